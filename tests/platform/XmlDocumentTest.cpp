@@ -1,0 +1,131 @@
+#include "platform/XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/DataError.h"
+
+namespace lanehold {
+namespace {
+
+constexpr const char* kLevels =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<LevelDataCollection>\n"
+    "  <Levels>\n"
+    "    <Level><InitialGold>300</InitialGold></Level>\n"
+    "\n"
+    "    <Level>\n"
+    "      <InitialGold>500</InitialGold>\n"
+    "    </Level>\n"
+    "  </Levels>\n"
+    "</LevelDataCollection>\n";
+
+// Runs `action`, which must throw DataError, and returns the error.
+template <class Action>
+DataError CaughtDataError(Action action) {
+  try {
+    action();
+  } catch (const DataError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no DataError thrown";
+  return DataError("", 0, "");
+}
+
+TEST(XmlDocumentTest, LineOfNamesTheLineWhereEachElementStarts) {
+  const XmlDocument document = XmlDocument::Parse(kLevels, "LevelData.xml");
+  const pugi::xml_node levels = document.Root().child("Levels");
+  const pugi::xml_node first = levels.child("Level");
+  const pugi::xml_node second = first.next_sibling("Level");
+
+  EXPECT_EQ(document.FileName(), "LevelData.xml");
+  EXPECT_EQ(document.LineOf(document.Root()), 2);
+  EXPECT_EQ(document.LineOf(levels), 3);
+  EXPECT_EQ(document.LineOf(first.child("InitialGold")), 4);
+  EXPECT_EQ(document.LineOf(second), 6);
+  EXPECT_EQ(document.LineOf(second.child("InitialGold")), 7);
+  EXPECT_EQ(document.LineOf(pugi::xml_node()), 0);
+}
+
+TEST(XmlDocumentTest, WindowsLineEndsCountOnce) {
+  const XmlDocument document = XmlDocument::Parse("<A>\r\n<B>x\r\ny</B>\r\n<C/>\r\n</A>", "a.xml");
+  EXPECT_EQ(document.LineOf(document.Root().child("C")), 4);
+  EXPECT_STREQ(document.Root().child("B").text().get(), "x\ny");
+}
+
+TEST(XmlDocumentTest, TextValuesAreKeptAsWritten) {
+  const XmlDocument document = XmlDocument::Parse(
+      "\xEF\xBB\xBF<A><Spaces>   </Spaces><Padded>  a b  </Padded><Escaped>&lt;&amp;&gt;</Escaped>"
+      "<Data><![CDATA[<raw>]]></Data></A>",
+      "a.xml");
+  const pugi::xml_node root = document.Root();
+  EXPECT_STREQ(root.name(), "A");
+  EXPECT_STREQ(root.child("Spaces").text().get(), "   ");
+  EXPECT_STREQ(root.child("Padded").text().get(), "  a b  ");
+  EXPECT_STREQ(root.child("Escaped").text().get(), "<&>");
+  EXPECT_STREQ(root.child("Data").text().get(), "<raw>");
+}
+
+TEST(XmlDocumentTest, NodesAndLinesSurviveAMove) {
+  XmlDocument original = XmlDocument::Parse(kLevels, "LevelData.xml");
+  const pugi::xml_node levels = original.Root().child("Levels");
+  const XmlDocument moved = std::move(original);
+
+  EXPECT_STREQ(moved.Root().name(), "LevelDataCollection");
+  EXPECT_STREQ(levels.first_child().child_value("InitialGold"), "300");
+  EXPECT_EQ(moved.LineOf(levels), 3);
+  EXPECT_EQ(moved.FileName(), "LevelData.xml");
+}
+
+struct MalformedCase {
+  const char* name;
+  const char* text;
+  int line;
+};
+
+class XmlDocumentMalformedTest : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(XmlDocumentMalformedTest, NamesFileAndLine) {
+  const MalformedCase& given = GetParam();
+  const DataError error =
+      CaughtDataError([&] { XmlDocument::Parse(given.text, "Data/Levels/LevelData.xml"); });
+  EXPECT_EQ(error.File(), "Data/Levels/LevelData.xml");
+  EXPECT_EQ(error.Line(), given.line) << error.what();
+  EXPECT_NE(std::string(error.what()).find("expected "), std::string::npos) << error.what();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlDocumentMalformedTest,
+    testing::Values(MalformedCase{"UnclosedTag", "<A>\n  <B>1</B>\n  <C>\n</A>\n", 4},
+                    MalformedCase{"UnclosedAtEnd", "<A>\n<B>1</B>\n", 2},
+                    MalformedCase{"UnquotedAttribute", "<A>\n\n<B x=1/></A>", 3},
+                    MalformedCase{"Empty", "", 1},
+                    MalformedCase{"OnlyComment", "<!-- nothing -->\n", 2},
+                    MalformedCase{"SecondRoot", "<A/>\n<B/>\n", 2}),
+    [](const testing::TestParamInfo<MalformedCase>& testCase) { return testCase.param.name; });
+
+TEST(XmlDocumentTest, ParseErrorsSayWellFormedXml) {
+  const DataError error = CaughtDataError([] { XmlDocument::Parse("<A>\n<B></A>", "a.xml"); });
+  EXPECT_EQ(std::string(error.what()).rfind("a.xml:2: expected well-formed XML: ", 0), 0)
+      << error.what();
+}
+
+TEST(XmlDocumentTest, ExpectRootNamesBothElements) {
+  const XmlDocument document = XmlDocument::Parse("<?xml version=\"1.0\"?>\n<Levels/>", "a.xml");
+  EXPECT_NO_THROW(document.ExpectRoot("Levels"));
+  const DataError error = CaughtDataError([&] { document.ExpectRoot("LevelDataCollection"); });
+  EXPECT_STREQ(error.what(),
+               "a.xml:2: expected root element <LevelDataCollection>, found <Levels>");
+}
+
+TEST(XmlDocumentTest, FailNamesTheLineOfTheNode) {
+  const XmlDocument document = XmlDocument::Parse(kLevels, "LevelData.xml");
+  const pugi::xml_node level = document.Root().child("Levels").last_child();
+  const DataError error = CaughtDataError([&] { document.Fail(level, "expected a lane"); });
+  EXPECT_STREQ(error.what(), "LevelData.xml:6: expected a lane");
+}
+
+}  // namespace
+}  // namespace lanehold
