@@ -18,9 +18,10 @@ class DataError : public std::runtime_error {
 
  private:
   static std::string Format(const std::string& file, int line, const std::string& expected) {
-    std::string where = file.empty() ? std::string("<input>") : file;
-    if (line > 0) where += ":" + std::to_string(line);
-    return where + ": " + expected;
+    std::string message = file.empty() ? std::string("<input>") : file;
+    if (line > 0) message.append(":").append(std::to_string(line));
+    message.append(": ").append(expected);
+    return message;
   }
 
   std::string file_;

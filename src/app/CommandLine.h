@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lanehold {
+
+struct CommandLine {
+  bool headless = false;
+  std::string scene = "FirstMenu";
+  std::optional<double> maxSeconds;
+  std::filesystem::path dataDirectory;
+  std::optional<std::filesystem::path> overlayResources;
+  std::uint64_t seed = 0;
+  std::optional<int> level;
+};
+
+// The outcome of reading the arguments: the options, or the exit status and what to print.
+struct CommandLineResult {
+  std::optional<CommandLine> options;
+  int exitStatus = 0;
+  std::string message;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+// $XDG_DATA_HOME/lanehold, or ~/.local/share/lanehold.
+std::filesystem::path DefaultDataDirectory();
+
+}  // namespace lanehold

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Constants.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace lanehold {
+
+class GameObject;
+class Template;
+class LevelDataController;
+
+// The hub: lives for the whole run on a persistent object. It holds one slot per controller,
+// through which all cross-component calls go, the two battle flags, delayed actions, and small
+// shared utilities. Slots are weak: a controller whose object died reads as an empty slot.
+class Master : public Component {
+ public:
+  enum class Platform { Android = 0, iOS = 1 };
+
+  Constants cons;
+  int timesLevelCompleteToShowRatingDialog = 0;
+  Platform platform = Platform::Android;
+  std::string linkGooglePlay;
+  std::string linkAppStore;
+  std::string linkGooglePlayDeveloperStore;
+  std::string linkAppsStoreDeveloperStore;
+  std::string linkInMarket;
+
+  static inline Ref<Master> instance;
+  static inline Ref<LevelDataController> LevelData;
+  static inline bool isGameStart = false;
+  static inline bool isLevelComplete = false;
+  static inline int defaultPanelMenu = 0;
+
+  // The registry rule: a new controller takes its slot when the slot is empty (nothing, or a
+  // controller whose object was destroyed). Returns whether it took the slot.
+  template <class T>
+  static bool RegisterIfEmpty(Ref<T>& slot, T& controller) {
+    if (slot) return false;
+    slot = controller.template RefAs<T>();
+    return true;
+  }
+
+  // Runs `onComplete` once after `time` seconds of game time, or of real time when
+  // `isRunWithoutTimeSale`; hosted by `host` when it is live, else by the hub, else dropped.
+  // It never runs inside this call, and dies with its host.
+  static void WaitAndDo(float time, std::function<void()> onComplete, Ref<Component> host = {},
+                        bool isRunWithoutTimeSale = false);
+  // The real-time wait: runs `then` once `time` real seconds have passed, hosted by `host`.
+  static void WaitForRealSeconds(float time, std::function<void()> then, Ref<Component> host);
+
+  // Templates by resource path under "Prefabs/"; nothing when there is none (or no hub).
+  static std::shared_ptr<const Template> GetGameObjectInPrefabs(std::string_view path);
+  static std::shared_ptr<const Template> GetUnitPrefabByID(std::string_view unitID);
+  static std::shared_ptr<const Template> GetEnemyPrefabByID(std::string_view enemyID);
+  static std::shared_ptr<const Template> GetSkillPrefabByID(std::string_view skillID);
+
+  // The first object named `childName` among `parent` and its descendants, active or not,
+  // depth first, parent before children; nullptr when none matches.
+  static GameObject* GetChildByName(GameObject* parent, std::string_view childName);
+
+  // Compounds `increasePercent` % `times` times, then takes one and a half times the result to
+  // one decimal place (ties to even), in single precision.
+  static float IncreaseValues(float value, int times, float increasePercent);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
+
+}  // namespace lanehold

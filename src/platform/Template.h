@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Vec2.h"
+
+namespace lanehold {
+
+struct ComponentType;
+
+struct ComponentBlueprint {
+  const ComponentType* type = nullptr;
+  std::vector<std::pair<std::string, std::string>> fields;  // name, text
+  std::string file;
+  int line = 0;
+};
+
+struct ObjectBlueprint {
+  std::string name;
+  std::string tag = "Untagged";
+  std::string layer = "Default";
+  bool active = true;
+  Vec2 position;
+  Vec2 scale{1, 1};
+  float rotation = 0;
+  std::vector<ComponentBlueprint> components;
+  std::vector<ObjectBlueprint> children;
+  // The root of a file (a template or a nested template instance): "/" paths start here.
+  bool isFileRoot = false;
+};
+
+// A parsed template or scene: a template has one root, a scene any number.
+class Template {
+ public:
+  Template(std::string file, std::vector<ObjectBlueprint> roots)
+      : file_(std::move(file)), roots_(std::move(roots)) {}
+
+  const std::string& File() const { return file_; }
+  const std::vector<ObjectBlueprint>& Roots() const { return roots_; }
+  const ObjectBlueprint& Root() const { return roots_.front(); }
+
+ private:
+  std::string file_;
+  std::vector<ObjectBlueprint> roots_;
+};
+
+}  // namespace lanehold

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lanehold {
+
+// Locale-independent readers of numbers and flags in outside text; whitespace around the value
+// is allowed, anything else that does not fit gives nothing.
+std::string_view Trim(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
+std::optional<long long> ParseInt64(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+std::optional<bool> ParseBool(std::string_view text);
+// Splits at each separator and trims the pieces; an empty text gives no pieces.
+std::vector<std::string> SplitList(std::string_view text, char separator);
+
+// Shortest text that reads back as the same value, with a point as decimal separator.
+std::string FormatFloat(float value);
+std::string FormatDouble(double value);
+
+}  // namespace lanehold
