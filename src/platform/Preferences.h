@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <variant>
+
+namespace lanehold {
+
+// The player's persistent key-value store of ints, floats and strings, kept in one small XML
+// file. Nothing reaches the disk until Save(), which replaces the file atomically: a crash or a
+// power cut during a save leaves the previous file as it was.
+//
+// A value is read back only as the type it was set with; any other Get returns the fallback.
+class Preferences {
+ public:
+  // How entries are held in memory (and handed between the file reader and writer).
+  using Value = std::variant<int, float, std::string>;
+  using Entries = std::map<std::string, Value, std::less<>>;
+
+  explicit Preferences(std::filesystem::path file);
+  virtual ~Preferences() = default;
+  Preferences(const Preferences&) = default;
+  Preferences(Preferences&&) = default;
+  Preferences& operator=(const Preferences&) = default;
+  Preferences& operator=(Preferences&&) = default;
+
+  // Replaces the values in memory with the file's. A missing file gives an empty store; a damaged
+  // one is reported, renamed aside to "<name>.damaged" and the store starts empty.
+  void Load();
+  // Writes every value; on failure logs an error naming the file, returns false and keeps the
+  // values in memory.
+  bool Save();
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  const std::filesystem::path& File() const { return file_; }
+  // Where Save() writes before the file is replaced; a leftover one is an unfinished save.
+  std::filesystem::path TemporaryFile() const;
+
+ protected:
+  // The last step of Save(): moves the finished, flushed temporary file over File().
+  // Tests override it to stand for a crash or a refused rename at that moment.
+  virtual std::error_code CommitTemporary();
+
+ private:
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+
+  void DiscardUnfinishedSave() const;
+  void SetDamagedFileAside(int line, const std::string& problem) const;
+  // Removes the temporary file, reports the failed step and returns false.
+  bool AbandonSave(const std::string& step, std::error_code error) const;
+
+  std::filesystem::path file_;
+  Entries entries_;
+};
+
+}  // namespace lanehold
