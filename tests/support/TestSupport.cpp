@@ -5,6 +5,11 @@
 #include <random>
 #include <sstream>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace lanehold::test {
 
 ScratchDir::ScratchDir() {
@@ -47,6 +52,57 @@ bool LogCapture::Contains(const std::string& text) const {
 int LogCapture::Count(LogLevel level) const {
   return static_cast<int>(std::count(levels_.begin(), levels_.end(), level));
 }
+
+ProgramRun RunGame(const std::vector<std::string>& arguments) {
+  const ScratchDir scratch;
+  const auto outputFile = scratch.Path() / "output.txt";
+  std::vector<std::string> words{LANEHOLD_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t child = 0;
+  ProgramRun run;
+  if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.killedBySignal = WIFSIGNALED(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.output = ReadFile(outputFile);
+  return run;
+}
+
+std::filesystem::path ShippedResources() { return LANEHOLD_RESOURCE_DIR; }
+
+TestEngine::TestEngine() { Restart(); }
+
+TestEngine::~TestEngine() = default;
+
+void TestEngine::WriteResource(const std::string& relative, const std::string& content) const {
+  overlay_.Write(relative, content);
+}
+
+void TestEngine::Restart() {
+  engine_.reset();
+  EngineSettings settings;
+  settings.resourceRoots = {overlay_.Path(), ShippedResources()};
+  settings.seed = 1;
+  settings.dataDirectory = data_.Path();
+  engine_ = std::make_unique<Engine>(std::move(settings));
+}
+
+void TestEngine::Frames(int count) {
+  for (int i = 0; i < count; ++i) engine_->Frame(1.0f / 60.0f);
+}
+
+void TestEngine::AddStartupObjects() { engine_->AddScene("Startup"); }
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace lanehold::test {
@@ -44,5 +45,45 @@ class LogCapture {
 };
 
 std::string ReadFile(const std::filesystem::path& path);
+
+// What a finished run of the game's program left behind.
+struct ProgramRun {
+  int exitStatus = -1;     // -1 when it did not exit normally
+  bool killedBySignal = false;
+  std::string output;      // stdout and stderr together
+};
+
+// Runs the game's binary with the arguments (no shell) and waits for it.
+ProgramRun RunGame(const std::vector<std::string>& arguments);
+
+// The shipped resource folder, for tests that read the real tables and scenes.
+std::filesystem::path ShippedResources();
+
+// An engine over an overlay folder of the test's own (searched first) and the shipped
+// resources, saving into a scratch data folder. `Restart` makes a new engine on the same
+// folders, as a new start of the game would.
+class TestEngine {
+ public:
+  TestEngine();
+  ~TestEngine();
+
+  Engine& Get() { return *engine_; }
+  Engine* operator->() { return engine_.get(); }
+  const ScratchDir& Overlay() const { return overlay_; }
+  const std::filesystem::path& DataDirectory() const { return data_.Path(); }
+  // Writes a file into the overlay root.
+  void WriteResource(const std::string& relative, const std::string& content) const;
+
+  void Restart();
+  // Runs `count` frames of 1/60 s.
+  void Frames(int count);
+  // Creates the start-up objects (hub and tables) as the game does.
+  void AddStartupObjects();
+
+ private:
+  ScratchDir overlay_;
+  ScratchDir data_;
+  std::unique_ptr<Engine> engine_;
+};
 
 }  // namespace lanehold::test

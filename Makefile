@@ -1,0 +1,28 @@
+# Thin front door over CMake presets. `make play` and `make test` install what the build needs.
+PRESET ?= debug
+WERROR ?= OFF
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: play test bench deps build format
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset $(PRESET) -DLANEHOLD_WERROR=$(WERROR)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+play:
+	@$(MAKE) --no-print-directory build PRESET=release
+	./build/release/lanehold --headless --max-seconds 5
+
+test:
+	@$(MAKE) --no-print-directory build PRESET=$(PRESET) WERROR=$(WERROR)
+	ctest --preset $(PRESET)
+
+bench:
+	@$(MAKE) --no-print-directory build PRESET=release
+	./build/release/lanehold_bench
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
