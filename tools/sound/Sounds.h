@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sound/Buffer.h"
+
+// One function per sound of the game. Each returns the raw mix; the catalogue fades and
+// normalises it before writing.
+namespace lanehold::sound {
+
+// Menus and dialogs.
+Samples Click();
+Samples ShowHideDialog();
+Samples Transition();
+Samples Buy();
+Samples GetReward();
+Samples UnlockUnit();
+Samples SpecialDialog();
+Samples Victory();
+Samples Defeat();
+Samples ShowStar();
+Samples Ready();
+Samples Go();
+Samples ShowLevelTitle();
+
+// The battlefield.
+Samples GetGold();
+Samples UnitSet();
+Samples UnitReload();
+Samples UnitNeedReload();
+Samples UnitDead();
+Samples Freeze();
+Samples Explosion();
+Samples Airplane();
+Samples ZombieDead1();
+Samples ZombieDead2();
+Samples ZombieDead3();
+Samples RockThrow();
+Samples CountdownBomb();
+
+// Weapons, in unit order 1..8.
+Samples Pistol(bool upgraded);
+Samples Rifle(bool upgraded);
+Samples Shotgun(bool upgraded);
+Samples MachineGun(bool upgraded);
+Samples Flamethrower(bool upgraded);
+Samples GrenadeLauncher(bool upgraded);
+Samples Laser(bool upgraded);
+Samples Sniper(bool upgraded);
+
+// Music loops.
+Samples MenuMusic();
+Samples BattleMusic1();
+Samples BattleMusic2();
+Samples EndingMusic();
+
+}  // namespace lanehold::sound
