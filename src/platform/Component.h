@@ -13,6 +13,8 @@ namespace lanehold {
 
 class Engine;
 class GameObject;
+template <class T>
+class FieldList;
 
 // Base of every behaviour attached to a scene object.
 //

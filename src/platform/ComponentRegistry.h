@@ -59,8 +59,10 @@ using FieldSetter = std::function<void(Component&, std::string_view, const Field
 template <class T>
 class FieldList {
  public:
-  template <class Value>
-  FieldList& Add(std::string name, Value T::*member) {
+  // `member` may belong to a base class of T, so that derived types list inherited fields.
+  template <class Value, class Owner>
+    requires std::is_base_of_v<Owner, T>
+  FieldList& Add(std::string name, Value Owner::*member) {
     setters_.emplace(std::move(name), [member](Component& component, std::string_view text,
                                                const FieldContext& context) {
       ParseField(text, static_cast<T&>(component).*member, context);

@@ -130,6 +130,7 @@ void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
 void Engine::AddScene(std::string_view name) {
   const auto scene = templates_->LoadScene(name);
   templates_->InstantiateScene(*scene);
+  events_.Emit("scene_loaded", {{"scene", std::string(name)}});
 }
 
 void Engine::SetFrameHooks(std::function<void()> beforeFrame, std::function<void()> afterFrame) {

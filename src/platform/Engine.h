@@ -11,7 +11,9 @@
 
 #include "platform/BuildSettings.h"
 #include "platform/Clock.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/ProtectedPreferences.h"
 #include "platform/Random.h"
@@ -52,6 +54,8 @@ class Engine {
   ResourceStore& Resources() { return resources_; }
   TemplateLoader& Templates() { return *templates_; }
   Random& GetRandom() { return random_; }
+  Input& GetInput() { return input_; }
+  EventLog& Events() { return events_; }
   // The plain store and its tamper-resistant view; both are loaded when the engine starts.
   Preferences& Prefs() { return preferences_; }
   ProtectedPreferences& SecurePrefs() { return protectedPreferences_; }
@@ -116,6 +120,8 @@ class Engine {
   ResourceStore resources_;
   std::unique_ptr<TemplateLoader> templates_;
   Random random_;
+  Input input_;
+  EventLog events_{clock_};
   std::filesystem::path dataDirectory_;
   Preferences preferences_;
   ProtectedPreferences protectedPreferences_{preferences_};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vec2.h"
+
+namespace lanehold {
+
+// Groups the widgets below it: they draw in this panel's `depth` order among panels, with its
+// `alpha` multiplied in (and that of the panels above it), clipped to its clip rectangle when
+// `clipping` is on. Dialogs, the HUD and scroll views each have one.
+class Panel : public Component {
+ public:
+  float alpha = 1;
+  int depth = 0;
+  bool clipping = false;
+  // Clip rectangle in local units around the object's position, moved by `clipOffset`
+  // (scroll views move their content and the offset together).
+  Vec2 clipCenter;
+  Vec2 clipSize{1280, 720};
+  Vec2 clipOffset;
+
+  static void DescribeFields(FieldList<Panel>& fields);
+
+  // The nearest panel among the object's ancestors (not this one), or nullptr.
+  Panel* ParentPanel() const;
+  // alpha × the alpha of every panel above.
+  float FinalAlpha() const;
+};
+
+}  // namespace lanehold
