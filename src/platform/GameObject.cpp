@@ -51,7 +51,9 @@ void GameObject::WakeSubtree() {
   for (const auto& child : children) child->WakeSubtree();
 }
 
-Vec2 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec2 GameObject::Position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void GameObject::SetPosition(Vec2 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -62,7 +64,9 @@ Vec2 GameObject::LossyScale() const {
   return {parentScale.x * localScale_.x, parentScale.y * localScale_.y};
 }
 
-float GameObject::Rotation() const { return (parent_ ? parent_->Rotation() : 0.0f) + localRotation_; }
+float GameObject::Rotation() const {
+  return (parent_ ? parent_->Rotation() : 0.0f) + localRotation_;
+}
 
 Vec2 GameObject::TransformPoint(Vec2 local) const {
   const Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
@@ -77,7 +81,9 @@ Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
   return {divide(unrotated.x, localScale_.x), divide(unrotated.y, localScale_.y)};
 }
 
-Ref<GameObject> GameObject::ParentRef() const { return parent_ ? parent_->SelfRef() : Ref<GameObject>(); }
+Ref<GameObject> GameObject::ParentRef() const {
+  return parent_ ? parent_->SelfRef() : Ref<GameObject>();
+}
 
 GameObject* GameObject::Child(int index) const {
   if (index < 0 || index >= ChildCount()) return nullptr;
@@ -91,6 +97,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   engine_->Detach(*this);
   engine_->Adopt(std::move(self), parent);
   if (keepWorldPosition) SetPosition(world);
+  // Leaving an inactive parent for an active one activates the subtree, as SetActive would.
+  if (ActiveInHierarchy()) WakeSubtree();
 }
 
 GameObject* GameObject::Root() {

@@ -63,7 +63,7 @@ class GameObject : public Lifetime, public std::enable_shared_from_this<GameObje
   int ChildCount() const { return static_cast<int>(children_.size()); }
   GameObject* Child(int index) const;
   // Moves this object under a new parent (none: to the roots); keeps the world position when
-  // asked, the local one otherwise.
+  // asked, the local one otherwise. A subtree that becomes active in the hierarchy wakes.
   void SetParent(GameObject* parent, bool keepWorldPosition = true);
   GameObject* Root();
   bool IsDescendantOf(const GameObject& ancestor) const;
@@ -83,7 +83,8 @@ class GameObject : public Lifetime, public std::enable_shared_from_this<GameObje
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && !match->IsDestroyed()) return match;
+      if (auto* match = dynamic_cast<T*>(component.get()); match && !match->IsDestroyed())
+        return match;
     }
     return nullptr;
   }

@@ -28,8 +28,9 @@ struct ObjectBlueprint {
   float rotation = 0;
   std::vector<ComponentBlueprint> components;
   std::vector<ObjectBlueprint> children;
-  // The root of a file (a template or a nested template instance): "/" paths start here.
-  bool isFileRoot = false;
+  // The files whose "/" paths start at this object: the one it heads and, for a template whose
+  // root is an instance, the instanced one too. A component's paths use the root of its file.
+  std::vector<std::string> rootOfFiles;
 };
 
 // A parsed template or scene: a template has one root, a scene any number.

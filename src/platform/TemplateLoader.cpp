@@ -34,7 +34,9 @@ struct TemplateLoader::Parser {
     document.Fail(node, expected);
   }
 
-  std::vector<ObjectBlueprint> ReadObjects(pugi::xml_node parent) const {
+  // The objects below `parent`; components belong to objects, so at a file's top level
+  // (`componentsAllowed` false) a <Component> is refused rather than skipped.
+  std::vector<ObjectBlueprint> ReadObjects(pugi::xml_node parent, bool componentsAllowed) const {
     std::vector<ObjectBlueprint> objects;
     for (const auto child : parent.children()) {
       if (child.type() != pugi::node_element) continue;
@@ -43,8 +45,11 @@ struct TemplateLoader::Parser {
         objects.push_back(ReadObject(child));
       } else if (element == "Instance") {
         objects.push_back(ReadInstance(child));
+      } else if (!componentsAllowed) {
+        Fail(child, "expected <Object> or <Instance>, found <" + std::string(element) + ">");
       } else if (element != "Component") {
-        Fail(child, "expected <Object>, <Instance> or <Component>, found <" + std::string(element) + ">");
+        Fail(child,
+             "expected <Object>, <Instance> or <Component>, found <" + std::string(element) + ">");
       }
     }
     return objects;
@@ -53,7 +58,7 @@ struct TemplateLoader::Parser {
   ObjectBlueprint ReadObject(pugi::xml_node node) const {
     ObjectBlueprint object;
     if (node.attribute("name").empty()) Fail(node, "expected a name attribute on <Object>");
-    ReadAttributes(node, object);
+    ReadAttributes(node, object, false);
     ReadContent(node, object);
     return object;
   }
@@ -61,21 +66,26 @@ struct TemplateLoader::Parser {
   ObjectBlueprint ReadInstance(pugi::xml_node node) const {
     const std::string path = node.attribute("template").value();
     if (path.empty()) Fail(node, "expected a template attribute on <Instance>");
-    const auto nested = loader.LoadTemplate(std::string(kTemplateFolder) + path);
-    if (!nested) Fail(node, "expected a template at \"" + std::string(kTemplateFolder) + path + "\"");
+    const std::string resourcePath = std::string(kTemplateFolder) + path;
+    if (std::ranges::find(loader.loading_, resourcePath) != loader.loading_.end()) {
+      Fail(node, "expected a template that does not contain itself, found \"" + resourcePath +
+                     "\" inside its own copy");
+    }
+    const auto nested = loader.LoadTemplate(resourcePath);
+    if (!nested) Fail(node, "expected a template at \"" + resourcePath + "\"");
     ObjectBlueprint object = nested->Root();
-    object.isFileRoot = true;
-    ReadAttributes(node, object);
+    ReadAttributes(node, object, true);
     ReadContent(node, object);
     return object;
   }
 
   void ReadContent(pugi::xml_node node, ObjectBlueprint& object) const {
-    for (const auto child : node.children("Component")) object.components.push_back(ReadComponent(child));
-    for (auto& child : ReadObjects(node)) object.children.push_back(std::move(child));
+    for (const auto child : node.children("Component"))
+      object.components.push_back(ReadComponent(child));
+    for (auto& child : ReadObjects(node, true)) object.children.push_back(std::move(child));
   }
 
-  void ReadAttributes(pugi::xml_node node, ObjectBlueprint& object) const {
+  void ReadAttributes(pugi::xml_node node, ObjectBlueprint& object, bool isInstance) const {
     for (const auto attribute : node.attributes()) {
       const std::string_view key = attribute.name();
       const std::string_view value = attribute.value();
@@ -100,9 +110,11 @@ struct TemplateLoader::Parser {
         object.scale.y = Require(node, ParseFloat(value), key, "a number", value);
       } else if (key == "rotation") {
         object.rotation = Require(node, ParseFloat(value), key, "a number", value);
-      } else if (key != "template") {
-        Fail(node, "expected an attribute of name, tag, layer, active, x, y, scale, scaleX, scaleY or "
-                   "rotation, found \"" + std::string(key) + "\"");
+      } else if (key != "template" || !isInstance) {
+        Fail(node,
+             "expected an attribute of name, tag, layer, active, x, y, scale, scaleX, scaleY or "
+             "rotation, found \"" +
+                 std::string(key) + "\"");
       }
     }
   }
@@ -120,7 +132,8 @@ struct TemplateLoader::Parser {
   ComponentBlueprint ReadComponent(pugi::xml_node node) const {
     const std::string_view typeName = node.attribute("type").value();
     const ComponentType* type = ComponentRegistry::Global().Find(typeName);
-    if (!type) Fail(node, "expected a known component type, found \"" + std::string(typeName) + "\"");
+    if (!type)
+      Fail(node, "expected a known component type, found \"" + std::string(typeName) + "\"");
     ComponentBlueprint component{type, {}, document.FileName(), document.LineOf(node)};
     for (const auto attribute : node.attributes()) {
       const std::string_view key = attribute.name();
@@ -145,16 +158,14 @@ std::shared_ptr<const Template> TemplateLoader::LoadScene(std::string_view name)
   auto scene = engine_.Resources().LoadCached<Template>(
       "scene", path, {".scene"},
       [&](const std::filesystem::path& file) { return Parse(file, path, true); });
-  if (!scene) throw DataError(path + ".scene", 0, "expected a scene file of that name in the resources");
+  if (!scene)
+    throw DataError(path + ".scene", 0, "expected a scene file of that name in the resources");
   return scene;
 }
 
 std::shared_ptr<const Template> TemplateLoader::Parse(const std::filesystem::path& file,
                                                       std::string_view path, bool isScene) {
-  if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
-    throw DataError(file.string(), 0, "expected a template that does not contain itself");
-  }
-  loading_.emplace_back(path);
+  loading_.emplace_back(path);  // ReadInstance refuses these, naming the line
   struct PopOnExit {
     std::vector<std::string>& stack;
     ~PopOnExit() { stack.pop_back(); }
@@ -163,11 +174,11 @@ std::shared_ptr<const Template> TemplateLoader::Parse(const std::filesystem::pat
   const auto document = XmlDocument::Parse(ReadWholeFile(file), file.string());
   document.ExpectRoot(isScene ? "Scene" : "Template");
   const Parser parser{*this, document};
-  auto roots = parser.ReadObjects(document.Root());
+  auto roots = parser.ReadObjects(document.Root(), false);
   if (!isScene && roots.size() != 1) {
     document.Fail(document.Root(), "expected exactly one <Object> or <Instance> in <Template>");
   }
-  for (auto& root : roots) root.isFileRoot = true;
+  for (auto& root : roots) root.rootOfFiles.push_back(document.FileName());
   return std::make_shared<const Template>(file.string(), std::move(roots));
 }
 
@@ -207,10 +218,24 @@ struct TemplateLoader::Builder {
     GameObject& fileRoot_;
   };
 
+  struct FileRoot {
+    const std::string* file;
+    GameObject* object;
+  };
+
   Engine& engine;
   std::vector<PendingComponent> pending;
+  std::vector<FileRoot> fileRoots;  // of the files open along the path to the object being built
 
-  GameObject& Build(const ObjectBlueprint& blueprint, GameObject* parent, GameObject* fileRoot) {
+  // The object where the file's "/" starts for a component written in it. A file never contains
+  // itself, so it heads at most one object on the path; the copy's root heads the outermost one.
+  GameObject& FileRootOf(const std::string& file) const {
+    const auto found = std::find_if(fileRoots.rbegin(), fileRoots.rend(),
+                                    [&](const FileRoot& root) { return *root.file == file; });
+    return found != fileRoots.rend() ? *found->object : *fileRoots.front().object;
+  }
+
+  GameObject& Build(const ObjectBlueprint& blueprint, GameObject* parent) {
     GameObject& object = *engine.CreateObject(blueprint.name, parent);
     object.SetTag(blueprint.tag);
     object.SetLayer(blueprint.layer);
@@ -218,14 +243,26 @@ struct TemplateLoader::Builder {
     object.SetLocalScale(blueprint.scale);
     object.SetLocalRotation(blueprint.rotation);
     object.SetActive(blueprint.active);
-    GameObject* root = blueprint.isFileRoot || !fileRoot ? &object : fileRoot;
+    for (const auto& file : blueprint.rootOfFiles) fileRoots.push_back({&file, &object});
     for (const auto& component : blueprint.components) {
       auto created = component.type->create();
-      pending.push_back({created.get(), &component, &object, root});
+      pending.push_back({created.get(), &component, &object, &FileRootOf(component.file)});
       object.Attach(std::move(created), false);
     }
-    for (const auto& child : blueprint.children) Build(child, &object, root);
+    for (const auto& child : blueprint.children) Build(child, &object);
+    fileRoots.resize(fileRoots.size() - blueprint.rootOfFiles.size());
     return object;
+  }
+
+  // Sets the fields; when one does not fit, the half-made copy (never woken) is removed before
+  // the error goes on, so a bad file leaves nothing in the scene.
+  void ApplyFieldsOrRemove(const std::vector<std::shared_ptr<GameObject>>& roots) const {
+    try {
+      ApplyFields();
+    } catch (const DataError&) {
+      for (const auto& root : roots) engine.DestroyImmediate(root->SelfRef());
+      throw;
+    }
   }
 
   void ApplyFields() const {
@@ -235,8 +272,9 @@ struct TemplateLoader::Builder {
         try {
           entry.blueprint->type->fields.find(name)->second(*entry.component, text, context);
         } catch (const FieldError& error) {
-          throw DataError(entry.blueprint->file, entry.blueprint->line,
-                          error.expected + " in field " + name + " of " + entry.blueprint->type->name);
+          throw DataError(
+              entry.blueprint->file, entry.blueprint->line,
+              error.expected + " in field " + name + " of " + entry.blueprint->type->name);
         }
       }
     }
@@ -244,8 +282,8 @@ struct TemplateLoader::Builder {
 };
 
 Ref<GameObject> TemplateLoader::Instantiate(const Template& blueprint, GameObject* parent) {
-  Builder builder{engine_, {}};
-  GameObject& root = builder.Build(blueprint.Root(), parent, nullptr);
+  Builder builder{engine_, {}, {}};
+  GameObject& root = builder.Build(blueprint.Root(), parent);
   const auto keepRoot = root.shared_from_this();  // an Awake may destroy its own copy
   if (parent) {
     root.SetLocalPosition({});
@@ -253,18 +291,18 @@ Ref<GameObject> TemplateLoader::Instantiate(const Template& blueprint, GameObjec
     root.SetLocalRotation(0);
     SetLayerOfTree(root, parent->Layer());
   }
-  builder.ApplyFields();
+  builder.ApplyFieldsOrRemove({keepRoot});
   if (root.ActiveInHierarchy()) root.WakeSubtree();
   return root.SelfRef();
 }
 
 void TemplateLoader::InstantiateScene(const Template& scene) {
-  Builder builder{engine_, {}};
+  Builder builder{engine_, {}, {}};
   std::vector<std::shared_ptr<GameObject>> roots;  // kept while they wake
   for (const auto& blueprint : scene.Roots()) {
-    roots.push_back(builder.Build(blueprint, nullptr, nullptr).shared_from_this());
+    roots.push_back(builder.Build(blueprint, nullptr).shared_from_this());
   }
-  builder.ApplyFields();
+  builder.ApplyFieldsOrRemove(roots);
   for (const auto& root : roots) {
     if (root->ActiveInHierarchy()) root->WakeSubtree();
   }

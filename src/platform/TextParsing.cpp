@@ -1,6 +1,8 @@
 #include "platform/TextParsing.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace lanehold {
 
@@ -9,10 +11,18 @@ namespace {
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
   text = Trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // from_chars takes no plus sign of its own; after ours only a digit or a point may follow.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  // "nan" and "inf" read as numbers but are never meant in a data file.
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return std::nullopt;
+  }
   return value;
 }
 
@@ -33,10 +43,18 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<long long> ParseInt64(std::string_view text) { return ParseNumber<long long>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+  return ParseNumber<int>(text);
+}
+std::optional<long long> ParseInt64(std::string_view text) {
+  return ParseNumber<long long>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+  return ParseNumber<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+  return ParseNumber<double>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
   text = Trim(text);
@@ -57,7 +75,11 @@ std::vector<std::string> SplitList(std::string_view text, char separator) {
   }
 }
 
-std::string FormatFloat(float value) { return FormatNumber(value); }
-std::string FormatDouble(double value) { return FormatNumber(value); }
+std::string FormatFloat(float value) {
+  return FormatNumber(value);
+}
+std::string FormatDouble(double value) {
+  return FormatNumber(value);
+}
 
 }  // namespace lanehold

@@ -8,7 +8,7 @@
 namespace lanehold {
 
 // Locale-independent readers of numbers and flags in outside text; whitespace around the value
-// is allowed, anything else that does not fit gives nothing.
+// is allowed, anything else that does not fit (two signs, "nan", "inf") gives nothing.
 std::string_view Trim(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<long long> ParseInt64(std::string_view text);

@@ -8,6 +8,12 @@
 
 namespace lanehold {
 
+namespace {
+
+constexpr float kShortestDuration = 1e-6f;
+
+}  // namespace
+
 TweenId TweenRunner::Start(Ref<GameObject> target, std::function<void(float)> apply,
                            TweenOptions options) {
   const TweenId id{nextId_++};
@@ -63,7 +69,7 @@ bool TweenRunner::Advance(Tween& tween) {
   tween.elapsed += step;
   const float playTime = tween.elapsed - tween.options.delay;
   if (playTime < 0) return false;
-  const float duration = std::max(tween.options.duration, 1e-6f);
+  const float duration = std::max(tween.options.duration, kShortestDuration);
   if (playTime < duration) {
     tween.apply(ProgressOf(tween));
     return false;
@@ -78,14 +84,18 @@ bool TweenRunner::Advance(Tween& tween) {
 }
 
 float TweenRunner::ProgressOf(const Tween& tween) const {
-  const float linear = (tween.elapsed - tween.options.delay) / tween.options.duration;
+  // The same floor as Advance: an instant tween that has not moved yet reads 0, not 0 / 0.
+  const float duration = std::max(tween.options.duration, kShortestDuration);
+  const float linear = (tween.elapsed - tween.options.delay) / duration;
   const bool reversed = tween.options.loopType == LoopType::PingPong && tween.playsDone % 2 == 1;
   return ApplyEase(tween.options.ease, reversed ? 1 - linear : linear);
 }
 
 namespace {
 
-TweenRunner& RunnerOf(const Ref<GameObject>& target) { return target->GetEngine().Tweens(); }
+TweenRunner& RunnerOf(const Ref<GameObject>& target) {
+  return target->GetEngine().Tweens();
+}
 
 }  // namespace
 
