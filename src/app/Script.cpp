@@ -1,0 +1,257 @@
+#include "app/Script.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/Camera.h"
+#include "platform/DataError.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/TextParsing.h"
+#include "platform/Widget.h"
+
+namespace lanehold {
+
+namespace {
+
+struct LineReader {
+  std::vector<std::string> words;
+  std::size_t next = 0;
+  const std::string& fileName;
+  int line;
+
+  [[noreturn]] void Fail(const std::string& expected) const { throw DataError(fileName, line, expected); }
+
+  bool AtEnd() const { return next >= words.size(); }
+  const std::string& Word(const char* expected) {
+    if (AtEnd()) Fail(std::string("expected ") + expected);
+    return words[next++];
+  }
+  double Number(const char* expected) {
+    const std::string& word = Word(expected);
+    const auto value = ParseDouble(word);
+    if (!value || *value < 0) Fail(std::string("expected ") + expected + ", found \"" + word + "\"");
+    return *value;
+  }
+  ScriptTarget Target() {
+    const std::string& first = Word("a position \"X Y\" or \"@NAME\"");
+    if (first.starts_with('@') && first.size() > 1) return {std::nullopt, first.substr(1)};
+    const auto x = ParseFloat(first);
+    const auto y = AtEnd() ? std::nullopt : ParseFloat(words[next]);
+    if (!x || !y) Fail("expected a position \"X Y\" or \"@NAME\", found \"" + first + "\"");
+    ++next;
+    return {Vec2{*x, *y}, {}};
+  }
+};
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::istringstream stream(line.substr(0, line.find('#')));
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+double ReadTime(LineReader& reader, double previous) {
+  if (reader.Word("\"at\"") != "at") reader.Fail("expected a line to start with \"at T\" or \"at +D\"");
+  const std::string& time = reader.Word("a time after \"at\"");
+  const bool relative = time.starts_with('+');
+  const auto value = ParseDouble(relative ? time.substr(1) : time);
+  if (!value || *value < 0) reader.Fail("expected a time in seconds after \"at\", found \"" + time + "\"");
+  return relative ? previous + *value : *value;
+}
+
+ScriptCommand ReadCommand(LineReader& reader, double time) {
+  ScriptCommand command;
+  command.time = time;
+  command.line = reader.line;
+  const std::string verb = reader.Word("a command");
+  using Kind = ScriptCommand::Kind;
+  if (verb == "tap" || verb == "down" || verb == "move") {
+    command.kind = verb == "tap" ? Kind::Tap : verb == "down" ? Kind::Down : Kind::Move;
+    command.from = reader.Target();
+  } else if (verb == "up") {
+    command.kind = Kind::Up;
+  } else if (verb == "drag") {
+    command.kind = Kind::Drag;
+    command.from = reader.Target();
+    command.to = reader.Target();
+    command.seconds = reader.Number("the drag's duration in seconds");
+  } else if (verb == "hold") {
+    command.kind = Kind::Hold;
+    command.from = reader.Target();
+    command.seconds = reader.Number("the hold's duration in seconds");
+  } else if (verb == "key") {
+    if (reader.Word("a key name") != "back") reader.Fail("expected the key \"back\"");
+    command.kind = Kind::KeyBack;
+  } else if (verb == "screenshot") {
+    command.kind = Kind::Screenshot;
+    command.file = reader.Word("a file name for the screenshot");
+  } else if (verb == "quit") {
+    command.kind = Kind::Quit;
+  } else {
+    reader.Fail("expected tap, down, move, up, drag, hold, key, screenshot or quit, found \"" + verb + "\"");
+  }
+  if (!reader.AtEnd()) reader.Fail("expected the end of the line, found \"" + reader.words[reader.next] + "\"");
+  return command;
+}
+
+// Splits "Name[k]" into the name and the index (-1 without one).
+std::pair<std::string, int> SplitStep(const std::string& step) {
+  const auto open = step.find('[');
+  if (open == std::string::npos || step.back() != ']') return {step, -1};
+  const auto index = ParseInt(step.substr(open + 1, step.size() - open - 2));
+  return {step.substr(0, open), index ? *index : -1};
+}
+
+GameObject* ChildByStep(const GameObject& parent, const std::string& step) {
+  const auto [name, index] = SplitStep(step);
+  int matches = 0;
+  for (const auto& child : parent.Children()) {
+    if (child->IsDestroyed() || (name != "*" && child->Name() != name)) continue;
+    if (index < 0 ? child->ActiveInHierarchy() : matches == index) return child.get();
+    ++matches;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName) {
+  std::vector<ScriptCommand> commands;
+  std::istringstream lines(text);
+  double previous = 0;
+  int lineNumber = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++lineNumber;
+    LineReader reader{SplitWords(line), 0, fileName, lineNumber};
+    if (reader.words.empty()) continue;
+    previous = ReadTime(reader, previous);
+    commands.push_back(ReadCommand(reader, previous));
+  }
+  return commands;
+}
+
+GameObject* FindScriptObject(Engine& engine, const std::string& path) {
+  const auto steps = SplitList(path, '/');
+  if (steps.empty()) return nullptr;
+  GameObject* node = engine.Find(steps.front()).Get();
+  for (std::size_t i = 1; node && i < steps.size(); ++i) node = ChildByStep(*node, steps[i]);
+  return node;
+}
+
+std::optional<Vec2> ScreenPointOf(Engine& engine, const GameObject& object) {
+  if (!object.ActiveInHierarchy()) return std::nullopt;
+  const Camera* best = nullptr;
+  std::vector<const Camera*> cameras;
+  const auto collect = [&](const auto& self, const GameObject& node) -> void {
+    if (!node.ActiveInHierarchy()) return;
+    if (const auto* camera = node.GetComponent<Camera>(); camera && camera->IsEnabled()) cameras.push_back(camera);
+    for (const auto& child : node.Children()) self(self, *child);
+  };
+  for (const auto& root : engine.Roots()) collect(collect, *root);
+  for (const Camera* camera : cameras) {
+    if (camera->DrawsLayer(object.Layer()) && (!best || camera->depth > best->depth)) best = camera;
+  }
+  if (!best) return std::nullopt;
+  Vec2 center = object.Position();
+  if (const auto* widget = object.GetComponent<Widget>()) {
+    const auto corners = widget->WorldCorners();
+    center = (corners[0] + corners[2]) * 0.5f;
+  }
+  return best->WorldToScreen(center);
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Engine& engine)
+    : commands_(std::move(commands)), engine_(engine) {}
+
+std::optional<Vec2> ScriptPlayer::Resolve(const ScriptTarget& target) const {
+  if (target.point) return target.point;
+  GameObject* object = FindScriptObject(engine_, target.objectPath);
+  return object ? ScreenPointOf(engine_, *object) : std::nullopt;
+}
+
+Input::Sample ScriptPlayer::Step(double realTime) {
+  sample_ = {};
+  sample_.pointerDown = pointerDown_;
+  sample_.position = position_;
+  if (active_) {
+    Continue(realTime);
+  } else {
+    while (next_ < commands_.size() && !active_) {
+      const ScriptCommand& command = commands_[next_];
+      if (std::max(command.time, previousEnd_) > realTime + 1e-9 || !Start(command, realTime)) break;
+      ++next_;
+      if (sample_.pressed || sample_.released) break;  // one pointer change a frame
+    }
+  }
+  sample_.pointerDown = pointerDown_;
+  sample_.position = position_;
+  return sample_;
+}
+
+bool ScriptPlayer::Start(const ScriptCommand& command, double realTime) {
+  using Kind = ScriptCommand::Kind;
+  std::optional<Vec2> at;
+  if (command.kind == Kind::Tap || command.kind == Kind::Down || command.kind == Kind::Move ||
+      command.kind == Kind::Drag || command.kind == Kind::Hold) {
+    at = Resolve(command.from);
+    if (!at) return false;  // the target is not on screen yet: try again next frame
+    position_ = *at;
+  }
+  previousEnd_ = realTime;
+  switch (command.kind) {
+    case Kind::Tap:
+    case Kind::Drag:
+    case Kind::Hold:
+      sample_.pressed = true;
+      pointerDown_ = true;
+      active_ = command;
+      activeStart_ = realTime;
+      break;
+    case Kind::Down:
+      sample_.pressed = !pointerDown_;
+      pointerDown_ = true;
+      break;
+    case Kind::Move:
+      break;
+    case Kind::Up:
+      sample_.released = pointerDown_;
+      pointerDown_ = false;
+      break;
+    case Kind::KeyBack:
+      sample_.backPressed = true;
+      break;
+    case Kind::Screenshot:
+      screenshots_.push_back(command.file);
+      break;
+    case Kind::Quit:
+      engine_.Quit();
+      break;
+  }
+  return true;
+}
+
+void ScriptPlayer::Continue(double realTime) {
+  const ScriptCommand& command = *active_;
+  const double elapsed = realTime - activeStart_;
+  bool done = command.kind == ScriptCommand::Kind::Tap || elapsed >= command.seconds;
+  if (command.kind == ScriptCommand::Kind::Drag) {
+    const auto from = Resolve(command.from);
+    const auto to = Resolve(command.to);
+    if (from && to) {
+      const float t = command.seconds > 0 ? static_cast<float>(std::min(elapsed / command.seconds, 1.0)) : 1.0f;
+      position_ = Vec2::Lerp(*from, *to, t);
+    } else if (done) {
+      done = false;  // wait until the drop target shows
+    }
+  }
+  if (!done) return;
+  sample_.released = true;
+  pointerDown_ = false;
+  active_.reset();
+  previousEnd_ = realTime;
+}
+
+std::vector<std::string> ScriptPlayer::TakeScreenshotRequests() { return std::exchange(screenshots_, {}); }
+
+}  // namespace lanehold

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Vec2.h"
+
+namespace lanehold {
+
+class Engine;
+class GameObject;
+
+// A test or autoplay script (`--script FILE`): one timed command a line, see the README.
+struct ScriptTarget {
+  std::optional<Vec2> point;  // design pixels
+  std::string objectPath;     // "@NAME/STEP/…" without the "@"
+};
+
+struct ScriptCommand {
+  enum class Kind { Tap, Down, Move, Up, Drag, Hold, KeyBack, Screenshot, Quit };
+
+  Kind kind = Kind::Tap;
+  double time = 0;  // real seconds since start
+  int line = 0;
+  ScriptTarget from;
+  ScriptTarget to;        // drag only
+  double seconds = 0;     // drag and hold
+  std::string file;       // screenshot
+};
+
+// Reads a script; throws DataError naming the file and the line of the first line it cannot read.
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName);
+
+// The centre of an object as its camera shows it (its picture, or its collider once it has one),
+// in design pixels; nothing when it is hidden or not drawn by any camera.
+std::optional<Vec2> ScreenPointOf(Engine& engine, const GameObject& object);
+// The first active object of the path: "NAME/STEP/…", a step a name or "*", optionally "[k]".
+GameObject* FindScriptObject(Engine& engine, const std::string& path);
+
+// Plays a script through the pointer, one frame at a time.
+class ScriptPlayer {
+ public:
+  ScriptPlayer(std::vector<ScriptCommand> commands, Engine& engine);
+
+  // The input of the frame at `realTime`; also runs quits and asks for screenshots.
+  Input::Sample Step(double realTime);
+  // Screenshots due this frame (the window writes them after drawing).
+  std::vector<std::string> TakeScreenshotRequests();
+  bool Finished() const { return next_ >= commands_.size() && !active_; }
+
+ private:
+  bool Start(const ScriptCommand& command, double realTime);
+  void Continue(double realTime);
+  std::optional<Vec2> Resolve(const ScriptTarget& target) const;
+
+  std::vector<ScriptCommand> commands_;
+  Engine& engine_;
+  std::size_t next_ = 0;
+  double previousEnd_ = 0;
+  std::optional<ScriptCommand> active_;
+  double activeStart_ = 0;
+  bool pointerDown_ = false;
+  Vec2 position_;
+  Input::Sample sample_;
+  std::vector<std::string> screenshots_;
+};
+
+}  // namespace lanehold

@@ -1,0 +1,48 @@
+#include "ui/DialogController.h"
+
+#include "core/AudioController.h"
+#include "core/Master.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Panel.h"
+#include "ui/UIController.h"
+
+namespace lanehold {
+
+void DialogController::Awake() {
+  AssignObjects();
+  OnAwake();
+}
+
+void DialogController::Start() {
+  if (isAutoPlaySound) PlayShowHideSound();
+  ShowBannerAd();
+  OnStart();
+}
+
+void DialogController::Update() { OnUpdate(); }
+
+void DialogController::OnDestroy() {
+  CancelRepeatingInvocations();
+  StopAllDelayedActions();
+}
+
+void DialogController::OnOpen(const std::vector<std::string>&, std::function<void()> closeAction) {
+  onCloseComplete = std::move(closeAction);
+}
+
+void DialogController::Close(std::function<void()> onComplete) {
+  PlayShowHideSound();
+  UIController* screen = Master::UI.Get();
+  if (!screen) return;
+  screen->CloseDialog(&Object(), 0.4f, onComplete ? std::move(onComplete) : onCloseComplete,
+                      CloseDialogType::ToTop, true, false, true);
+}
+
+void DialogController::PlayShowHideSound() {
+  if (Master::Audio) Master::Audio->PlaySound("snd_showHideDialog", 0.3f);
+}
+
+Panel* DialogController::TopPanel() const { return Object().GetComponent<Panel>(); }
+
+}  // namespace lanehold

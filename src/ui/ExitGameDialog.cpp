@@ -1,0 +1,29 @@
+#include "ui/ExitGameDialog.h"
+
+#include "core/Master.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(ExitGameDialog);
+
+void ExitGameDialog::OnAwake() {
+  On("Button_Onclick", [this](const Message& message) {
+    const auto* button = message.PayloadAs<Ref<GameObject>>();
+    if (button && *button) Button_Onclick(**button);
+  });
+}
+
+void ExitGameDialog::Button_Onclick(GameObject& button) {
+  Master::PlaySoundButtonClick();
+  if (button.Name() == "Button_Yes") {
+    Engine& engine = GetEngine();
+    Master::WaitAndDo(1, [&engine] { engine.Quit(); }, Master::instance);
+    return;
+  }
+  Close();
+}
+
+}  // namespace lanehold

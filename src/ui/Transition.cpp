@@ -1,0 +1,107 @@
+#include "ui/Transition.h"
+
+#include "core/AudioController.h"
+#include "core/Master.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/TextureWidget.h"
+#include "platform/Tween.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(Transition);
+
+namespace {
+
+void PlayCurtainSound() {
+  if (Master::Audio) Master::Audio->PlaySound("snd_transition", 1);
+}
+
+void StopOneShots() {
+  if (Master::Audio) Master::Audio->StopSound();
+}
+
+void RunOnce(std::function<void()>& preferred, const std::function<void()>& fallback) {
+  if (preferred) {
+    auto action = std::exchange(preferred, nullptr);
+    action();
+  } else if (fallback) {
+    fallback();
+  }
+}
+
+TweenOptions RealTime(float seconds, std::function<void()> onComplete = nullptr) {
+  TweenOptions options;
+  options.duration = seconds;
+  options.realTime = true;
+  options.onComplete = std::move(onComplete);
+  return options;
+}
+
+}  // namespace
+
+void Transition::Awake() { GetEngine().MarkPersistent(Object()); }
+
+void Transition::OnDestroy() {
+  CancelRepeatingInvocations();
+  StopAllDelayedActions();
+}
+
+void Transition::FindParts() {
+  leftDoor = Master::GetChildByName(&Object(), "LeftDoor")->SelfRef();
+  rightDoor = Master::GetChildByName(&Object(), "RightDoor")->SelfRef();
+  loadingLabel = Master::GetChildByName(&Object(), "LoadingLabel")->SelfRef();
+  logo = Master::GetChildByName(&Object(), "Logo")->SelfRef();
+}
+
+void Transition::doTransition(std::function<void()> onHalfComplete, std::function<void()> onComplete,
+                              float time, float delay) {
+  onHalfComplete_ = std::move(onHalfComplete);
+  onComplete_ = std::move(onComplete);
+  FindParts();
+  if (auto* logoTexture = logo->GetComponent<TextureWidget>()) logoTexture->SetColor({1, 1, 1, 0});
+  FadeLogo(1, time);
+  loadingLabel->SetActive(false);
+  firstPos_ = leftDoor->Position().x;
+  PlayCurtainSound();
+  Close(time, delay);
+}
+
+void Transition::Close(float time, float delay) {
+  MoveAxisTo(leftDoor, Axis::X, 0, Space::World, RealTime(time));
+  MoveAxisTo(rightDoor, Axis::X, 0, Space::World,
+             RealTime(time, [this, time, delay] { OnClosed(time, delay); }));
+}
+
+void Transition::OnClosed(float time, float delay) {
+  loadingLabel->SetActive(true);
+  StopOneShots();
+  RunOnce(tempOnHalfComplete, onHalfComplete_);
+  Master::WaitAndDo(delay, [this, time] { Open(time); }, SelfRef(), true);
+}
+
+void Transition::Open(float time) {
+  loadingLabel->SetActive(false);
+  PlayCurtainSound();
+  FadeLogo(0, time * 0.5f);
+  MoveAxisTo(leftDoor, Axis::X, firstPos_, Space::World, RealTime(time));
+  MoveAxisTo(rightDoor, Axis::X, -firstPos_, Space::World, RealTime(time, [this] { OnOpened(); }));
+}
+
+void Transition::OnOpened() {
+  StopOneShots();
+  RunOnce(tempOnComplete, onComplete_);
+  GetEngine().Destroy(Object().SelfRef());
+}
+
+void Transition::FadeLogo(float alpha, float seconds) {
+  if (!logo) return;
+  if (auto* logoTexture = logo->GetComponent<TextureWidget>()) {
+    auto options = RealTime(seconds);
+    options.ease = Ease::Linear;  // fades are linear; moves ease out
+    FadeTo(logoTexture->RefAs<Tinted>(), alpha, std::move(options));
+  }
+}
+
+}  // namespace lanehold

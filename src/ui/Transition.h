@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace lanehold {
+
+class GameObject;
+
+// The curtain between scenes: two doors close over the screen, the halfway action runs while
+// it is covered (the next scene loads there), then the doors open again and the curtain
+// destroys itself. It keeps itself across the scene load and runs in real time.
+class Transition : public Component {
+ public:
+  // Set by whoever needs them (the battle waits for the doors to open); they take precedence
+  // over the arguments of doTransition and are cleared when used.
+  std::function<void()> tempOnHalfComplete;
+  std::function<void()> tempOnComplete;
+  Ref<GameObject> leftDoor;
+  Ref<GameObject> rightDoor;
+  Ref<GameObject> loadingLabel;
+  Ref<GameObject> logo;
+
+  void doTransition(std::function<void()> onHalfComplete, std::function<void()> onComplete,
+                    float time, float delay);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void FindParts();
+  void Close(float time, float delay);
+  void OnClosed(float time, float delay);
+  void Open(float time);
+  void OnOpened();
+  void FadeLogo(float alpha, float seconds);
+
+  std::function<void()> onHalfComplete_;
+  std::function<void()> onComplete_;
+  float firstPos_ = 0;
+};
+
+}  // namespace lanehold

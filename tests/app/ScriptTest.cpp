@@ -1,0 +1,151 @@
+#include "app/Script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Camera.h"
+#include "platform/DataError.h"
+#include "platform/GameObject.h"
+#include "platform/TextureWidget.h"
+#include "support/TestSupport.h"
+
+namespace lanehold {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(ScriptParseTest, ReadsEveryCommandWithAbsoluteAndRelativeTimes) {
+  const auto commands = ParseScript(R"(# a comment line
+at 1.0  tap 640 360            # down now, up on the next frame
+at +0.5 down @UnitSelect_01
+at +0.1 move 400 300
+
+at +0.4 up
+at +1   drag @UnitSelectGrid/*[0] @Lane_1/*[2] 0.5
+at 9    hold @Units/*[0] 1.5
+at +0   key back
+at +2   screenshot shots/battle.png
+at +1   quit
+)", "test.script");
+  ASSERT_EQ(commands.size(), 9u);
+  EXPECT_EQ(commands[0].kind, Kind::Tap);
+  EXPECT_EQ(commands[0].from.point, (Vec2{640, 360}));
+  EXPECT_EQ(commands[0].line, 2);
+  EXPECT_DOUBLE_EQ(commands[1].time, 1.5);
+  EXPECT_EQ(commands[1].from.objectPath, "UnitSelect_01");
+  EXPECT_DOUBLE_EQ(commands[3].time, 2.0);
+  EXPECT_EQ(commands[4].kind, Kind::Drag);
+  EXPECT_EQ(commands[4].to.objectPath, "Lane_1/*[2]");
+  EXPECT_DOUBLE_EQ(commands[4].seconds, 0.5);
+  EXPECT_DOUBLE_EQ(commands[5].time, 9);
+  EXPECT_DOUBLE_EQ(commands[6].time, 9);
+  EXPECT_EQ(commands[6].kind, Kind::KeyBack);
+  EXPECT_EQ(commands[7].file, "shots/battle.png");
+  EXPECT_DOUBLE_EQ(commands[8].time, 12);
+}
+
+struct BadLine {
+  const char* text;
+  int line;
+  const char* expected;
+};
+
+class ScriptBadLineTest : public testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptBadLineTest, NamesTheLineAndWhatWasExpected) {
+  const auto& c = GetParam();
+  try {
+    ParseScript(c.text, "broken.script");
+    FAIL() << "accepted: " << c.text;
+  } catch (const DataError& error) {
+    EXPECT_EQ(error.Line(), c.line) << error.what();
+    EXPECT_NE(std::string(error.what()).find("broken.script"), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScriptBadLineTest,
+                         testing::Values(BadLine{"tap 1 2", 1, "\"at T\""},
+                                         BadLine{"at x tap 1 2", 1, "a time in seconds"},
+                                         BadLine{"at 1 tap 1 2\nat 2 jump", 2, "found \"jump\""},
+                                         BadLine{"at 1 tap 640", 1, "a position"},
+                                         BadLine{"at 1 drag 1 2 3 4", 1, "duration"},
+                                         BadLine{"at 1 key home", 1, "\"back\""},
+                                         BadLine{"\n\nat 1 quit now", 3, "end of the line"},
+                                         BadLine{"at -1 quit", 1, "a time in seconds"}));
+
+class ScriptPlayerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // A button-sized picture at the centre of a screen root scaled 1/360, seen by its camera.
+    auto root = engine_->CreateObject("UI Root");
+    root->SetLayer("UI");
+    root->SetLocalScale({1.0f / 360, 1.0f / 360});
+    auto camera = engine_->CreateObject("Camera", root.Get());
+    camera->AddComponent<Camera>().layers = {"UI"};
+    auto grid = engine_->CreateObject("Grid", root.Get());
+    for (int i = 0; i < 3; ++i) {
+      auto card = engine_->CreateObject("Card", grid.Get());
+      card->SetLocalPosition({-200.0f + 200.0f * static_cast<float>(i), 0});
+      card->AddComponent<TextureWidget>();
+    }
+    grid->Child(0)->SetActive(false);
+  }
+
+  test::TestEngine engine_;
+};
+
+TEST_F(ScriptPlayerTest, FindsObjectsByPathAndSkipsHiddenOnesUnlessIndexed) {
+  auto& engine = engine_.Get();
+  EXPECT_EQ(FindScriptObject(engine, "Grid/Card"), engine.Find("Grid")->Child(1));
+  EXPECT_EQ(FindScriptObject(engine, "Grid/*[0]"), engine.Find("Grid")->Child(0));
+  EXPECT_EQ(FindScriptObject(engine, "Grid/*[2]"), engine.Find("Grid")->Child(2));
+  EXPECT_EQ(FindScriptObject(engine, "Grid/Missing"), nullptr);
+  const auto point = ScreenPointOf(engine, *engine.Find("Grid")->Child(2));
+  ASSERT_TRUE(point);
+  EXPECT_NEAR(point->x, 840, 0.01);
+  EXPECT_NEAR(point->y, 360, 0.01);
+  EXPECT_FALSE(ScreenPointOf(engine, *engine.Find("Grid")->Child(0)));
+}
+
+TEST_F(ScriptPlayerTest, TapPressesThenReleasesOnTheNextFrameAtTheObject) {
+  ScriptPlayer player(ParseScript("at 0.1 tap @Grid/*[1]", "s"), engine_.Get());
+  EXPECT_FALSE(player.Step(0.05).pressed);
+  const auto press = player.Step(0.1);
+  EXPECT_TRUE(press.pressed);
+  EXPECT_NEAR(press.position.x, 640, 0.01);
+  const auto release = player.Step(0.12);
+  EXPECT_TRUE(release.released);
+  EXPECT_FALSE(release.pointerDown);
+  EXPECT_TRUE(player.Finished());
+}
+
+TEST_F(ScriptPlayerTest, DragMovesAcrossAndReleasesAtTheEnd) {
+  ScriptPlayer player(ParseScript("at 0 drag 100 100 300 100 1", "s"), engine_.Get());
+  EXPECT_TRUE(player.Step(0).pressed);
+  const auto middle = player.Step(0.5);
+  EXPECT_TRUE(middle.pointerDown);
+  EXPECT_NEAR(middle.position.x, 200, 0.01);
+  const auto end = player.Step(1.0);
+  EXPECT_TRUE(end.released);
+  EXPECT_NEAR(end.position.x, 300, 0.01);
+}
+
+TEST_F(ScriptPlayerTest, WaitsForAHiddenTargetToShow) {
+  ScriptPlayer player(ParseScript("at 0 tap @Grid/*[0]", "s"), engine_.Get());
+  EXPECT_FALSE(player.Step(0).pressed);
+  EXPECT_FALSE(player.Step(0.5).pressed);
+  engine_->Find("Grid")->Child(0)->SetActive(true);
+  EXPECT_TRUE(player.Step(0.6).pressed);
+}
+
+TEST_F(ScriptPlayerTest, BackKeyLastsOneFrameAndQuitStopsTheEngine) {
+  ScriptPlayer player(ParseScript("at 0 key back\nat 0.5 quit", "s"), engine_.Get());
+  EXPECT_TRUE(player.Step(0).backPressed);
+  EXPECT_FALSE(player.Step(0.1).backPressed);
+  EXPECT_FALSE(engine_->QuitRequested());
+  player.Step(0.5);
+  EXPECT_TRUE(engine_->QuitRequested());
+}
+
+}  // namespace
+}  // namespace lanehold
