@@ -4,7 +4,9 @@
 
 namespace lanehold {
 
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
+Engine& Component::GetEngine() const {
+  return object_->GetEngine();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && !IsDestroyed() && object_ && !object_->IsDestroyed() &&
@@ -18,7 +20,8 @@ void Component::On(std::string name, MessageHandler handler) {
 bool Component::Receive(const Message& message) const {
   const auto found = handlers_.find(message.name);
   if (found == handlers_.end() || !found->second) return false;
-  found->second(message);
+  const MessageHandler handler = found->second;  // it may replace itself while it runs
+  handler(message);
   return true;
 }
 

@@ -74,6 +74,11 @@ void Engine::Destroy(const Ref<GameObject>& object) {
 }
 
 void Engine::Destroy(const Ref<GameObject>& object, float delaySeconds) {
+  // No delay is this frame's end, not a scheduler pass on the next frame.
+  if (delaySeconds <= 0) {
+    Destroy(object);
+    return;
+  }
   scheduler_.Schedule(Ref<Component>(engineHost_), delaySeconds, TimeKind::Game,
                       [this, object] { Destroy(object); });
 }

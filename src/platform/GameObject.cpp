@@ -39,12 +39,13 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::WakeSubtree() {
-  if (!activeSelf_ || IsDestroyed()) return;
+  // In the hierarchy, not just self: an Awake may have moved this object under an inactive one.
+  if (IsDestroyed() || !ActiveInHierarchy()) return;
   const auto keepSelf = shared_from_this();
   // Copies: Awake may add components or children.
   const auto components = components_;
   for (const auto& component : components) {
-    if (IsDestroyed() || !activeSelf_) return;
+    if (IsDestroyed() || !ActiveInHierarchy()) return;
     if (!component->awoken_) engine_->WakeComponent(*component);
   }
   const auto children = children_;

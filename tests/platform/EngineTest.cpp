@@ -75,8 +75,22 @@ class EngineTestSelfRemover : public Component {
   void Awake() override { GetEngine().DestroyImmediate(Object().SelfRef()); }
 };
 
+// Moves an object of its copy into a store when it wakes, as a pool filling itself does.
+class EngineTestStasher : public Component {
+ public:
+  static void DescribeFields(FieldList<EngineTestStasher>& fields) {
+    fields.Add("item", &EngineTestStasher::item).Add("store", &EngineTestStasher::store);
+  }
+  Ref<GameObject> item;
+  Ref<GameObject> store;
+
+ protected:
+  void Awake() override { item->SetParent(store.Get()); }
+};
+
 LANEHOLD_REGISTER_COMPONENT(EngineTestProbe);
 LANEHOLD_REGISTER_COMPONENT(EngineTestSelfRemover);
+LANEHOLD_REGISTER_COMPONENT(EngineTestStasher);
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -174,6 +188,16 @@ TEST_F(EngineTest, DestroyAfterADelayCountsGameTime) {
   for (int i = 0; i < 6; ++i) engine_.Frame(1.0f / 60);  // 0.55 s
   EXPECT_FALSE(victim.IsAlive());
   EXPECT_EQ(LogCount("victim.OnDestroy"), 1);
+}
+
+TEST_F(EngineTest, DestroyAfterNoDelayIsAnEndOfFrameDestroy) {
+  const auto victim = Create("Victim");
+  auto& killer = AddProbe(*Create("Killer"), "killer");
+  killer.onUpdate = [&] { engine_.Destroy(victim, 0); };
+
+  Frame();
+
+  EXPECT_FALSE(victim.IsAlive());
 }
 
 TEST_F(EngineTest, DestroyComponentLeavesTheObjectAndItsOtherComponents) {
@@ -300,6 +324,28 @@ TEST_F(EngineTest, MovingAnObjectOutOfAnInactiveParentWakesIt) {
   EXPECT_THAT(TakeLog(), ElementsAre("box.Awake"));
   Frame();
   EXPECT_THAT(TakeLog(), ElementsAre("frame", "box.Start", "box.Update", "box.LateUpdate"));
+}
+
+TEST_F(EngineTest, ObjectMovedUnderAnInactiveParentWhileItsCopyWakesStaysAsleep) {
+  Write("Prefabs/Pool.prefab", R"(<Template>
+  <Object name="Root">
+    <Object name="Keeper">
+      <Component type="EngineTestStasher" item="../Loot" store="../Store"/>
+    </Object>
+    <Object name="Store" active="false"/>
+    <Object name="Loot">
+      <Component type="EngineTestProbe" label="loot"/>
+    </Object>
+  </Object>
+</Template>)");
+
+  const auto root = InstantiateTemplate("Prefabs/Pool");
+
+  GameObject* store = root->FindChild("Store");
+  ASSERT_EQ(store->ChildCount(), 1);
+  EXPECT_TRUE(TakeLog().empty());
+  store->SetActive(true);
+  EXPECT_THAT(TakeLog(), ElementsAre("loot.Awake"));
 }
 
 TEST_F(EngineTest, SceneComponentsStartThenUpdateInFileOrder) {
@@ -525,6 +571,21 @@ TEST_F(EngineTest, NamedMessagesReachEveryComponentWithAHandlerOfThatName) {
   Frame();
   EXPECT_EQ(enemy->SendMessage("OnTouchIn", 1), 1);
   EXPECT_THAT(received, ElementsAre("health again"));
+}
+
+TEST_F(EngineTest, HandlerMayReplaceItselfWhileItRuns) {
+  auto& door = AddProbe(*Create("Door"), "door");
+  std::vector<std::string> received;
+  const std::string closedText = "closed, a text long enough to live on the heap";
+  door.On("OnOpen", [&, closedText](const Message&) {
+    door.On("OnOpen", [&](const Message&) { received.push_back("already open"); });
+    received.push_back(closedText);
+  });
+
+  door.Object().SendMessage("OnOpen");
+  door.Object().SendMessage("OnOpen");
+
+  EXPECT_THAT(received, ElementsAre(closedText, "already open"));
 }
 
 // --- Scenes ---
