@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AudioController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -81,6 +82,10 @@ float Master::IncreaseValues(float value, int times, float increasePercent) {
   // Round in single precision: 0.3 × 15 must stay the tie 4.5, which goes to 4.
   const float scaled = value * 15.0f;
   return std::nearbyint(scaled) / 10.0f;
+}
+
+void Master::PlaySoundButtonClick() {
+  if (Audio) Audio->PlaySound("snd_click", 0.3f);
 }
 
 }  // namespace lanehold

@@ -11,6 +11,7 @@
 
 namespace lanehold {
 
+class AudioController;
 class GameObject;
 class Template;
 class LevelDataController;
@@ -32,6 +33,7 @@ class Master : public Component {
   std::string linkInMarket;
 
   static inline Ref<Master> instance;
+  static inline Ref<AudioController> Audio;
   static inline Ref<LevelDataController> LevelData;
   static inline bool isGameStart = false;
   static inline bool isLevelComplete = false;
@@ -67,6 +69,9 @@ class Master : public Component {
   // Compounds `increasePercent` % `times` times, then takes one and a half times the result to
   // one decimal place (ties to even), in single precision.
   static float IncreaseValues(float value, int times, float increasePercent);
+
+  // The click every button makes: "snd_click" at 0.3 through the registered audio controller.
+  static void PlaySoundButtonClick();
 
  protected:
   void Awake() override;

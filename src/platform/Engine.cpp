@@ -212,6 +212,10 @@ void Engine::CompactComponents() {
   componentsDestroyed_ = false;
 }
 
+void Engine::SetAudio(std::unique_ptr<AudioBackend> audio) {
+  audio_ = audio ? std::move(audio) : std::make_unique<SilentAudio>(clock_);
+}
+
 void Engine::FlushSceneLoad() {
   if (!pendingScene_) return;
   std::string name = std::move(*pendingScene_);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AudioBackend.h"
 #include "platform/BuildSettings.h"
 #include "platform/Clock.h"
 #include "platform/EventLog.h"
@@ -20,6 +21,7 @@
 #include "platform/Ref.h"
 #include "platform/ResourceStore.h"
 #include "platform/Scheduler.h"
+#include "platform/SilentAudio.h"
 #include "platform/Tween.h"
 
 namespace lanehold {
@@ -56,6 +58,9 @@ class Engine {
   Random& GetRandom() { return random_; }
   Input& GetInput() { return input_; }
   EventLog& Events() { return events_; }
+  // The sound output: silent until a front end installs a device back end (none: silent again).
+  AudioBackend& Audio() { return *audio_; }
+  void SetAudio(std::unique_ptr<AudioBackend> audio);
   // The plain store and its tamper-resistant view; both are loaded when the engine starts.
   Preferences& Prefs() { return preferences_; }
   ProtectedPreferences& SecurePrefs() { return protectedPreferences_; }
@@ -122,6 +127,7 @@ class Engine {
   Random random_;
   Input input_;
   EventLog events_{clock_};
+  std::unique_ptr<AudioBackend> audio_ = std::make_unique<SilentAudio>(clock_);
   std::filesystem::path dataDirectory_;
   Preferences preferences_;
   ProtectedPreferences protectedPreferences_{preferences_};
