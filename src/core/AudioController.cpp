@@ -68,9 +68,12 @@ void AudioController::TakeSourcesOfObject() {
 }
 
 void AudioController::FollowSwitches() const {
-  if (AudioSource* background = audioSource_Background.Get())
+  if (AudioSource* background = audioSource_Background.Get()) {
     background->SetMute(!isBackgroundMusicOn);
-  if (AudioSource* oneShot = audioSource_OneShot.Get()) oneShot->SetMute(!isSoundOn);
+  }
+  if (AudioSource* oneShot = audioSource_OneShot.Get()) {
+    oneShot->SetMute(!isSoundOn);
+  }
 }
 
 float AudioController::VolumeOrDefault(float thisVolumne) const {

@@ -64,8 +64,8 @@ class SdlAudio final : public AudioBackend {
   void SetSource(AudioSourceId source, float volume, bool muted) override {
     sources_[source] = SourceState{volume, muted};
     for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
-      if (channels_[channel].source == source)
-        Mix_Volume(Index(channel), Loudness(source, channels_[channel].volumeScale));
+      if (channels_[channel].source != source) continue;
+      Mix_Volume(Index(channel), Loudness(source, channels_[channel].volumeScale));
     }
     if (musicSource_ == source) Mix_VolumeMusic(Loudness(source, 1));
   }
