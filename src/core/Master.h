@@ -14,7 +14,10 @@ namespace lanehold {
 class AudioController;
 class GameObject;
 class Template;
+class EnemyDataController;
 class LevelDataController;
+class UIController;
+class UIControllerMenu;
 
 // The hub: lives for the whole run on a persistent object. It holds one slot per controller,
 // through which all cross-component calls go, the two battle flags, delayed actions, and small
@@ -34,7 +37,10 @@ class Master : public Component {
 
   static inline Ref<Master> instance;
   static inline Ref<AudioController> Audio;
+  static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<LevelDataController> LevelData;
+  static inline Ref<UIController> UI;
+  static inline Ref<UIControllerMenu> UIMenu;
   static inline bool isGameStart = false;
   static inline bool isLevelComplete = false;
   static inline int defaultPanelMenu = 0;

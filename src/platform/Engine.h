@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/AudioBackend.h"
 #include "platform/BuildSettings.h"
 #include "platform/Clock.h"
@@ -58,6 +59,7 @@ class Engine {
   Random& GetRandom() { return random_; }
   Input& GetInput() { return input_; }
   EventLog& Events() { return events_; }
+  Application& App() { return application_; }
   // The sound output: silent until a front end installs a device back end (none: silent again).
   AudioBackend& Audio() { return *audio_; }
   void SetAudio(std::unique_ptr<AudioBackend> audio);
@@ -127,6 +129,7 @@ class Engine {
   Random random_;
   Input input_;
   EventLog events_{clock_};
+  Application application_{events_};
   std::unique_ptr<AudioBackend> audio_ = std::make_unique<SilentAudio>(clock_);
   std::filesystem::path dataDirectory_;
   Preferences preferences_;
