@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Vec2.h"
 
@@ -10,7 +11,7 @@ namespace lanehold {
 
 // An orthographic camera looking at the objects of its layers. The screen is 1280 × 720 design
 // pixels; `orthographicSize` is half the screen height in world units (1: one world unit is
-// 360 design pixels). Cameras draw in increasing `depth`.
+// 360 design pixels). Cameras draw in increasing `depth`. A camera with no layers draws nothing.
 class Camera : public Component {
  public:
   static constexpr float kScreenWidth = 1280;
@@ -21,6 +22,8 @@ class Camera : public Component {
   std::vector<std::string> layers;  // layer names drawn and hit-tested by this camera
   // Moved by camera shakes on top of the object's position.
   Vec2 shakeOffset;
+  // What the screen shows behind everything when this is the deepest camera.
+  Color background = Color::Black();
 
   static void DescribeFields(FieldList<Camera>& fields);
 
@@ -30,7 +33,11 @@ class Camera : public Component {
   Vec2 ScreenToWorld(Vec2 screen) const;
   // Screen pixels per world unit.
   float PixelsPerUnit() const { return kScreenHeight / (2 * orthographicSize); }
+  // The world point at the middle of the screen: the object's position plus the shake.
   Vec2 Center() const;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace lanehold

@@ -146,6 +146,7 @@ void Engine::SetFrameHooks(std::function<void()> beforeFrame, std::function<void
 void Engine::Frame(float realSeconds) {
   clock_.Advance(realSeconds);
   if (beforeFrame_) beforeFrame_();
+  pointer_.Update(*this);
   RunStarts();
   RunUpdates(false);
   scheduler_.Run();

@@ -16,6 +16,7 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/PointerDispatch.h"
 #include "platform/Preferences.h"
 #include "platform/ProtectedPreferences.h"
 #include "platform/Random.h"
@@ -58,6 +59,8 @@ class Engine {
   TemplateLoader& Templates() { return *templates_; }
   Random& GetRandom() { return random_; }
   Input& GetInput() { return input_; }
+  // Plays the pointer to the widgets (buttons, scroll views) right after input each frame.
+  PointerDispatch& Pointer() { return pointer_; }
   EventLog& Events() { return events_; }
   Application& App() { return application_; }
   // The sound output: silent until a front end installs a device back end (none: silent again).
@@ -128,6 +131,7 @@ class Engine {
   std::unique_ptr<TemplateLoader> templates_;
   Random random_;
   Input input_;
+  PointerDispatch pointer_;
   EventLog events_{clock_};
   Application application_{events_};
   std::unique_ptr<AudioBackend> audio_ = std::make_unique<SilentAudio>(clock_);

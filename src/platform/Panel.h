@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "platform/Component.h"
+#include "platform/RenderList.h"
 #include "platform/Vec2.h"
 
 namespace lanehold {
+
+class Camera;
 
 // Groups the widgets below it: they draw in this panel's `depth` order among panels, with its
 // `alpha` multiplied in (and that of the panels above it), clipped to its clip rectangle when
@@ -25,6 +31,18 @@ class Panel : public Component {
   Panel* ParentPanel() const;
   // alpha × the alpha of every panel above.
   float FinalAlpha() const;
+
+  // The clip rectangle's corners in this object's local space: top left, top right, bottom
+  // right, bottom left.
+  std::array<Vec2, 4> LocalClipCorners() const;
+  // Whether a world point survives the clipping of this panel and every panel above it.
+  bool Reveals(Vec2 world) const;
+  // The screen rectangle left by this panel's clipping and that of the panels above it, or
+  // nothing when none of them clips. It may be empty (width or height 0).
+  std::optional<ScreenRect> ScreenClip(const Camera& camera) const;
 };
+
+// The nearest panel on the object or one of its ancestors, or nullptr.
+Panel* PanelOf(const GameObject& object);
 
 }  // namespace lanehold
