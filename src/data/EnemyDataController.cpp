@@ -1,0 +1,158 @@
+#include "data/EnemyDataController.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/DataError.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/XmlDocument.h"
+#include "platform/XmlRecord.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(EnemyDataController);
+
+namespace {
+
+constexpr const char* kRootElement = "EnemyDataCollection";
+
+float StatOf(const EnemyDataController::EnemyData& row, EnemyDataController::StatsType type) {
+  using StatsType = EnemyDataController::StatsType;
+  switch (type) {
+    case StatsType::Health:
+      return row.Health;
+    case StatsType::Damage:
+      return row.Damage;
+    case StatsType::MoveSpeed:
+      return row.MoveSpeed;
+    case StatsType::AttackSpeed:
+      return row.AttackSpeed;
+    case StatsType::Range:
+      break;
+  }
+  // The information dialog compares only the four fighting stats; reach is not ranked.
+  return 0;
+}
+
+// The table as the serializer writes it, schema namespaces on the root included.
+std::string EnemyTableText(const EnemyDataController::EnemyDataCollection& collection) {
+  pugi::xml_document document;
+  pugi::xml_node root = AppendRootElement(document, kRootElement);
+  root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+  root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+  XmlRecordWriter::Write(root, collection);
+  return XmlText(document);
+}
+
+}  // namespace
+
+void EnemyDataController::Awake() {
+  // The registered table stays in charge; a second one removes itself.
+  if (!Master::RegisterIfEmpty(Master::EnemyData, *this)) {
+    GetEngine().DestroyImmediate(Object().SelfRef());
+    return;
+  }
+  LoadEnemyData();
+}
+
+void EnemyDataController::LoadEnemyData() {
+  enemyDataCollection.ListEnemiesData.clear();
+  auto& resources = GetEngine().Resources();
+  const auto text = resources.LoadText(kResourcePath);
+  if (!text) {
+    throw DataError(std::string(kResourcePath) + ".xml", 0,
+                    "expected the enemy table in the resources");
+  }
+  const auto file = resources.Find(kResourcePath, {".xml", ".txt"});
+  const auto document = XmlDocument::Parse(*text, file->string());
+  enemyDataCollection = ReadRecordDocument<EnemyDataCollection>(document, kRootElement);
+}
+
+const EnemyDataController::EnemyData* EnemyDataController::GetEnemyDataByID(
+    std::string_view id) const {
+  const auto found = std::ranges::find(listEnemyData, id, &EnemyData::EnemyID);
+  return found == listEnemyData.end() ? nullptr : &*found;
+}
+
+EnemyDataController::EnemyData EnemyDataController::UpgradeEnemy(std::string_view enemyID,
+                                                                 int times) const {
+  const EnemyData* row = GetEnemyDataByID(enemyID);
+  if (!row) {
+    Log::Error("no enemy kind \"" + std::string(enemyID) + "\" in " + kResourcePath + ".xml");
+    return {};
+  }
+  EnemyData scaled;
+  scaled.EnemyID = row->EnemyID;
+  scaled.EnemyName = row->EnemyName;
+  scaled.Health = Master::IncreaseValues(row->Health, times, IncreaseStatsPerLevel::health);
+  scaled.Damage = Master::IncreaseValues(row->Damage, times, IncreaseStatsPerLevel::damage);
+  scaled.MoveSpeed =
+      Master::IncreaseValues(row->MoveSpeed, times, IncreaseStatsPerLevel::moveSpeed);
+  scaled.AttackSpeed =
+      Master::IncreaseValues(row->AttackSpeed, times, IncreaseStatsPerLevel::attackSpeed);
+  scaled.Range = row->Range;
+  scaled.CoinDrop = row->CoinDrop;
+  return scaled;
+}
+
+EnemyDataController::EnemyData EnemyDataController::GetEnemyDataWithUpgradeByID(
+    std::string_view id) const {
+  if (!Master::LevelData) {
+    Log::Error("no level table registered; enemy \"" + std::string(id) + "\" fights at level 1");
+    return UpgradeEnemy(id, 0);
+  }
+  return UpgradeEnemy(id, Master::LevelData->currentLevel - 1);
+}
+
+bool EnemyDataController::IsEnemyUnlock(std::string_view enemyID) const {
+  return GetEngine().SecurePrefs().GetInt(UnlockKey(enemyID), 0) != 0;
+}
+
+void EnemyDataController::UnlockEnemy(std::string_view enemyID) {
+  auto& prefs = GetEngine().SecurePrefs();
+  prefs.SetInt(UnlockKey(enemyID), 1);
+  prefs.Save();
+}
+
+bool EnemyDataController::CheckAndUnlockEnemy(std::string_view enemyID) {
+  if (IsEnemyUnlock(enemyID)) return false;
+  UnlockEnemy(enemyID);
+  return true;
+}
+
+float EnemyDataController::GetBiggestValueStats(StatsType statsType) const {
+  if (listEnemyData.empty()) {
+    Log::Error(std::string("the enemy table ") + kResourcePath + ".xml has no rows to compare");
+    return 0;
+  }
+  const auto byStat = [statsType](const EnemyData& row) { return StatOf(row, statsType); };
+  return byStat(*std::ranges::max_element(listEnemyData, {}, byStat));
+}
+
+float EnemyDataController::CalcPercentStatsValue(StatsType statsType, float value) const {
+  const float biggest = GetBiggestValueStats(statsType);
+  if (biggest == 0) return 0;
+  return value / biggest * 100;
+}
+
+void EnemyDataController::Save(const EnemyDataCollection& collection) const {
+  const auto file =
+      GetEngine().DataDirectory() / "Resources" / "Data" / "Characters" / "EnemyData.xml";
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << EnemyTableText(collection);
+  out.close();
+  if (!out) {
+    Log::Error("could not write " + file.string());
+    return;
+  }
+  Log::Info("Saved XML to " + file.string());
+}
+
+}  // namespace lanehold

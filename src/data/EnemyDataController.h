@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace lanehold {
+
+// Owns the table of enemy kinds, hands every battle enemy its row scaled to the level being
+// played, and remembers which kinds the player has met.
+class EnemyDataController : public Component {
+ public:
+  struct EnemyData {
+    std::string EnemyID;
+    std::string EnemyName;
+    float Health = 0;
+    float Damage = 0;       // removed from a unit per weapon contact
+    float MoveSpeed = 0;    // × 0.008 world units per second
+    float AttackSpeed = 0;  // pause between strikes: 7 − AttackSpeed × 0.1 seconds
+    float Range = 0;        // hundredths of a world unit
+    std::string Ability;
+    std::string CoinDrop;  // comma list of gold-drop counts, one drawn per death
+
+    template <class Self, class Mapper>
+    static void Map(Self& self, Mapper& m) {
+      m.Field("EnemyID", self.EnemyID);
+      m.Field("EnemyName", self.EnemyName);
+      m.Field("Health", self.Health);
+      m.Field("Damage", self.Damage);
+      m.Field("MoveSpeed", self.MoveSpeed);
+      m.Field("AttackSpeed", self.AttackSpeed);
+      m.Field("Range", self.Range);
+      m.Field("Ability", self.Ability);
+      m.Field("CoinDrop", self.CoinDrop);
+    }
+  };
+
+  struct EnemyDataCollection {
+    std::vector<EnemyData> ListEnemiesData;
+
+    template <class Self, class Mapper>
+    static void Map(Self& self, Mapper& m) {
+      m.List("Enemies", "Enemy", self.ListEnemiesData);
+    }
+  };
+
+  // Growth per level step, in per cent of the stat.
+  struct IncreaseStatsPerLevel {
+    static constexpr float damage = 1.5f;
+    static constexpr float health = 5.0f;
+    static constexpr float moveSpeed = 0.07f;
+    static constexpr float attackSpeed = 0.1f;
+  };
+
+  enum class StatsType { Health = 0, Damage = 1, MoveSpeed = 2, AttackSpeed = 3, Range = 4 };
+
+  EnemyDataCollection enemyDataCollection;
+  // The rows in file order: the collection's own list.
+  const std::vector<EnemyData>& listEnemyData = enemyDataCollection.ListEnemiesData;
+
+  // Reads the table. Throws DataError when it is missing or malformed: there is no fallback.
+  void LoadEnemyData();
+
+  // The first row with exactly this id; nullptr when there is none.
+  const EnemyData* GetEnemyDataByID(std::string_view id) const;
+  // A new record of the row with its fighting stats grown `times` level steps (and the 1.5 of
+  // every scaled stat); the ability text is left out. For an id without a row: an empty record
+  // and an error in the log, so callers check GetEnemyDataByID first.
+  EnemyData UpgradeEnemy(std::string_view enemyID, int times) const;
+  // The row scaled to the level being played: what every battle enemy fights with.
+  EnemyData GetEnemyDataWithUpgradeByID(std::string_view id) const;
+
+  bool IsEnemyUnlock(std::string_view enemyID) const;
+  // Stores the kind as met and saves the preferences at once.
+  void UnlockEnemy(std::string_view enemyID);
+  // Unlocks the kind and returns true on the first meeting; false, changing nothing, after.
+  bool CheckAndUnlockEnemy(std::string_view enemyID);
+
+  // The largest unscaled value of the stat over all rows; 0 for Range, and 0 (with an error in
+  // the log) for an empty table.
+  float GetBiggestValueStats(StatsType statsType) const;
+  // `value` as a percentage of the largest value of the stat; 0 when that largest value is 0.
+  float CalcPercentStatsValue(StatsType statsType, float value) const;
+
+  // Authoring: writes a table to "Resources/Data/Characters/EnemyData.xml" in the data folder.
+  void Save(const EnemyDataCollection& collection) const;
+
+  static std::string UnlockKey(std::string_view enemyID) {
+    return "EnemyUnlock_" + std::string(enemyID);
+  }
+  static constexpr const char* kResourcePath = "Data/Characters/EnemyData";
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace lanehold
