@@ -148,9 +148,11 @@ void Engine::Frame(float realSeconds) {
   if (beforeFrame_) beforeFrame_();
   pointer_.Update(*this);
   RunStarts();
+  physics_.Step(clock_.DeltaTime());
   RunUpdates(false);
   scheduler_.Run();
   tweens_.Update();
+  animators_.Advance(clock_.DeltaTime());
   RunUpdates(true);
   FlushDestroys();
   FlushSceneLoad();

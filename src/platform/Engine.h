@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/AudioBackend.h"
 #include "platform/BuildSettings.h"
@@ -16,6 +17,7 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Physics.h"
 #include "platform/PointerDispatch.h"
 #include "platform/Preferences.h"
 #include "platform/ProtectedPreferences.h"
@@ -40,10 +42,11 @@ struct EngineSettings {
 };
 
 // Owns the scene graph and the services every component reaches through it: clocks, the
-// scheduler, tweens, resources, randomness and scene loading. One frame runs in a fixed order:
-// Start of new components, Update, delayed actions and repeating invocations, tweens,
-// LateUpdate, then destroys and a pending scene load at the end of the frame. Front ends add
-// input before and rendering after through frame hooks.
+// scheduler, tweens, physics, animators, resources, randomness and scene loading. One frame runs
+// in a fixed order: Start of new components, physics (sync, step, contacts), Update, delayed
+// actions and repeating invocations, tweens, animators, LateUpdate, then destroys and a pending
+// scene load at the end of the frame. Front ends add input before and rendering after through
+// frame hooks.
 class Engine {
  public:
   explicit Engine(EngineSettings settings);
@@ -55,6 +58,8 @@ class Engine {
   const Clock& GetClock() const { return clock_; }
   Scheduler& GetScheduler() { return scheduler_; }
   TweenRunner& Tweens() { return tweens_; }
+  Physics& GetPhysics() { return physics_; }
+  AnimatorSystem& Animators() { return animators_; }
   ResourceStore& Resources() { return resources_; }
   TemplateLoader& Templates() { return *templates_; }
   Random& GetRandom() { return random_; }
@@ -127,6 +132,8 @@ class Engine {
   Clock clock_;
   Scheduler scheduler_{clock_};
   TweenRunner tweens_{clock_};
+  Physics physics_;
+  AnimatorSystem animators_;
   ResourceStore resources_;
   std::unique_ptr<TemplateLoader> templates_;
   Random random_;
