@@ -14,9 +14,14 @@ namespace lanehold {
 class AudioController;
 class GameObject;
 class Template;
+class BackgroundController;
 class EnemyDataController;
+class GameplayController;
+class LaneController;
+class LevelController;
 class LevelDataController;
 class UIController;
+class UIControllerGameplay;
 class UIControllerMenu;
 
 // The hub: lives for the whole run on a persistent object. It holds one slot per controller,
@@ -40,7 +45,12 @@ class Master : public Component {
   static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<LevelDataController> LevelData;
   static inline Ref<UIController> UI;
+  static inline Ref<UIControllerGameplay> UIGameplay;
   static inline Ref<UIControllerMenu> UIMenu;
+  static inline Ref<GameplayController> Gameplay;
+  static inline Ref<BackgroundController> Background;
+  static inline Ref<LaneController> Lane;
+  static inline Ref<LevelController> Level;
   static inline bool isGameStart = false;
   static inline bool isLevelComplete = false;
   static inline int defaultPanelMenu = 0;

@@ -10,6 +10,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/ProtectedValue.h"
 #include "platform/Ref.h"
 #include "platform/Vec2.h"
 
@@ -51,6 +52,14 @@ void ParseField(std::string_view text, Ref<T>& value, const FieldContext& contex
   }
   value = object->GetComponentRef<T>();
   if (!value) throw FieldError{"expected the object at \"" + std::string(text) + "\" to carry that component"};
+}
+
+// Tamper-resistant fields read like their plain values.
+template <class T>
+void ParseField(std::string_view text, ProtectedValue<T>& value, const FieldContext& context) {
+  T plain = value;
+  ParseField(text, plain, context);
+  value = plain;
 }
 
 using FieldSetter = std::function<void(Component&, std::string_view, const FieldContext&)>;

@@ -1,0 +1,388 @@
+#include "battle/EnemyController.h"
+
+#include <cmath>
+
+#include "battle/GameplayController.h"
+#include "battle/LaneController.h"
+#include "core/AudioController.h"
+#include "core/Master.h"
+#include "platform/Animator.h"
+#include "platform/Collider.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Template.h"
+#include "platform/TextParsing.h"
+#include "platform/TextureWidget.h"
+#include "platform/Tween.h"
+#include "ui/UIControllerGameplay.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(EnemyController);
+
+namespace {
+
+constexpr float kFirstSightingDelay = 2.5f;
+constexpr float kWalkSpeedFactor = 0.008f;
+constexpr float kWeaponShowDelay = 0.3f;
+constexpr float kWeaponShowTime = 0.2f;
+constexpr float kFreezeFillSeconds = 0.6f;
+constexpr float kDeathFadeSeconds = 1.0f;
+constexpr float kWalkAnimationSpeed = 0.8f;
+
+template <class T>
+Ref<T> ComponentOfChild(GameObject& root, const std::string& name) {
+  GameObject* child = Master::GetChildByName(&root, name);
+  return child ? child->GetComponentRef<T>() : Ref<T>();
+}
+
+void PlaySound(const std::string& name, float volume) {
+  if (Master::Audio) Master::Audio->PlaySound(name, volume);
+}
+
+}  // namespace
+
+void EnemyController::DescribeFields(FieldList<EnemyController>& fields) {
+  fields.Add("enemyID", &EnemyController::enemyID)
+      .Add("weaponName", &EnemyController::weaponName)
+      .Add("timeUpdate", &EnemyController::timeUpdate)
+      .Add("isAutoSetSprite", &EnemyController::isAutoSetSprite);
+}
+
+void EnemyController::Awake() {
+  AssignObject();
+  On("GetHit", [this](const Message& message) {
+    if (const auto* hit = message.PayloadAs<HitMessage>()) GetHit(hit->damage, hit->isCrit);
+  });
+  On("GetFreeze", [this](const Message& message) {
+    if (const auto* seconds = message.PayloadAs<float>()) GetFreeze(*seconds);
+  });
+  On("OnTouching", [this](const Message&) { OnTouching(); });
+  On(Physics::kTriggerEnterMessage, [this](const Message& message) {
+    const auto* other = message.PayloadAs<Ref<GameObject>>();
+    if (other && *other) CollisionController(**other);
+  });
+  OnAwake();
+}
+
+void EnemyController::AssignObject() {
+  GameObject& self = Object();
+  if (const auto decoration = Master::GetGameObjectInPrefabs("Characters/Enemies/General")) {
+    general = GetEngine().Instantiate(*decoration, &self);
+  }
+  animator = self.GetComponentRef<Animator>();
+  spriteRenderer = ComponentOfChild<SpriteRenderer>(self, "Sprite");
+  if (GameObject* weaponObject = Master::GetChildByName(&self, weaponName)) {
+    weapon = weaponObject->SelfRef();
+    weapon->SetActive(false);
+  }
+  freezeEffect = ComponentOfChild<TextureWidget>(self, "FreezeEffect");
+  if (freezeEffect) freezeEffect->Object().SetActive(false);
+  healthBar = ComponentOfChild<Slider>(self, "HealthBar");
+  critical = Master::GetGameObjectInPrefabs("Critical");
+  if (healthBar) {
+    healthBar->SetValue(1);
+    healthBar->Object().SetActive(false);
+  }
+}
+
+void EnemyController::Start() {
+  const EnemyDataController* table = Master::EnemyData.Get();
+  if (!table || !table->GetEnemyDataByID(enemyID)) {
+    Log::Error("enemy \"" + enemyID + "\" has no row in the enemy table; it leaves the battle");
+    stopAllAction = true;
+    if (Master::Lane) Master::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
+    GetEngine().Destroy(Object().SelfRef());
+    return;
+  }
+  data = table->GetEnemyDataWithUpgradeByID(enemyID);
+  Master::WaitAndDo(kFirstSightingDelay, [this] { FirstSighting(); }, SelfRef());
+  status.CurrentHealth = data.Health;
+  Walk();
+  ActionController();
+  OnStart();
+}
+
+void EnemyController::FirstSighting() {
+  EnemyDataController* table = Master::EnemyData.Get();
+  if (table && table->CheckAndUnlockEnemy(enemyID) && Master::UIGameplay) {
+    Master::UIGameplay->SetNewEnemy(enemyID);
+  }
+}
+
+void EnemyController::ActionController() {
+  SetTimeToAttack();
+  auto& scheduler = GetEngine().GetScheduler();
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate, [this] { WalkController(); });
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate, [this] { AttackController(); });
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate / 10, [this] { HealthController(); });
+}
+
+void EnemyController::Update() {
+  const bool frozen = status.IsFreezing;
+  if (action.Walk && !frozen && !status.IsAttacking) {
+    const float step = data.MoveSpeed * GetEngine().GetClock().DeltaTime() * kWalkSpeedFactor;
+    Object().SetPosition(Object().Position() - Vec2{step, 0});
+  }
+  if (frozen) SetAnimationSpeed(0);
+  if (action.Dead) SetAnimationSpeed(1);
+  OnUpdate();
+}
+
+void EnemyController::LateUpdate() {
+  SpriteController();
+  OnLateUpdate();
+}
+
+void EnemyController::OnDestroy() {
+  CancelRepeatingInvocations();
+  StopAllDelayedActions();
+}
+
+void EnemyController::SpriteController() {
+  if (!isAutoSetSprite || !spriteRenderer) return;
+  const char* state = action.Idle ? "Idle" : action.Walk ? "Walk" : action.Attack ? "Attack" : action.Dead ? "Dead" : "";
+  const std::string& shown = spriteRenderer->sprite;
+  const std::string frame = shown.substr(shown.find_last_of('/') + 1);
+  spriteRenderer->sprite = "Textures/Characters/Enemies/Enemy_" + data.EnemyID + "/" + state + "/" + frame;
+  spriteRenderer->sortingOrder = -990 - static_cast<int>(std::trunc(Object().LocalPosition().y));
+}
+
+void EnemyController::WalkController() {
+  if (stopAllAction || status.IsFreezing || status.IsAttacking) return;
+  action.Walk = !status.IsCanAttack;
+  if (action.Walk) {
+    Walk();
+  } else if (!action.Attack && !action.Dead) {
+    Idle();
+  }
+}
+
+void EnemyController::AttackController() {
+  if (stopAllAction || status.IsFreezing) return;
+  CheckIsCanAttack();
+  if (!status.IsCanAttack) return;
+  if (!isFirstAttack) {
+    Attack();
+    isFirstAttack = true;
+    return;
+  }
+  timeToAttack -= timeUpdate;
+  if (timeToAttack <= 0) Attack();
+}
+
+void EnemyController::CheckIsCanAttack() {
+  status.IsCanAttack = false;
+  const LaneController* lanes = Master::Lane.Get();
+  if (!lanes || !lanes->isExistCharacterByTagInLane(status.CurrentLane, "Unit")) return;
+  const Vec2 here = Object().Position();
+  for (const auto& unit : lanes->GetCharactersInLaneByTag(status.CurrentLane, "Unit")) {
+    const Vec2 there = unit->Position();
+    if (there.x <= here.x && (there - here).Length() * 100 < data.Range) {
+      status.IsCanAttack = true;
+      return;
+    }
+  }
+}
+
+void EnemyController::SetTimeToAttack() {
+  timeToAttack = maxTimeToAttack - data.AttackSpeed * 0.1f;
+  if (timeToAttack <= 0) timeToAttack = minTimeToAttack;
+}
+
+void EnemyController::Attack() {
+  if (stopAllAction || !status.IsCanAttack) return;
+  status.IsAttacking = true;
+  SetAnimationSpeed(1);
+  SetActionStatus("Attack");
+  SetTimeToAttack();
+  EmitEvent("enemy_attack");
+  PlayAnimation("Attack", [this] {
+    status.IsAttacking = false;
+    Idle();
+  });
+  ThrowWeaponAfterDelay();
+}
+
+void EnemyController::ThrowWeaponAfterDelay() {
+  Master::WaitAndDo(kWeaponShowDelay, [this] {
+    if (!weapon) return;
+    weapon->SetActive(true);
+    Master::WaitAndDo(kWeaponShowTime, [this] {
+      if (weapon) weapon->SetActive(false);
+    }, SelfRef());
+  }, SelfRef());
+}
+
+void EnemyController::Idle() {
+  if (stopAllAction) return;
+  SetAnimationSpeed(1);
+  SetActionStatus("Idle");
+  PlayAnimation("Idle", nullptr);
+}
+
+void EnemyController::Walk() {
+  if (stopAllAction) return;
+  SetAnimationSpeed(kWalkAnimationSpeed);
+  SetActionStatus("Walk");
+  PlayAnimation("Walk", nullptr);
+}
+
+void EnemyController::HealthController() {
+  if (stopAllAction || data.Health <= 0) return;
+  const float ratio = status.CurrentHealth / data.Health;
+  if (healthBar) {
+    if (healthBar->value > ratio) {
+      healthBar->SetValue(healthBar->value - 2 * GetEngine().GetClock().DeltaTime());
+    } else {
+      healthBar->SetValue(ratio);
+    }
+    healthBar->Object().SetActive(ratio != 1);
+  }
+  if (status.CurrentHealth <= 0) Dead();
+}
+
+void EnemyController::GetHit(float damage, bool isCrit) {
+  if (isCrit) {
+    if (critical) {
+      const Ref<GameObject> marker = GetEngine().Instantiate(*critical, &Object());
+      marker->SetLocalPosition(Object().Position());
+    }
+    damage *= 2;
+  }
+  status.CurrentHealth -= damage;
+  EmitEvent("enemy_hit", {{"damage", static_cast<double>(damage)},
+                          {"crit", isCrit},
+                          {"health", static_cast<double>(status.CurrentHealth)}});
+}
+
+void EnemyController::GetFreeze(float timeFreeze) {
+  PlaySound("snd_freeze", 0.7f);
+  if (freezeEffect) freezeEffect->Object().SetActive(true);
+  status.IsFreezing = true;
+  EmitEvent("enemy_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
+  FillFreezePicture();
+  Master::WaitAndDo(timeFreeze, [this] {
+    status.IsFreezing = false;
+    SetAnimationSpeed(1);
+    if (freezeEffect) freezeEffect->Object().SetActive(false);
+  }, SelfRef());
+}
+
+void EnemyController::FillFreezePicture() {
+  if (!freezeEffect) return;
+  const Ref<TextureWidget> picture = freezeEffect;
+  picture->fillAmount = 0;
+  TweenOptions options;
+  options.duration = kFreezeFillSeconds;
+  options.ease = Ease::Linear;
+  GetEngine().Tweens().Start(picture->Object().SelfRef(), [picture](float t) {
+    if (picture) picture->fillAmount = t;
+  }, options);
+}
+
+void EnemyController::Dead() {
+  if (stopAllAction) return;
+  stopAllAction = true;
+  if (general) general->SetActive(false);
+  if (weapon) weapon->SetActive(false);
+  SetActionStatus("Dead");
+  if (auto* body = Object().GetComponent<Collider>()) GetEngine().DestroyComponent(body->SelfRef());
+  DropGoldController();
+  PlaySound("snd_zombieDead" + std::to_string(GetEngine().GetRandom().Range(1, 4)), -1);
+  if (Master::Lane) Master::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
+  if (Master::Gameplay) Master::Gameplay->CheckLevelComplete();
+  PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });
+}
+
+void EnemyController::FadeAwayAndDestroy() {
+  if (!spriteRenderer) {
+    GetEngine().Destroy(Object().SelfRef());
+    return;
+  }
+  TweenOptions options;
+  options.duration = kDeathFadeSeconds;
+  options.ease = Ease::Linear;
+  options.onComplete = [self = Object().SelfRef()] {
+    if (self) self->GetEngine().Destroy(self);
+  };
+  FadeTo(spriteRenderer->RefAs<Tinted>(), 0, std::move(options));
+}
+
+// Also logs the death, with the number of gold drops it left.
+void EnemyController::DropGoldController() {
+  const auto entries = SplitList(data.CoinDrop, ',');
+  int coins = 0;
+  if (!entries.empty()) {
+    const auto& chosen = entries[static_cast<std::size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(entries.size())))];
+    coins = ParseInt(chosen).value_or(0);
+  }
+  EmitEvent("enemy_dead", {{"enemy", data.EnemyID},
+                           {"lane", static_cast<std::int64_t>(status.CurrentLane)},
+                           {"coins", static_cast<std::int64_t>(coins)}});
+  const GameplayController* gameplay = Master::Gameplay.Get();
+  const auto drop = coins > 0 ? Master::GetGameObjectInPrefabs("GoldDrop") : nullptr;
+  if (!drop || !gameplay || !gameplay->gameplayRoot) return;
+  for (int i = 0; i < coins; ++i) {
+    GetEngine().Instantiate(*drop, gameplay->gameplayRoot.Get())->SetPosition(Object().Position());
+  }
+}
+
+void EnemyController::CollisionController(GameObject& other) {
+  if (other.Name() != "OutOfScreenLeft" || stopAllAction) return;
+  stopAllAction = true;
+  EmitEvent("enemy_escaped", {{"enemy", data.EnemyID}, {"lane", static_cast<std::int64_t>(status.CurrentLane)}});
+  if (Master::Gameplay) Master::Gameplay->CountEscapedZombie();
+  if (Master::Lane) Master::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
+  if (Master::Gameplay) Master::Gameplay->CheckLevelComplete();
+  GetEngine().DestroyImmediate(Object().SelfRef());
+}
+
+void EnemyController::RemoveAllEffect() {
+  if (freezeEffect) freezeEffect->Object().SetActive(false);
+}
+
+void EnemyController::SetActionStatus(const std::string& actionType) {
+  action = {};
+  action.Idle = actionType == "Idle";
+  action.Walk = actionType == "Walk";
+  action.Attack = actionType == "Attack";
+  action.Dead = actionType == "Dead";
+  EmitEvent("enemy_state", {{"state", actionType}});
+}
+
+void EnemyController::SetAnimationSpeed(float speed) {
+  if (animator) animator->SetSpeed(speed);
+}
+
+void EnemyController::PlayAnimation(const std::string& animationClipName,
+                                    std::function<void()> onAnimationComplete) {
+  if (!animator || animator->CurrentStateName() == animationClipName) return;
+  animator->Play(animationClipName);
+  Master::WaitAndDo(0.01f, [this, callback = std::move(onAnimationComplete)]() mutable {
+    DetectAnimationOnComplete(std::move(callback));
+  }, SelfRef());
+}
+
+void EnemyController::DetectAnimationOnComplete(std::function<void()> onComplete) {
+  if (!animator) return;
+  if (animator->NormalizedTime() <= 1.0f) {
+    Master::WaitAndDo(0, [this, callback = std::move(onComplete)]() mutable {
+      DetectAnimationOnComplete(std::move(callback));
+    }, SelfRef());
+    return;
+  }
+  if (onComplete && !animator->IsInTransition()) onComplete();
+}
+
+void EnemyController::EmitEvent(const char* event, EventLog::Fields fields) const {
+  fields.insert(fields.begin(), {"id", static_cast<std::int64_t>(Object().InstanceId())});
+  GetEngine().Events().Emit(event, fields);
+}
+
+}  // namespace lanehold

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/EnemyDataController.h"
+#include "platform/Component.h"
+#include "platform/EventLog.h"
+#include "platform/Ref.h"
+
+namespace lanehold {
+
+class Animator;
+class GameObject;
+class Slider;
+class SpriteRenderer;
+class Template;
+class TextureWidget;
+
+// The payload of the "GetHit" message (bullets, blasts and rockets).
+struct HitMessage {
+  float damage = 0;
+  bool isCrit = false;
+};
+
+// Every zombie in a battle: walks left along its lane, stops and strikes when a unit stands in
+// reach in front of it, can be frozen, shows a health bar and critical hits, and dies (gold,
+// kill quest, leaving its lane, fading away) or escapes at the left edge. The kinds of zombie
+// derive from it and override a few of the virtual steps.
+class EnemyController : public Component {
+ public:
+  struct Status {
+    float CurrentHealth = 0;
+    int CurrentLane = 0;
+    bool IsCanAttack = false;
+    bool IsAttacking = false;
+    bool IsFreezing = false;
+    bool IsBurning = false;
+    bool IsElectricShock = false;
+    bool IsEscaped = false;
+  };
+
+  struct Action {
+    bool Idle = false;
+    bool Walk = false;
+    bool Attack = false;
+    bool Dead = false;
+  };
+
+  std::string enemyID;
+  std::string weaponName = "Weapon";
+  EnemyDataController::EnemyData data;
+  Status status;
+  Action action;
+  static constexpr float maxTimeToAttack = 7;
+  static constexpr float minTimeToAttack = 0.2f;
+  Ref<GameObject> general;
+  Ref<SpriteRenderer> spriteRenderer;
+  Ref<Animator> animator;
+  float timeToAttack = 0;
+  bool stopAllAction = false;
+  Ref<GameObject> weapon;
+  Ref<Slider> healthBar;
+  std::shared_ptr<const Template> critical;
+  Ref<TextureWidget> freezeEffect;
+  float timeUpdate = 0.2f;
+  bool isAutoSetSprite = true;
+  bool isWaitForAttack = false;
+  bool isFirstAttack = false;
+
+  static void DescribeFields(FieldList<EnemyController>& fields);
+
+  // Hits from bullets and skills; a critical hit doubles the damage and shows a marker.
+  virtual void GetHit(float damage, bool isCrit);
+  virtual void GetFreeze(float timeFreeze);
+  void OnTouching() {}
+
+ protected:
+  virtual void OnAwake() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void WalkController();
+  virtual void AttackController();
+  virtual void SetTimeToAttack();
+  virtual void HealthController();
+  virtual void Idle();
+  virtual void Walk();
+  virtual void Attack();
+  virtual void Dead();
+  virtual void DropGoldController();
+
+  void AssignObject();
+  void ActionController();
+  void CheckIsCanAttack();
+  void CollisionController(GameObject& other);
+  void RemoveAllEffect();
+  void SetActionStatus(const std::string& actionType);
+  void SpriteController();
+  void PlayAnimation(const std::string& animationClipName, std::function<void()> onAnimationComplete);
+  void DetectAnimationOnComplete(std::function<void()> onComplete);
+  void SetAnimationSpeed(float speed);
+  void EmitEvent(const char* event, EventLog::Fields fields = {}) const;
+
+  void Awake() final;
+  void Start() final;
+  void Update() final;
+  void LateUpdate() final;
+  void OnDestroy() override;
+
+ private:
+  void FirstSighting();
+  void ThrowWeaponAfterDelay();
+  void FadeAwayAndDestroy();
+  void FillFreezePicture();
+};
+
+}  // namespace lanehold

@@ -1,0 +1,204 @@
+#include "battle/GameplayController.h"
+
+#include "battle/LaneController.h"
+#include "battle/LevelController.h"
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/Camera.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "ui/Transition.h"
+#include "ui/UIController.h"
+#include "ui/UIControllerGameplay.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(GameplayController);
+
+namespace {
+
+constexpr const char* kOutOfScreenNames[4] = {"OutOfScreenLeft", "OutOfScreenTop", "OutOfScreenRight",
+                                              "OutOfScreenBottom"};
+constexpr float kEndTestPeriod = 1;
+constexpr float kResultDelay = 2;
+
+Ref<GameObject> Descendant(const Ref<GameObject>& root, const char* name) {
+  GameObject* found = Master::GetChildByName(root.Get(), name);
+  return found ? found->SelfRef() : Ref<GameObject>();
+}
+
+// The curtain that loaded this scene, still opening, if any.
+Transition* FindOpeningCurtain(Engine& engine) {
+  for (const auto& root : engine.Roots()) {
+    if (auto* transition = root->GetComponentInChildren<Transition>(true)) return transition;
+  }
+  return nullptr;
+}
+
+std::int64_t Int(int value) { return value; }
+
+}  // namespace
+
+void GameplayController::DescribeFields(FieldList<GameplayController>& fields) {
+  fields.Add("timePerGold", &GameplayController::timePerGold);
+}
+
+void GameplayController::Awake() {
+  Master::RegisterIfEmpty(Master::Gameplay, *this);
+  gameplayRoot = GetEngine().Find("Gameplay Root");
+  if (GameObject* camera = Master::GetChildByName(gameplayRoot.Get(), "Camera")) {
+    myCamera = camera->GetComponentRef<Camera>();
+  }
+  unitsRoot = Descendant(gameplayRoot, "Units");
+  enemiesRoot = Descendant(gameplayRoot, "Enemies");
+  skillsRoot = Descendant(gameplayRoot, "Skills");
+}
+
+void GameplayController::Start() {
+  GetEngine().GetClock().SetTimeScale(1);
+  if (const LevelController* level = Master::Level.Get()) {
+    SetGold(level->currentLevelData.InitialGold, "level_start");
+  }
+  Master::isLevelComplete = false;
+  Master::isGameStart = false;
+  GetOutOfScreenPos();
+  if (Transition* curtain = FindOpeningCurtain(GetEngine())) {
+    curtain->tempOnComplete = [self = RefAs<GameplayController>()] {
+      if (self) self->FirstLoadLevel();
+    };
+  } else {
+    FirstLoadLevel();
+  }
+  auto& scheduler = GetEngine().GetScheduler();
+  scheduler.ScheduleRepeating(SelfRef(), timePerGold, timePerGold, [this] { GoldController(); });
+  scheduler.ScheduleRepeating(SelfRef(), kEndTestPeriod, kEndTestPeriod, [this] { CheckLevelComplete(); });
+}
+
+void GameplayController::OnDestroy() {
+  CancelRepeatingInvocations();
+  StopAllDelayedActions();
+}
+
+void GameplayController::GetOutOfScreenPos() {
+  for (std::size_t i = 0; i < outOfScreenPos.size(); ++i) {
+    outOfScreenPos[i] = Descendant(gameplayRoot, kOutOfScreenNames[i]);
+  }
+}
+
+void GameplayController::FirstLoadLevel() {
+  auto start = [self = RefAs<GameplayController>()] {
+    if (self) self->StartBattle();
+  };
+  if (UIControllerGameplay* hud = Master::UIGameplay.Get()) {
+    hud->ShowLevelTitle(std::move(start));
+  } else {
+    start();
+  }
+}
+
+void GameplayController::StartBattle() {
+  Master::isLevelComplete = false;
+  Master::isGameStart = true;
+  const int level = Master::LevelData ? Master::LevelData->currentLevel : 0;
+  GetEngine().Events().Emit("battle_started", {{"level", Int(level)}});
+  if (Master::Level) Master::Level->StartInitEnenmy();
+}
+
+void GameplayController::GoldController() {
+  if (Master::isGameStart) AddGold(1, "timer");
+}
+
+void GameplayController::AddGold(int change, const std::string& reason) {
+  SetGold(gold + change, reason);
+}
+
+void GameplayController::SetGold(int value, const std::string& reason) {
+  const int change = value - gold;
+  gold = value;
+  GetEngine().Events().Emit("gold", {{"gold", Int(gold)}, {"change", Int(change)}, {"reason", reason}});
+}
+
+bool GameplayController::AllSequencesSpawnedAndLanesClear() const {
+  const LevelController* level = Master::Level.Get();
+  const LaneController* lanes = Master::Lane.Get();
+  const bool allSpawned = level && level->totalSequenceIndex >= level->totalSequences;
+  return allSpawned && !(lanes && lanes->isExistCharacterByTagInAllLane("Enemy"));
+}
+
+bool GameplayController::IsBattleOver() const {
+  const LevelController* level = Master::Level.Get();
+  const int allowedDead = level ? level->currentLevelData.NumberOfUnitsAllowedDead : 0;
+  return AllSequencesSpawnedAndLanesClear() || unitsDead >= allowedDead || zombiesEscaped >= 1;
+}
+
+void GameplayController::CheckLevelComplete() {
+  if (!Master::isGameStart || Master::isLevelComplete) return;
+  if (!IsBattleOver()) return;
+  Master::isLevelComplete = true;
+  Master::isGameStart = false;
+  LogBattleOver();
+  Master::WaitAndDo(kResultDelay, [this] { ShowResult(); }, SelfRef());
+}
+
+void GameplayController::LogBattleOver() {
+  const LevelController* level = Master::Level.Get();
+  GetEngine().Events().Emit(
+      "battle_over", {{"level", Int(Master::LevelData ? Master::LevelData->currentLevel : 0)},
+                      {"unitsDead", Int(unitsDead)},
+                      {"zombiesEscaped", Int(zombiesEscaped)},
+                      {"sequencesSpawned", Int(level ? level->totalSequenceIndex : 0)},
+                      {"totalSequences", Int(level ? level->totalSequences : 0)}});
+}
+
+void GameplayController::ShowResult() {
+  const LevelDataController* levels = Master::LevelData.Get();
+  const bool lastLevelCleared = AllSequencesSpawnedAndLanesClear() && levels &&
+                                levels->currentLevel >= levels->totalLevel;
+  if (lastLevelCleared) {
+    Log::Warning("the last level was cleared; the ending sequence is not part of this build yet");
+    return;
+  }
+  if (UIController* screen = Master::UI.Get()) {
+    screen->ShowDialog(UIController::Dialog::ListDialogs::LevelCompleteDialog, 0.6f, {}, nullptr, nullptr,
+                       DialogController::ShowDialogType::FromTop, true, false, true);
+  }
+}
+
+void GameplayController::ResumeGame() { GetEngine().GetClock().SetTimeScale(1); }
+
+void GameplayController::LeaveThroughCurtain(std::function<void()> halfway) {
+  if (UIController* screen = Master::UI.Get()) {
+    screen->Transition(std::move(halfway), nullptr, 0.6f, 0.2f);
+  } else {
+    halfway();
+  }
+}
+
+void GameplayController::GoToMenu() {
+  Engine& engine = GetEngine();
+  LeaveThroughCurtain([&engine] {
+    engine.GetClock().SetTimeScale(1);
+    engine.LoadScene("Menu");
+  });
+}
+
+void GameplayController::GoToNextLevel() {
+  Engine& engine = GetEngine();
+  LeaveThroughCurtain([&engine] {
+    if (Master::LevelData) Master::LevelData->currentLevel += 1;
+    engine.GetClock().SetTimeScale(1);
+    engine.LoadScene("Play");
+  });
+}
+
+void GameplayController::ReplayGame() {
+  Engine& engine = GetEngine();
+  LeaveThroughCurtain([&engine] {
+    engine.GetClock().SetTimeScale(1);
+    engine.LoadScene(engine.SceneName());
+  });
+}
+
+}  // namespace lanehold

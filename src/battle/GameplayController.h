@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ProtectedValue.h"
+#include "platform/Ref.h"
+
+namespace lanehold {
+
+class Camera;
+class GameObject;
+
+// Drives one battle: finds the battlefield's fixed objects, holds the battle's gold and loss
+// counters, pays gold over time, tests once a second whether the battle is over, opens the
+// result and leaves the battle (menu, next level, replay).
+class GameplayController : public Component {
+ public:
+  Ref<GameObject> gameplayRoot;
+  Ref<Camera> myCamera;
+  Ref<GameObject> unitsRoot;
+  Ref<GameObject> enemiesRoot;
+  Ref<GameObject> skillsRoot;
+  // "OutOfScreenLeft", "OutOfScreenTop", "OutOfScreenRight", "OutOfScreenBottom".
+  std::array<Ref<GameObject>, 4> outOfScreenPos;
+  ProtectedValue<int> gold = 0;
+  ProtectedValue<int> zombiesEscaped = 0;
+  ProtectedValue<int> unitsDead = 0;
+  ProtectedValue<bool> isBlockUnitSelectByEnemy = false;
+  ProtectedValue<float> timePerGold = 1.2f;
+
+  static void DescribeFields(FieldList<GameplayController>& fields);
+
+  void CheckLevelComplete();
+  void GoldController();
+  void FirstLoadLevel();
+  void GetOutOfScreenPos();
+  void ResumeGame();
+  void GoToMenu();
+  void GoToNextLevel();
+  void ReplayGame();
+
+  // Changes the battle's gold and logs the change with its reason.
+  void AddGold(int change, const std::string& reason);
+  void SetGold(int value, const std::string& reason);
+  // Counts an escaped zombie; the caller then runs the end test.
+  void CountEscapedZombie() { zombiesEscaped += 1; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void StartBattle();
+  bool IsBattleOver() const;
+  bool AllSequencesSpawnedAndLanesClear() const;
+  void ShowResult();
+  void LeaveThroughCurtain(std::function<void()> halfway);
+  void LogBattleOver();
+};
+
+}  // namespace lanehold
