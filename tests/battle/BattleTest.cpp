@@ -1,0 +1,228 @@
+// A battle played headless on small test levels of its own: waves, gold, the end test and the
+// zombie's reach, strikes, hits and death.
+#include <gtest/gtest.h>
+
+#include "battle/EnemyController.h"
+#include "battle/GameplayController.h"
+#include "battle/LaneController.h"
+#include "battle/LevelController.h"
+#include "core/Master.h"
+#include "platform/GameObject.h"
+#include "support/TestSupport.h"
+
+namespace lanehold {
+namespace {
+
+// A zombie without pictures: the behaviour, a body, a weapon and the pieces it looks up.
+constexpr const char* kTestEnemy = R"(<Template>
+  <Object name="TestZombie" tag="Enemy" layer="Gameplay">
+    <Component type="EnemyController" enemyID="%s"/>
+    <Component type="Animator" controller="Enemy"/>
+    <Component type="BoxCollider" size="60 100" offset="0 50" isTrigger="true"/>
+    <Object name="Sprite"><Component type="SpriteRenderer" size="160 160" pivot="Bottom"/></Object>
+    <Object name="Weapon" tag="WeaponEnemy" x="-85" y="55"><Component type="BoxCollider" size="90 80" isTrigger="true"/></Object>
+    <Object name="FreezeEffect"><Component type="TextureWidget" fillKind="Vertical"/></Object>
+    <Object name="HealthBar">
+      <Component type="Slider" foreground="Fill"/>
+      <Object name="Fill"><Component type="TextureWidget" pivot="Left"/></Object>
+    </Object>
+  </Object>
+</Template>)";
+
+constexpr const char* kTestEnemies = R"(<EnemyDataCollection><Enemies>
+  <Enemy><EnemyID>A</EnemyID><Health>100</Health><Damage>10</Damage><MoveSpeed>10</MoveSpeed>
+    <AttackSpeed>80</AttackSpeed><Range>100</Range><CoinDrop>0</CoinDrop></Enemy>
+  <Enemy><EnemyID>FAST</EnemyID><Health>100</Health><MoveSpeed>400</MoveSpeed><Range>40</Range><CoinDrop>1</CoinDrop></Enemy>
+</Enemies></EnemyDataCollection>)";
+
+struct Sequence {
+  float time;
+  std::vector<std::pair<std::string, int>> enemies;  // id, lane
+};
+using Wave = std::vector<Sequence>;
+
+std::string LevelTable(const std::vector<Wave>& waves, int allowedDead = 3) {
+  std::string xml = "<LevelDataCollection><Levels><Level><NumberOfLanes>3</NumberOfLanes>"
+                    "<NumberOfPositionsCanBuildUnitInLane>4</NumberOfPositionsCanBuildUnitInLane>"
+                    "<NumberOfUnitsAllowedDead>" + std::to_string(allowedDead) +
+                    "</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold><Waves>";
+  for (const auto& wave : waves) {
+    xml += "<Wave><Sequences>";
+    for (const auto& sequence : wave) {
+      xml += "<Sequence><Time>" + std::to_string(sequence.time) + "</Time><Enemies>";
+      for (const auto& [id, lane] : sequence.enemies) {
+        xml += "<Enemy><EnemyID>" + id + "</EnemyID><Lane>" + std::to_string(lane) + "</Lane></Enemy>";
+      }
+      xml += "</Enemies></Sequence>";
+    }
+    xml += "</Sequences></Wave>";
+  }
+  return xml + "</Waves></Level></Levels></LevelDataCollection>";
+}
+
+class BattleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine_.WriteResource("Data/Characters/EnemyData.xml", kTestEnemies);
+    for (const char* id : {"A", "FAST"}) {
+      std::string text = kTestEnemy;
+      text.replace(text.find("%s"), 2, id);
+      engine_.WriteResource(std::string("Prefabs/Characters/Enemies/Enemy_") + id + ".prefab", text);
+    }
+    engine_.WriteResource("Scenes/Battlefield.scene",
+                          R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
+  }
+
+  // Starts a battle of the level; with no title and no curtain it runs from the first frame.
+  void Start(const std::vector<Wave>& waves, int allowedDead = 3) {
+    engine_.WriteResource("Data/Levels/LevelData.xml", LevelTable(waves, allowedDead));
+    engine_.AddStartupObjects();
+    engine_->AddScene("Battlefield");
+    engine_.Frames(1);
+    ASSERT_TRUE(Master::isGameStart);
+  }
+
+  void Seconds(double seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  int EnemyCount() const { return Master::Gameplay->enemiesRoot->ChildCount(); }
+  int SpawnedSequences() const { return Master::Level->totalSequenceIndex; }
+  EnemyController& FirstEnemy() const {
+    return *Master::Gameplay->enemiesRoot->Child(0)->GetComponent<EnemyController>();
+  }
+  // An object tagged "Unit" registered in a lane, at a world position.
+  GameObject& PlaceUnit(int lane, Vec2 world) {
+    GameObject& unit = *engine_->CreateObject("TestUnit", Master::Gameplay->unitsRoot.Get());
+    unit.SetTag("Unit");
+    unit.SetPosition(world);
+    Master::Lane->SetCharacterAtLane(unit, lane);
+    return unit;
+  }
+
+  test::TestEngine engine_;
+};
+
+TEST_F(BattleTest, SequencesSpawnAfterTheirTimesCountedFromThePreviousSpawn) {
+  Start({{{2, {{"A", 1}}}, {3, {{"A", 2}, {"A", 3}}}}});
+  Seconds(1.95);
+  EXPECT_EQ(EnemyCount(), 0);
+  Seconds(0.1);
+  EXPECT_EQ(EnemyCount(), 1);
+  EXPECT_EQ(FirstEnemy().status.CurrentLane, 1);
+  Seconds(2.9);
+  EXPECT_EQ(EnemyCount(), 1);
+  Seconds(0.1);
+  EXPECT_EQ(EnemyCount(), 3);
+  EXPECT_EQ(SpawnedSequences(), 2);
+}
+
+TEST_F(BattleTest, NextWaveWaitsForEmptyLanesThenAtMostHalfASecondPlusItsTime) {
+  Start({{{1, {{"A", 1}}}}, {{1, {{"A", 2}}}}});
+  Seconds(5);
+  EXPECT_EQ(SpawnedSequences(), 1);  // the first zombie still walks
+  FirstEnemy().GetHit(1000, false);
+  const int before = engine_->GetClock().FrameCount();
+  while (SpawnedSequences() < 2 && engine_->GetClock().FrameCount() < static_cast<std::uint64_t>(before + 300)) {
+    engine_.Frames(1);
+  }
+  const double waited = (engine_->GetClock().FrameCount() - before) / 60.0;
+  EXPECT_EQ(SpawnedSequences(), 2);
+  EXPECT_GE(waited, 1.0);
+  EXPECT_LE(waited, 1.5 + 0.25);  // the health check and the poll add up to one period each
+}
+
+TEST_F(BattleTest, ALevelWithoutSequencesEndsAtTheFirstEndTest) {
+  Start({});
+  Seconds(0.95);
+  EXPECT_FALSE(Master::isLevelComplete);
+  Seconds(0.1);
+  EXPECT_TRUE(Master::isLevelComplete);
+  EXPECT_FALSE(Master::isGameStart);
+}
+
+TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
+  Start({{{0.1f, {{"FAST", 1}, {"A", 2}}}}});
+  Seconds(3);
+  EXPECT_EQ(Master::Gameplay->zombiesEscaped, 1);
+  EXPECT_TRUE(Master::isLevelComplete);
+  EXPECT_EQ(EnemyCount(), 1);
+}
+
+TEST_F(BattleTest, GoldGrowsByOneEvery1Point2SecondsOnlyWhileRunning) {
+  Start({{{100, {{"A", 1}}}}});
+  const int startGold = Master::Gameplay->gold;
+  EXPECT_EQ(startGold, 100);
+  Seconds(12.05);
+  EXPECT_EQ(Master::Gameplay->gold, startGold + 10);
+  engine_->GetClock().SetTimeScale(0);
+  Seconds(5);
+  EXPECT_EQ(Master::Gameplay->gold, startGold + 10);
+}
+
+TEST_F(BattleTest, CriticalHitRemovesTwiceItsDamage) {
+  Start({{{0, {{"A", 1}}}}});
+  Seconds(0.1);
+  auto& enemy = FirstEnemy();
+  EXPECT_FLOAT_EQ(enemy.status.CurrentHealth, 150);  // ×1.5 at level 1
+  enemy.GetHit(10, true);
+  EXPECT_FLOAT_EQ(enemy.status.CurrentHealth, 130);
+  enemy.GetHit(10, false);
+  EXPECT_FLOAT_EQ(enemy.status.CurrentHealth, 120);
+}
+
+struct ReachCase {
+  float dx;  // unit's world x minus the zombie's
+  float dy;
+  bool inReach;
+};
+
+class ZombieReachTest : public BattleTest, public testing::WithParamInterface<ReachCase> {};
+
+TEST_P(ZombieReachTest, RangeOf100ReachesJustUnderOneWorldUnitAhead) {
+  Start({{{0, {{"A", 1}}}}});
+  Seconds(0.05);
+  auto& enemy = FirstEnemy();
+  enemy.data.Range = 100;
+  enemy.data.MoveSpeed = 0;  // stays where the unit was measured from
+  const Vec2 here = enemy.Object().Position();
+  PlaceUnit(1, here + Vec2{GetParam().dx, GetParam().dy});
+  Seconds(0.25);
+  EXPECT_EQ(enemy.status.IsCanAttack, GetParam().inReach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZombieReachTest,
+                         testing::Values(ReachCase{-0.99f, 0, true}, ReachCase{-1.0f, 0, false},
+                                         ReachCase{0, 0, true},           // exactly at its x
+                                         ReachCase{0.05f, 0, false},      // behind it
+                                         ReachCase{-0.6f, -0.6f, true},   // 0.85 away
+                                         ReachCase{-0.8f, 0.7f, false}));  // 1.06 away
+
+TEST_F(BattleTest, AnAttackSpeedOf80GivesTheShortestPauseAndStrikesRepeat) {
+  Start({{{0, {{"A", 1}}}}});
+  Seconds(0.05);
+  auto& enemy = FirstEnemy();
+  EXPECT_FLOAT_EQ(enemy.data.AttackSpeed, 120);  // 80 × 1.5 at level 1: 7 − 12 < 0
+  EXPECT_FLOAT_EQ(enemy.timeToAttack, 0.2f);
+  PlaceUnit(1, enemy.Object().Position() - Vec2{0.2f, 0});
+  Seconds(0.3);
+  EXPECT_TRUE(enemy.action.Attack);
+  EXPECT_TRUE(enemy.status.IsAttacking);
+  Seconds(1);
+  EXPECT_TRUE(enemy.isFirstAttack);
+}
+
+TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
+  Start({{{0, {{"A", 1}}}}});
+  Seconds(0.05);
+  auto& enemy = FirstEnemy();
+  const Ref<GameObject> body = enemy.Object().SelfRef();
+  enemy.GetHit(1000, false);
+  enemy.GetHit(1000, false);
+  Seconds(0.3);  // the first health check comes 0.2 s after the zombie's first frame
+  EXPECT_TRUE(enemy.action.Dead);
+  EXPECT_FALSE(Master::Lane->isExistCharacterByTagInLane(1, "Enemy"));
+  Seconds(3);
+  EXPECT_FALSE(body);  // the death animation played and the corpse faded away
+  EXPECT_TRUE(Master::isLevelComplete);
+}
+
+}  // namespace
+}  // namespace lanehold
