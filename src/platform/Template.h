@@ -21,7 +21,7 @@ struct ComponentBlueprint {
 struct ObjectBlueprint {
   std::string name;
   std::string tag = "Untagged";
-  std::string layer = "Default";
+  std::string layer;  // empty: the parent's layer ("Default" for a root)
   bool active = true;
   Vec2 position;
   Vec2 scale{1, 1};

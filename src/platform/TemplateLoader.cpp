@@ -238,7 +238,7 @@ struct TemplateLoader::Builder {
   GameObject& Build(const ObjectBlueprint& blueprint, GameObject* parent) {
     GameObject& object = *engine.CreateObject(blueprint.name, parent);
     object.SetTag(blueprint.tag);
-    object.SetLayer(blueprint.layer);
+    if (!blueprint.layer.empty()) object.SetLayer(blueprint.layer);
     object.SetLocalPosition(blueprint.position);
     object.SetLocalScale(blueprint.scale);
     object.SetLocalRotation(blueprint.rotation);
