@@ -1,0 +1,58 @@
+#include "core/BackgroundController.h"
+
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/Camera.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/TextureWidget.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(BackgroundController);
+
+namespace {
+
+GameObject* FindInScene(Engine& engine, std::string_view name) {
+  for (const auto& root : engine.Roots()) {
+    if (GameObject* found = Master::GetChildByName(root.get(), name)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+Ref<T> ComponentBelow(GameObject* root, const char* name) {
+  GameObject* holder = Master::GetChildByName(root, name);
+  Ref<T> component = holder ? holder->GetComponentRef<T>() : Ref<T>();
+  if (!component)
+    Log::Error("background: expected \"" + std::string(name) + "\" under \"Background Root\"");
+  return component;
+}
+
+}  // namespace
+
+std::string BackgroundController::BackgroundOfLevel(int level) {
+  const int stage = level <= kLastLevelOfStage1 ? 1 : level <= kLastLevelOfStage2 ? 2 : 3;
+  return "Textures/Background/bg_stage_" + std::to_string(stage);
+}
+
+void BackgroundController::Awake() {
+  Master::RegisterIfEmpty(Master::Background, *this);
+  GameObject* root = FindInScene(GetEngine(), "Background Root");
+  if (!root) {
+    Log::Error("background: expected an object \"Background Root\" in the scene");
+    return;
+  }
+  backgroudRoot = root->SelfRef();
+  myCamera = ComponentBelow<Camera>(root, "Camera");
+  backgroundTexture = ComponentBelow<TextureWidget>(root, "BG");
+}
+
+void BackgroundController::Start() {
+  const int level = Master::LevelData ? Master::LevelData->currentLevel : 1;
+  if (backgroundTexture) backgroundTexture->texture = BackgroundOfLevel(level);
+}
+
+}  // namespace lanehold
