@@ -20,7 +20,9 @@ struct LineReader {
   const std::string& fileName;
   int line;
 
-  [[noreturn]] void Fail(const std::string& expected) const { throw DataError(fileName, line, expected); }
+  [[noreturn]] void Fail(const std::string& expected) const {
+    throw DataError(fileName, line, expected);
+  }
 
   bool AtEnd() const { return next >= words.size(); }
   const std::string& Word(const char* expected) {
@@ -30,7 +32,8 @@ struct LineReader {
   double Number(const char* expected) {
     const std::string& word = Word(expected);
     const auto value = ParseDouble(word);
-    if (!value || *value < 0) Fail(std::string("expected ") + expected + ", found \"" + word + "\"");
+    if (!value || *value < 0)
+      Fail(std::string("expected ") + expected + ", found \"" + word + "\"");
     return *value;
   }
   ScriptTarget Target() {
@@ -52,11 +55,13 @@ std::vector<std::string> SplitWords(const std::string& line) {
 }
 
 double ReadTime(LineReader& reader, double previous) {
-  if (reader.Word("\"at\"") != "at") reader.Fail("expected a line to start with \"at T\" or \"at +D\"");
+  if (reader.Word("\"at\"") != "at")
+    reader.Fail("expected a line to start with \"at T\" or \"at +D\"");
   const std::string& time = reader.Word("a time after \"at\"");
   const bool relative = time.starts_with('+');
   const auto value = ParseDouble(relative ? time.substr(1) : time);
-  if (!value || *value < 0) reader.Fail("expected a time in seconds after \"at\", found \"" + time + "\"");
+  if (!value || *value < 0)
+    reader.Fail("expected a time in seconds after \"at\", found \"" + time + "\"");
   return relative ? previous + *value : *value;
 }
 
@@ -89,9 +94,11 @@ ScriptCommand ReadCommand(LineReader& reader, double time) {
   } else if (verb == "quit") {
     command.kind = Kind::Quit;
   } else {
-    reader.Fail("expected tap, down, move, up, drag, hold, key, screenshot or quit, found \"" + verb + "\"");
+    reader.Fail("expected tap, down, move, up, drag, hold, key, screenshot or quit, found \"" +
+                verb + "\"");
   }
-  if (!reader.AtEnd()) reader.Fail("expected the end of the line, found \"" + reader.words[reader.next] + "\"");
+  if (!reader.AtEnd())
+    reader.Fail("expected the end of the line, found \"" + reader.words[reader.next] + "\"");
   return command;
 }
 
@@ -145,7 +152,8 @@ std::optional<Vec2> ScreenPointOf(Engine& engine, const GameObject& object) {
   std::vector<const Camera*> cameras;
   const auto collect = [&](const auto& self, const GameObject& node) -> void {
     if (!node.ActiveInHierarchy()) return;
-    if (const auto* camera = node.GetComponent<Camera>(); camera && camera->IsEnabled()) cameras.push_back(camera);
+    if (const auto* camera = node.GetComponent<Camera>(); camera && camera->IsEnabled())
+      cameras.push_back(camera);
     for (const auto& child : node.Children()) self(self, *child);
   };
   for (const auto& root : engine.Roots()) collect(collect, *root);
@@ -179,7 +187,8 @@ Input::Sample ScriptPlayer::Step(double realTime) {
   } else {
     while (next_ < commands_.size() && !active_) {
       const ScriptCommand& command = commands_[next_];
-      if (std::max(command.time, previousEnd_) > realTime + 1e-9 || !Start(command, realTime)) break;
+      if (std::max(command.time, previousEnd_) > realTime + 1e-9 || !Start(command, realTime))
+        break;
       ++next_;
       if (sample_.pressed || sample_.released) break;  // one pointer change a frame
     }
@@ -239,7 +248,8 @@ void ScriptPlayer::Continue(double realTime) {
     const auto from = Resolve(command.from);
     const auto to = Resolve(command.to);
     if (from && to) {
-      const float t = command.seconds > 0 ? static_cast<float>(std::min(elapsed / command.seconds, 1.0)) : 1.0f;
+      const float t =
+          command.seconds > 0 ? static_cast<float>(std::min(elapsed / command.seconds, 1.0)) : 1.0f;
       position_ = Vec2::Lerp(*from, *to, t);
     } else if (done) {
       done = false;  // wait until the drop target shows
@@ -252,6 +262,8 @@ void ScriptPlayer::Continue(double realTime) {
   previousEnd_ = realTime;
 }
 
-std::vector<std::string> ScriptPlayer::TakeScreenshotRequests() { return std::exchange(screenshots_, {}); }
+std::vector<std::string> ScriptPlayer::TakeScreenshotRequests() {
+  return std::exchange(screenshots_, {});
+}
 
 }  // namespace lanehold

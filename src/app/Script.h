@@ -25,9 +25,9 @@ struct ScriptCommand {
   double time = 0;  // real seconds since start
   int line = 0;
   ScriptTarget from;
-  ScriptTarget to;        // drag only
-  double seconds = 0;     // drag and hold
-  std::string file;       // screenshot
+  ScriptTarget to;     // drag only
+  double seconds = 0;  // drag and hold
+  std::string file;    // screenshot
 };
 
 // Reads a script; throws DataError naming the file and the line of the first line it cannot read.

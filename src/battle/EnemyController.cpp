@@ -35,12 +35,6 @@ constexpr float kFreezeFillSeconds = 0.6f;
 constexpr float kDeathFadeSeconds = 1.0f;
 constexpr float kWalkAnimationSpeed = 0.8f;
 
-template <class T>
-Ref<T> ComponentOfChild(GameObject& root, const std::string& name) {
-  GameObject* child = Master::GetChildByName(&root, name);
-  return child ? child->GetComponentRef<T>() : Ref<T>();
-}
-
 void PlaySound(const std::string& name, float volume) {
   if (Master::Audio) Master::Audio->PlaySound(name, volume);
 }
@@ -76,14 +70,14 @@ void EnemyController::AssignObject() {
     general = GetEngine().Instantiate(*decoration, &self);
   }
   animator = self.GetComponentRef<Animator>();
-  spriteRenderer = ComponentOfChild<SpriteRenderer>(self, "Sprite");
+  spriteRenderer = Master::GetComponentOfChild<SpriteRenderer>(&self, "Sprite");
   if (GameObject* weaponObject = Master::GetChildByName(&self, weaponName)) {
     weapon = weaponObject->SelfRef();
     weapon->SetActive(false);
   }
-  freezeEffect = ComponentOfChild<TextureWidget>(self, "FreezeEffect");
+  freezeEffect = Master::GetComponentOfChild<TextureWidget>(&self, "FreezeEffect");
   if (freezeEffect) freezeEffect->Object().SetActive(false);
-  healthBar = ComponentOfChild<Slider>(self, "HealthBar");
+  healthBar = Master::GetComponentOfChild<Slider>(&self, "HealthBar");
   critical = Master::GetGameObjectInPrefabs("Critical");
   if (healthBar) {
     healthBar->SetValue(1);
@@ -101,7 +95,8 @@ void EnemyController::Start() {
     return;
   }
   data = table->GetEnemyDataWithUpgradeByID(enemyID);
-  Master::WaitAndDo(kFirstSightingDelay, [this] { FirstSighting(); }, SelfRef());
+  Master::WaitAndDo(
+      kFirstSightingDelay, [this] { FirstSighting(); }, SelfRef());
   status.CurrentHealth = data.Health;
   Walk();
   ActionController();
@@ -120,7 +115,8 @@ void EnemyController::ActionController() {
   auto& scheduler = GetEngine().GetScheduler();
   scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate, [this] { WalkController(); });
   scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate, [this] { AttackController(); });
-  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate / 10, [this] { HealthController(); });
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate / 10,
+                              [this] { HealthController(); });
 }
 
 void EnemyController::Update() {
@@ -146,10 +142,15 @@ void EnemyController::OnDestroy() {
 
 void EnemyController::SpriteController() {
   if (!isAutoSetSprite || !spriteRenderer) return;
-  const char* state = action.Idle ? "Idle" : action.Walk ? "Walk" : action.Attack ? "Attack" : action.Dead ? "Dead" : "";
+  const char* state = action.Idle     ? "Idle"
+                      : action.Walk   ? "Walk"
+                      : action.Attack ? "Attack"
+                      : action.Dead   ? "Dead"
+                                      : "";
   const std::string& shown = spriteRenderer->sprite;
   const std::string frame = shown.substr(shown.find_last_of('/') + 1);
-  spriteRenderer->sprite = "Textures/Characters/Enemies/Enemy_" + data.EnemyID + "/" + state + "/" + frame;
+  spriteRenderer->sprite =
+      "Textures/Characters/Enemies/Enemy_" + data.EnemyID + "/" + state + "/" + frame;
   spriteRenderer->sortingOrder = -990 - static_cast<int>(std::trunc(Object().LocalPosition().y));
 }
 
@@ -210,13 +211,19 @@ void EnemyController::Attack() {
 }
 
 void EnemyController::ThrowWeaponAfterDelay() {
-  Master::WaitAndDo(kWeaponShowDelay, [this] {
-    if (!weapon) return;
-    weapon->SetActive(true);
-    Master::WaitAndDo(kWeaponShowTime, [this] {
-      if (weapon) weapon->SetActive(false);
-    }, SelfRef());
-  }, SelfRef());
+  Master::WaitAndDo(
+      kWeaponShowDelay,
+      [this] {
+        if (!weapon) return;
+        weapon->SetActive(true);
+        Master::WaitAndDo(
+            kWeaponShowTime,
+            [this] {
+              if (weapon) weapon->SetActive(false);
+            },
+            SelfRef());
+      },
+      SelfRef());
 }
 
 void EnemyController::Idle() {
@@ -267,11 +274,14 @@ void EnemyController::GetFreeze(float timeFreeze) {
   status.IsFreezing = true;
   EmitEvent("enemy_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
   FillFreezePicture();
-  Master::WaitAndDo(timeFreeze, [this] {
-    status.IsFreezing = false;
-    SetAnimationSpeed(1);
-    if (freezeEffect) freezeEffect->Object().SetActive(false);
-  }, SelfRef());
+  Master::WaitAndDo(
+      timeFreeze,
+      [this] {
+        status.IsFreezing = false;
+        SetAnimationSpeed(1);
+        if (freezeEffect) freezeEffect->Object().SetActive(false);
+      },
+      SelfRef());
 }
 
 void EnemyController::FillFreezePicture() {
@@ -281,9 +291,12 @@ void EnemyController::FillFreezePicture() {
   TweenOptions options;
   options.duration = kFreezeFillSeconds;
   options.ease = Ease::Linear;
-  GetEngine().Tweens().Start(picture->Object().SelfRef(), [picture](float t) {
-    if (picture) picture->fillAmount = t;
-  }, options);
+  GetEngine().Tweens().Start(
+      picture->Object().SelfRef(),
+      [picture](float t) {
+        if (picture) picture->fillAmount = t;
+      },
+      options);
 }
 
 void EnemyController::Dead() {
@@ -319,7 +332,8 @@ void EnemyController::DropGoldController() {
   const auto entries = SplitList(data.CoinDrop, ',');
   int coins = 0;
   if (!entries.empty()) {
-    const auto& chosen = entries[static_cast<std::size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(entries.size())))];
+    const auto& chosen = entries[static_cast<std::size_t>(
+        GetEngine().GetRandom().Range(0, static_cast<int>(entries.size())))];
     coins = ParseInt(chosen).value_or(0);
   }
   EmitEvent("enemy_dead", {{"enemy", data.EnemyID},
@@ -336,7 +350,8 @@ void EnemyController::DropGoldController() {
 void EnemyController::CollisionController(GameObject& other) {
   if (other.Name() != "OutOfScreenLeft" || stopAllAction) return;
   stopAllAction = true;
-  EmitEvent("enemy_escaped", {{"enemy", data.EnemyID}, {"lane", static_cast<std::int64_t>(status.CurrentLane)}});
+  EmitEvent("enemy_escaped",
+            {{"enemy", data.EnemyID}, {"lane", static_cast<std::int64_t>(status.CurrentLane)}});
   if (Master::Gameplay) Master::Gameplay->CountEscapedZombie();
   if (Master::Lane) Master::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
   if (Master::Gameplay) Master::Gameplay->CheckLevelComplete();
@@ -364,17 +379,23 @@ void EnemyController::PlayAnimation(const std::string& animationClipName,
                                     std::function<void()> onAnimationComplete) {
   if (!animator || animator->CurrentStateName() == animationClipName) return;
   animator->Play(animationClipName);
-  Master::WaitAndDo(0.01f, [this, callback = std::move(onAnimationComplete)]() mutable {
-    DetectAnimationOnComplete(std::move(callback));
-  }, SelfRef());
+  Master::WaitAndDo(
+      0.01f,
+      [this, callback = std::move(onAnimationComplete)]() mutable {
+        DetectAnimationOnComplete(std::move(callback));
+      },
+      SelfRef());
 }
 
 void EnemyController::DetectAnimationOnComplete(std::function<void()> onComplete) {
   if (!animator) return;
   if (animator->NormalizedTime() <= 1.0f) {
-    Master::WaitAndDo(0, [this, callback = std::move(onComplete)]() mutable {
-      DetectAnimationOnComplete(std::move(callback));
-    }, SelfRef());
+    Master::WaitAndDo(
+        0,
+        [this, callback = std::move(onComplete)]() mutable {
+          DetectAnimationOnComplete(std::move(callback));
+        },
+        SelfRef());
     return;
   }
   if (onComplete && !animator->IsInTransition()) onComplete();

@@ -98,7 +98,8 @@ class EnemyController : public Component {
   void RemoveAllEffect();
   void SetActionStatus(const std::string& actionType);
   void SpriteController();
-  void PlayAnimation(const std::string& animationClipName, std::function<void()> onAnimationComplete);
+  void PlayAnimation(const std::string& animationClipName,
+                     std::function<void()> onAnimationComplete);
   void DetectAnimationOnComplete(std::function<void()> onComplete);
   void SetAnimationSpeed(float speed);
   void EmitEvent(const char* event, EventLog::Fields fields = {}) const;

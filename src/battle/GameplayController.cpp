@@ -19,8 +19,8 @@ LANEHOLD_REGISTER_COMPONENT(GameplayController);
 
 namespace {
 
-constexpr const char* kOutOfScreenNames[4] = {"OutOfScreenLeft", "OutOfScreenTop", "OutOfScreenRight",
-                                              "OutOfScreenBottom"};
+constexpr const char* kOutOfScreenNames[4] = {"OutOfScreenLeft", "OutOfScreenTop",
+                                              "OutOfScreenRight", "OutOfScreenBottom"};
 constexpr float kEndTestPeriod = 1;
 constexpr float kResultDelay = 2;
 
@@ -37,7 +37,9 @@ Transition* FindOpeningCurtain(Engine& engine) {
   return nullptr;
 }
 
-std::int64_t Int(int value) { return value; }
+std::int64_t Int(int value) {
+  return value;
+}
 
 }  // namespace
 
@@ -48,9 +50,7 @@ void GameplayController::DescribeFields(FieldList<GameplayController>& fields) {
 void GameplayController::Awake() {
   Master::RegisterIfEmpty(Master::Gameplay, *this);
   gameplayRoot = GetEngine().Find("Gameplay Root");
-  if (GameObject* camera = Master::GetChildByName(gameplayRoot.Get(), "Camera")) {
-    myCamera = camera->GetComponentRef<Camera>();
-  }
+  myCamera = Master::GetComponentOfChild<Camera>(gameplayRoot.Get(), "Camera");
   unitsRoot = Descendant(gameplayRoot, "Units");
   enemiesRoot = Descendant(gameplayRoot, "Enemies");
   skillsRoot = Descendant(gameplayRoot, "Skills");
@@ -73,7 +73,8 @@ void GameplayController::Start() {
   }
   auto& scheduler = GetEngine().GetScheduler();
   scheduler.ScheduleRepeating(SelfRef(), timePerGold, timePerGold, [this] { GoldController(); });
-  scheduler.ScheduleRepeating(SelfRef(), kEndTestPeriod, kEndTestPeriod, [this] { CheckLevelComplete(); });
+  scheduler.ScheduleRepeating(SelfRef(), kEndTestPeriod, kEndTestPeriod,
+                              [this] { CheckLevelComplete(); });
 }
 
 void GameplayController::OnDestroy() {
@@ -117,7 +118,8 @@ void GameplayController::AddGold(int change, const std::string& reason) {
 void GameplayController::SetGold(int value, const std::string& reason) {
   const int change = value - gold;
   gold = value;
-  GetEngine().Events().Emit("gold", {{"gold", Int(gold)}, {"change", Int(change)}, {"reason", reason}});
+  GetEngine().Events().Emit("gold",
+                            {{"gold", Int(gold)}, {"change", Int(change)}, {"reason", reason}});
 }
 
 bool GameplayController::AllSequencesSpawnedAndLanesClear() const {
@@ -139,7 +141,8 @@ void GameplayController::CheckLevelComplete() {
   Master::isLevelComplete = true;
   Master::isGameStart = false;
   LogBattleOver();
-  Master::WaitAndDo(kResultDelay, [this] { ShowResult(); }, SelfRef());
+  Master::WaitAndDo(
+      kResultDelay, [this] { ShowResult(); }, SelfRef());
 }
 
 void GameplayController::LogBattleOver() {
@@ -154,19 +157,21 @@ void GameplayController::LogBattleOver() {
 
 void GameplayController::ShowResult() {
   const LevelDataController* levels = Master::LevelData.Get();
-  const bool lastLevelCleared = AllSequencesSpawnedAndLanesClear() && levels &&
-                                levels->currentLevel >= levels->totalLevel;
+  const bool lastLevelCleared =
+      AllSequencesSpawnedAndLanesClear() && levels && levels->currentLevel >= levels->totalLevel;
   if (lastLevelCleared) {
     Log::Warning("the last level was cleared; the ending sequence is not part of this build yet");
     return;
   }
   if (UIController* screen = Master::UI.Get()) {
-    screen->ShowDialog(UIController::Dialog::ListDialogs::LevelCompleteDialog, 0.6f, {}, nullptr, nullptr,
-                       DialogController::ShowDialogType::FromTop, true, false, true);
+    screen->ShowDialog(UIController::Dialog::ListDialogs::LevelCompleteDialog, 0.6f, {}, nullptr,
+                       nullptr, DialogController::ShowDialogType::FromTop, true, false, true);
   }
 }
 
-void GameplayController::ResumeGame() { GetEngine().GetClock().SetTimeScale(1); }
+void GameplayController::ResumeGame() {
+  GetEngine().GetClock().SetTimeScale(1);
+}
 
 void GameplayController::LeaveThroughCurtain(std::function<void()> halfway) {
   if (UIController* screen = Master::UI.Get()) {

@@ -40,7 +40,9 @@ void LaneController::DescribeFields(FieldList<LaneController>& fields) {
   fields.Add("unitsPositionRoot", &LaneController::unitsPositionRoot);
 }
 
-void LaneController::Awake() { Master::RegisterIfEmpty(Master::Lane, *this); }
+void LaneController::Awake() {
+  Master::RegisterIfEmpty(Master::Lane, *this);
+}
 
 void LaneController::SetLane(int maxLane, int maxPositionInLane) {
   if (!unitsPositionRoot) {
@@ -49,7 +51,8 @@ void LaneController::SetLane(int maxLane, int maxPositionInLane) {
   }
   for (int lane = 1; lane <= maxLane; ++lane) {
     listLanes[lane] = {};
-    const Ref<GameObject> laneObject = CopyUnder(GetEngine(), "UnitPosition/Lane", *unitsPositionRoot);
+    const Ref<GameObject> laneObject =
+        CopyUnder(GetEngine(), "UnitPosition/Lane", *unitsPositionRoot);
     if (!laneObject) return;
     laneObject->SetName("Lane_" + std::to_string(lane));
     RepositionGrid(*unitsPositionRoot);
@@ -74,12 +77,14 @@ void LaneController::SetCharacterAtLane(GameObject& character, int lane) {
 
 void LaneController::RemoveCharacterAtLane(int lane, const GameObject& character) {
   auto& characters = listLanes[lane];
-  const auto found = std::find_if(characters.begin(), characters.end(),
-                                  [&](const Ref<GameObject>& entry) { return entry.Get() == &character; });
+  const auto found =
+      std::find_if(characters.begin(), characters.end(),
+                   [&](const Ref<GameObject>& entry) { return entry.Get() == &character; });
   if (found != characters.end()) characters.erase(found);
 }
 
-std::vector<Ref<GameObject>> LaneController::GetCharactersInLaneByTag(int lane, std::string_view tag) const {
+std::vector<Ref<GameObject>> LaneController::GetCharactersInLaneByTag(int lane,
+                                                                      std::string_view tag) const {
   std::vector<Ref<GameObject>> found;
   const auto characters = listLanes.find(lane);
   if (characters == listLanes.end()) return found;
@@ -92,13 +97,15 @@ std::vector<Ref<GameObject>> LaneController::GetCharactersInLaneByTag(int lane, 
 bool LaneController::isExistCharacterByTagInLane(int lane, std::string_view tag) const {
   const auto characters = listLanes.find(lane);
   if (characters == listLanes.end()) return false;
-  return std::any_of(characters->second.begin(), characters->second.end(),
-                     [&](const Ref<GameObject>& character) { return character && character->CompareTag(tag); });
+  return std::any_of(
+      characters->second.begin(), characters->second.end(),
+      [&](const Ref<GameObject>& character) { return character && character->CompareTag(tag); });
 }
 
 bool LaneController::isExistCharacterByTagInAllLane(std::string_view tag) const {
   const LevelController* level = Master::Level.Get();
-  const int lanes = level ? level->currentLevelData.NumberOfLanes : static_cast<int>(listLanes.size());
+  const int lanes =
+      level ? level->currentLevelData.NumberOfLanes : static_cast<int>(listLanes.size());
   for (int lane = 1; lane <= lanes; ++lane) {
     if (isExistCharacterByTagInLane(lane, tag)) return true;
   }
@@ -106,8 +113,9 @@ bool LaneController::isExistCharacterByTagInAllLane(std::string_view tag) const 
 }
 
 std::pair<Ref<GameObject>, Ref<GameObject>>* LaneController::EntryOf(const GameObject& position) {
-  const auto found = std::find_if(listUnitAtPosition.begin(), listUnitAtPosition.end(),
-                                  [&](const auto& entry) { return entry.first.Get() == &position; });
+  const auto found =
+      std::find_if(listUnitAtPosition.begin(), listUnitAtPosition.end(),
+                   [&](const auto& entry) { return entry.first.Get() == &position; });
   return found == listUnitAtPosition.end() ? nullptr : &*found;
 }
 
@@ -160,7 +168,8 @@ int LaneController::LaneOfPosition(const GameObject& position) {
   if (!lane) return 0;
   const auto& name = lane->Name();
   const auto underscore = name.find('_');
-  const auto number = underscore == std::string::npos ? std::nullopt : ParseInt(name.substr(underscore + 1));
+  const auto number =
+      underscore == std::string::npos ? std::nullopt : ParseInt(name.substr(underscore + 1));
   return number.value_or(0);
 }
 

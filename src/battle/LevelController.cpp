@@ -41,7 +41,9 @@ void LevelController::SetLevelInfo() {
   if (Master::Gameplay) Master::Gameplay->SetGold(currentLevelData.InitialGold, "level_start");
 }
 
-void LevelController::StartInitEnenmy() { InitEnemy(0, 0); }
+void LevelController::StartInitEnenmy() {
+  InitEnemy(0, 0);
+}
 
 void LevelController::InitEnemy(int waveIndex, int sequenceIndexOfWave) {
   const auto& waves = currentLevelData.ListWaves;
@@ -50,15 +52,17 @@ void LevelController::InitEnemy(int waveIndex, int sequenceIndexOfWave) {
   if (sequenceIndexOfWave >= static_cast<int>(sequences.size())) return;
   isCheckingEnemyExistToStartNewWave = false;
   const float wait = sequences[static_cast<std::size_t>(sequenceIndexOfWave)].Time;
-  Master::WaitAndDo(wait, [this, waveIndex, sequenceIndexOfWave] {
-    SpawnSequence(waveIndex, sequenceIndexOfWave);
-  }, SelfRef());
+  Master::WaitAndDo(
+      wait,
+      [this, waveIndex, sequenceIndexOfWave] { SpawnSequence(waveIndex, sequenceIndexOfWave); },
+      SelfRef());
 }
 
 void LevelController::SpawnSequence(int waveIndex, int sequenceIndex) {
   ++totalSequenceIndex;
   const auto& wave = currentLevelData.ListWaves[static_cast<std::size_t>(waveIndex)];
-  for (const auto& entry : wave.ListSequences[static_cast<std::size_t>(sequenceIndex)].ListEnemyAtSequence) {
+  for (const auto& entry :
+       wave.ListSequences[static_cast<std::size_t>(sequenceIndex)].ListEnemyAtSequence) {
     SpawnEnemy(entry);
   }
   if (sequenceIndex + 1 < static_cast<int>(wave.ListSequences.size())) {
@@ -76,7 +80,8 @@ void LevelController::SpawnEnemy(const LevelDataController::EnemyAtSequence& ent
                                    ? lanes->positionOfLane.at(entry.Lane)
                                    : Ref<GameObject>();
   if (!gameplay || !blueprint || !lane) {
-    Log::Error("cannot spawn enemy \"" + entry.EnemyID + "\" in lane " + std::to_string(entry.Lane) +
+    Log::Error("cannot spawn enemy \"" + entry.EnemyID + "\" in lane " +
+               std::to_string(entry.Lane) +
                ": its template, the lane or the battle layout is missing");
     return;
   }
@@ -84,25 +89,30 @@ void LevelController::SpawnEnemy(const LevelDataController::EnemyAtSequence& ent
   const float x = gameplay->outOfScreenPos[2] ? gameplay->outOfScreenPos[2]->LocalPosition().x : 0;
   const float y = lane->LocalPosition().y - kSpawnDropBelowLane;
   enemy->SetLocalPosition({x, y});
-  if (auto* controller = enemy->GetComponent<EnemyController>()) controller->status.CurrentLane = entry.Lane;
+  if (auto* controller = enemy->GetComponent<EnemyController>())
+    controller->status.CurrentLane = entry.Lane;
   lanes->SetCharacterAtLane(*enemy, entry.Lane);
-  GetEngine().Events().Emit("enemy_spawned", {{"id", static_cast<std::int64_t>(enemy->InstanceId())},
-                                              {"enemy", entry.EnemyID},
-                                              {"lane", static_cast<std::int64_t>(entry.Lane)},
-                                              {"x", static_cast<double>(x)},
-                                              {"y", static_cast<double>(y)}});
+  GetEngine().Events().Emit("enemy_spawned",
+                            {{"id", static_cast<std::int64_t>(enemy->InstanceId())},
+                             {"enemy", entry.EnemyID},
+                             {"lane", static_cast<std::int64_t>(entry.Lane)},
+                             {"x", static_cast<double>(x)},
+                             {"y", static_cast<double>(y)}});
 }
 
 void LevelController::CheckEnemyExistAndStartNewWave(int waveIndex, int sequenceIndex) {
   isCheckingEnemyExistToStartNewWave = true;
-  Master::WaitAndDo(kWavePollSeconds, [this, waveIndex, sequenceIndex] {
-    const LaneController* lanes = Master::Lane.Get();
-    if (lanes && lanes->isExistCharacterByTagInAllLane("Enemy")) {
-      CheckEnemyExistAndStartNewWave(waveIndex, sequenceIndex);
-    } else {
-      InitEnemy(waveIndex + 1, 0);
-    }
-  }, SelfRef());
+  Master::WaitAndDo(
+      kWavePollSeconds,
+      [this, waveIndex, sequenceIndex] {
+        const LaneController* lanes = Master::Lane.Get();
+        if (lanes && lanes->isExistCharacterByTagInAllLane("Enemy")) {
+          CheckEnemyExistAndStartNewWave(waveIndex, sequenceIndex);
+        } else {
+          InitEnemy(waveIndex + 1, 0);
+        }
+      },
+      SelfRef());
 }
 
 }  // namespace lanehold

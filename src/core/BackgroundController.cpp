@@ -22,15 +22,6 @@ GameObject* FindInScene(Engine& engine, std::string_view name) {
   return nullptr;
 }
 
-template <class T>
-Ref<T> ComponentBelow(GameObject* root, const char* name) {
-  GameObject* holder = Master::GetChildByName(root, name);
-  Ref<T> component = holder ? holder->GetComponentRef<T>() : Ref<T>();
-  if (!component)
-    Log::Error("background: expected \"" + std::string(name) + "\" under \"Background Root\"");
-  return component;
-}
-
 }  // namespace
 
 std::string BackgroundController::BackgroundOfLevel(int level) {
@@ -46,8 +37,8 @@ void BackgroundController::Awake() {
     return;
   }
   backgroudRoot = root->SelfRef();
-  myCamera = ComponentBelow<Camera>(root, "Camera");
-  backgroundTexture = ComponentBelow<TextureWidget>(root, "BG");
+  myCamera = Master::GetComponentOfChild<Camera>(root, "Camera");
+  backgroundTexture = Master::GetComponentOfChild<TextureWidget>(root, "BG");
 }
 
 void BackgroundController::Start() {

@@ -7,6 +7,7 @@
 
 #include "core/Constants.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Ref.h"
 
 namespace lanehold {
@@ -81,6 +82,12 @@ class Master : public Component {
   // The first object named `childName` among `parent` and its descendants, active or not,
   // depth first, parent before children; nullptr when none matches.
   static GameObject* GetChildByName(GameObject* parent, std::string_view childName);
+  // The component T on the descendant of that name (as GetChildByName finds it), or none.
+  template <class T>
+  static Ref<T> GetComponentOfChild(GameObject* parent, std::string_view childName) {
+    GameObject* holder = GetChildByName(parent, childName);
+    return holder ? holder->template GetComponentRef<T>() : Ref<T>();
+  }
 
   // Compounds `increasePercent` % `times` times, then takes one and a half times the result to
   // one decimal place (ties to even), in single precision.

@@ -7,6 +7,8 @@ namespace lanehold {
 
 LANEHOLD_REGISTER_COMPONENT(PersistAcrossScenes);
 
-void PersistAcrossScenes::Awake() { GetEngine().MarkPersistent(Object()); }
+void PersistAcrossScenes::Awake() {
+  GetEngine().MarkPersistent(Object());
+}
 
 }  // namespace lanehold

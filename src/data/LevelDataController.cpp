@@ -29,7 +29,8 @@ void LevelDataController::LoadLevelData() {
   auto& resources = GetEngine().Resources();
   const auto text = resources.LoadText(kResourcePath);
   if (!text) {
-    throw DataError(std::string(kResourcePath) + ".xml", 0, "expected the level table in the resources");
+    throw DataError(std::string(kResourcePath) + ".xml", 0,
+                    "expected the level table in the resources");
   }
   const auto file = resources.Find(kResourcePath, {".xml", ".txt"});
   const auto document = XmlDocument::Parse(*text, file->string());
@@ -40,7 +41,8 @@ void LevelDataController::LoadLevelData() {
   totalLevel = static_cast<int>(levels.size());
 }
 
-const LevelDataController::LevelData* LevelDataController::GetLevelDataByIndex(int levelIndex) const {
+const LevelDataController::LevelData* LevelDataController::GetLevelDataByIndex(
+    int levelIndex) const {
   const auto& levels = levelDataCollection.ListLevelData;
   if (levelIndex < 1 || levelIndex > static_cast<int>(levels.size())) {
     Log::Error("level index " + std::to_string(levelIndex) + " out of range 1.." +

@@ -19,7 +19,8 @@ namespace {
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
          });
 }
 
@@ -30,9 +31,9 @@ bool Application::IsWebAddress(std::string_view url) {
     const auto byte = static_cast<unsigned char>(c);
     return byte > 0x20 && byte != 0x7f;
   });
-  const std::size_t schemeLength = StartsWithIgnoringCase(url, "https://") ? 8
+  const std::size_t schemeLength = StartsWithIgnoringCase(url, "https://")  ? 8
                                    : StartsWithIgnoringCase(url, "http://") ? 7
-                                                                             : 0;
+                                                                            : 0;
   return printable && schemeLength > 0 && url.size() > schemeLength;
 }
 

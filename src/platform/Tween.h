@@ -29,6 +29,15 @@ struct TweenOptions {
   std::function<void()> onComplete;
 };
 
+// Options of a tween that runs in real time for `seconds`, with the default easing.
+inline TweenOptions RealTimeTween(float seconds, std::function<void()> onComplete = nullptr) {
+  TweenOptions options;
+  options.duration = seconds;
+  options.realTime = true;
+  options.onComplete = std::move(onComplete);
+  return options;
+}
+
 // Identifies a running tween so that it can be cancelled; stale ids are ignored.
 struct TweenId {
   std::uint64_t value = 0;

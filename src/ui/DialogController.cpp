@@ -20,7 +20,9 @@ void DialogController::Start() {
   OnStart();
 }
 
-void DialogController::Update() { OnUpdate(); }
+void DialogController::Update() {
+  OnUpdate();
+}
 
 void DialogController::OnDestroy() {
   CancelRepeatingInvocations();
@@ -43,6 +45,8 @@ void DialogController::PlayShowHideSound() {
   if (Master::Audio) Master::Audio->PlaySound("snd_showHideDialog", 0.3f);
 }
 
-Panel* DialogController::TopPanel() const { return Object().GetComponent<Panel>(); }
+Panel* DialogController::TopPanel() const {
+  return Object().GetComponent<Panel>();
+}
 
 }  // namespace lanehold

@@ -16,7 +16,13 @@ class Panel;
 // every frame, OnShowComplete when the slide-in ends. Close slides it out to the top.
 class DialogController : public Component {
  public:
-  enum class ShowDialogType { FromLeft = 0, FromTop = 1, FromRight = 2, FromBottom = 3, Center = 4 };
+  enum class ShowDialogType {
+    FromLeft = 0,
+    FromTop = 1,
+    FromRight = 2,
+    FromBottom = 3,
+    Center = 4
+  };
   enum class CloseDialogType { ToLeft = 0, ToTop = 1, ToRight = 2, ToBottom = 3 };
   enum class BannerAdPosition { Top = 0, Bottom = 1 };
 

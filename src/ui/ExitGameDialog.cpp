@@ -20,7 +20,8 @@ void ExitGameDialog::Button_Onclick(GameObject& button) {
   Master::PlaySoundButtonClick();
   if (button.Name() == "Button_Yes") {
     Engine& engine = GetEngine();
-    Master::WaitAndDo(1, [&engine] { engine.Quit(); }, Master::instance);
+    Master::WaitAndDo(
+        1, [&engine] { engine.Quit(); }, Master::instance);
     return;
   }
   Close();

@@ -31,17 +31,11 @@ void RunOnce(std::function<void()>& preferred, const std::function<void()>& fall
   }
 }
 
-TweenOptions RealTime(float seconds, std::function<void()> onComplete = nullptr) {
-  TweenOptions options;
-  options.duration = seconds;
-  options.realTime = true;
-  options.onComplete = std::move(onComplete);
-  return options;
-}
-
 }  // namespace
 
-void Transition::Awake() { GetEngine().MarkPersistent(Object()); }
+void Transition::Awake() {
+  GetEngine().MarkPersistent(Object());
+}
 
 void Transition::OnDestroy() {
   CancelRepeatingInvocations();
@@ -55,8 +49,8 @@ void Transition::FindParts() {
   logo = Master::GetChildByName(&Object(), "Logo")->SelfRef();
 }
 
-void Transition::doTransition(std::function<void()> onHalfComplete, std::function<void()> onComplete,
-                              float time, float delay) {
+void Transition::doTransition(std::function<void()> onHalfComplete,
+                              std::function<void()> onComplete, float time, float delay) {
   onHalfComplete_ = std::move(onHalfComplete);
   onComplete_ = std::move(onComplete);
   FindParts();
@@ -69,24 +63,26 @@ void Transition::doTransition(std::function<void()> onHalfComplete, std::functio
 }
 
 void Transition::Close(float time, float delay) {
-  MoveAxisTo(leftDoor, Axis::X, 0, Space::World, RealTime(time));
+  MoveAxisTo(leftDoor, Axis::X, 0, Space::World, RealTimeTween(time));
   MoveAxisTo(rightDoor, Axis::X, 0, Space::World,
-             RealTime(time, [this, time, delay] { OnClosed(time, delay); }));
+             RealTimeTween(time, [this, time, delay] { OnClosed(time, delay); }));
 }
 
 void Transition::OnClosed(float time, float delay) {
   loadingLabel->SetActive(true);
   StopOneShots();
   RunOnce(tempOnHalfComplete, onHalfComplete_);
-  Master::WaitAndDo(delay, [this, time] { Open(time); }, SelfRef(), true);
+  Master::WaitAndDo(
+      delay, [this, time] { Open(time); }, SelfRef(), true);
 }
 
 void Transition::Open(float time) {
   loadingLabel->SetActive(false);
   PlayCurtainSound();
   FadeLogo(0, time * 0.5f);
-  MoveAxisTo(leftDoor, Axis::X, firstPos_, Space::World, RealTime(time));
-  MoveAxisTo(rightDoor, Axis::X, -firstPos_, Space::World, RealTime(time, [this] { OnOpened(); }));
+  MoveAxisTo(leftDoor, Axis::X, firstPos_, Space::World, RealTimeTween(time));
+  MoveAxisTo(rightDoor, Axis::X, -firstPos_, Space::World,
+             RealTimeTween(time, [this] { OnOpened(); }));
 }
 
 void Transition::OnOpened() {
@@ -98,7 +94,7 @@ void Transition::OnOpened() {
 void Transition::FadeLogo(float alpha, float seconds) {
   if (!logo) return;
   if (auto* logoTexture = logo->GetComponent<TextureWidget>()) {
-    auto options = RealTime(seconds);
+    auto options = RealTimeTween(seconds);
     options.ease = Ease::Linear;  // fades are linear; moves ease out
     FadeTo(logoTexture->RefAs<Tinted>(), alpha, std::move(options));
   }

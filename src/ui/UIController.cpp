@@ -18,10 +18,13 @@ namespace lanehold {
 
 namespace {
 
-constexpr const char* kAnchorNames[5] = {"Pos_Left", "Pos_Top", "Pos_Right", "Pos_Bottom", "Pos_Center"};
+constexpr const char* kAnchorNames[5] = {"Pos_Left", "Pos_Top", "Pos_Right", "Pos_Bottom",
+                                         "Pos_Center"};
 constexpr float kAdCheckDelay = 0.7f;
 
-Ref<GameObject> RefOf(GameObject* object) { return object ? object->SelfRef() : Ref<GameObject>(); }
+Ref<GameObject> RefOf(GameObject* object) {
+  return object ? object->SelfRef() : Ref<GameObject>();
+}
 
 // The first object of the name in the scene, active or not.
 GameObject* FindAnywhere(Engine& engine, std::string_view name) {
@@ -31,21 +34,8 @@ GameObject* FindAnywhere(Engine& engine, std::string_view name) {
   return nullptr;
 }
 
-Ref<Camera> CameraBelow(GameObject* object) {
-  GameObject* holder = Master::GetChildByName(object, "Camera");
-  return holder ? holder->GetComponentRef<Camera>() : Ref<Camera>();
-}
-
 void SetActiveIfPresent(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
-}
-
-TweenOptions RealTimeMove(float seconds, std::function<void()> onComplete) {
-  TweenOptions options;
-  options.duration = seconds;
-  options.realTime = true;
-  options.onComplete = std::move(onComplete);
-  return options;
 }
 
 }  // namespace
@@ -59,7 +49,7 @@ void UIController::Awake() {
 
 void UIController::FindScreenObjects() {
   uiRoot = RefOf(FindAnywhere(GetEngine(), "UI Root"));
-  myCamera = CameraBelow(uiRoot.Get());
+  myCamera = Master::GetComponentOfChild<Camera>(uiRoot.Get(), "Camera");
   pf_transition = Master::GetGameObjectInPrefabs("UI/Transition");
   dialogPanel = RefOf(Master::GetChildByName(uiRoot.Get(), "Dialogs"));
   if (uiRoot && !Master::GetChildByName(uiRoot.Get(), "PosUI")) {
@@ -88,7 +78,7 @@ void UIController::EnsureDialogRoot() {
   }
   Dialog::blackPanel = RefOf(Master::GetChildByName(Dialog::root.Get(), "Blackpanel"));
   Dialog::blockTouch = RefOf(Master::GetChildByName(Dialog::root.Get(), "BlockTouch"));
-  Dialog::camera = CameraBelow(Dialog::root.Get());
+  Dialog::camera = Master::GetComponentOfChild<Camera>(Dialog::root.Get(), "Camera");
   Dialog::root->SetActive(false);
 }
 
@@ -97,9 +87,13 @@ void UIController::Start() {
   ScheduleAdCheck();
 }
 
-void UIController::Update() { OnUpdate(); }
+void UIController::Update() {
+  OnUpdate();
+}
 
-void UIController::LateUpdate() { OnLateUpdate(); }
+void UIController::LateUpdate() {
+  OnLateUpdate();
+}
 
 void UIController::OnDestroy() {
   CancelRepeatingInvocations();
@@ -107,7 +101,8 @@ void UIController::OnDestroy() {
 }
 
 void UIController::ScheduleAdCheck() {
-  Master::WaitAndDo(kAdCheckDelay, [] { AdController::CheckAndShowAd(); }, SelfRef(), true);
+  Master::WaitAndDo(
+      kAdCheckDelay, [] { AdController::CheckAndShowAd(); }, SelfRef(), true);
 }
 
 void UIController::ForgetClosedDialogs() {
@@ -128,9 +123,12 @@ void UIController::FadePanel(GameObject& dialog, float from, float to, float sec
   options.ease = Ease::Linear;
   options.realTime = true;
   const Ref<Panel> target = panel->RefAs<Panel>();
-  dialog.GetEngine().Tweens().Start(dialog.SelfRef(), [target, from, to](float t) {
-    if (target) target->alpha = from + (to - from) * t;
-  }, options);
+  dialog.GetEngine().Tweens().Start(
+      dialog.SelfRef(),
+      [target, from, to](float t) {
+        if (target) target->alpha = from + (to - from) * t;
+      },
+      options);
 }
 
 void UIController::ShowDialog(const std::string& dialogName, float duration,
@@ -143,7 +141,8 @@ void UIController::ShowDialog(const std::string& dialogName, float duration,
   ForgetClosedDialogs();
   const auto blueprint = Master::GetGameObjectInPrefabs("UI/Dialogs/" + dialogName);
   if (!Dialog::root || !blueprint) {
-    Log::Error("cannot open dialog \"" + dialogName + "\": its template or the dialog root is missing");
+    Log::Error("cannot open dialog \"" + dialogName +
+               "\": its template or the dialog root is missing");
     return;
   }
   Dialog::root->SetActive(true);
@@ -168,11 +167,12 @@ void UIController::ShowDialog(const std::string& dialogName, float duration,
     if (onComplete) onComplete();
   };
   MoveTo(dialog, pos[4] ? pos[4]->Position() : dialog->Position(), Space::World,
-         RealTimeMove(duration, std::move(arrived)));
+         RealTimeTween(duration, std::move(arrived)));
 }
 
 void UIController::CloseDialog(GameObject* dialog, float speed, std::function<void()> onComplete,
-                               DialogController::CloseDialogType closeDialogType, bool, bool, bool) {
+                               DialogController::CloseDialogType closeDialogType, bool, bool,
+                               bool) {
   if (!dialog) return;
   const auto index = static_cast<std::size_t>(closeDialogType);
   const Ref<GameObject> anchor = index < 4 ? pos[index] : pos[1];
@@ -197,11 +197,11 @@ void UIController::CloseDialog(GameObject* dialog, float speed, std::function<vo
     AdController::HideBanner();
   };
   MoveTo(closing, anchor ? anchor->Position() : dialog->Position(), Space::World,
-         RealTimeMove(speed, std::move(closed)));
+         RealTimeTween(speed, std::move(closed)));
 }
 
-void UIController::Transition(std::function<void()> onHalfComplete, std::function<void()> onComplete,
-                              float time, float delay) {
+void UIController::Transition(std::function<void()> onHalfComplete,
+                              std::function<void()> onComplete, float time, float delay) {
   if (!pf_transition) {
     Log::Error("the curtain template \"Prefabs/UI/Transition\" is missing");
     if (onHalfComplete) onHalfComplete();

@@ -27,12 +27,8 @@ void ShowCross(const Ref<TextureWidget>& icon, bool visible) {
 }  // namespace
 
 void UIControllerFirstMenu::AssignObject() {
-  const auto textureOf = [this](const char* name) {
-    GameObject* holder = Master::GetChildByName(uiRoot.Get(), name);
-    return holder ? holder->GetComponentRef<TextureWidget>() : Ref<TextureWidget>();
-  };
-  soundTexture = textureOf("Sound");
-  musicTexture = textureOf("Music");
+  soundTexture = Master::GetComponentOfChild<TextureWidget>(uiRoot.Get(), "Sound");
+  musicTexture = Master::GetComponentOfChild<TextureWidget>(uiRoot.Get(), "Music");
 }
 
 void UIControllerFirstMenu::OnAwake() {
@@ -70,7 +66,8 @@ void UIControllerFirstMenu::Button_OnClick(GameObject& button) {
   }
 }
 
-void UIControllerFirstMenu::OpenStoreLink(const std::string& androidLink, const std::string& iosLink) {
+void UIControllerFirstMenu::OpenStoreLink(const std::string& androidLink,
+                                          const std::string& iosLink) {
   const bool android = Master::instance->platform == Master::Platform::Android;
   GetEngine().App().OpenUrl(android ? androidLink : iosLink);
 }

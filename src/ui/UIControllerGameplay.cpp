@@ -37,18 +37,6 @@ constexpr float kTitleLeaveSeconds = 0.3f;
 constexpr float kTitleWhooshVolume = 0.7f;
 constexpr float kDialogSlideSeconds = 0.4f;
 
-template <class T>
-Ref<T> ComponentBelow(const Ref<GameObject>& root, const char* name) {
-  GameObject* holder = Master::GetChildByName(root.Get(), name);
-  if (!holder) {
-    Log::Error("battle screen: expected an object \"" + std::string(name) + "\" under \"UI Root\"");
-    return {};
-  }
-  Ref<T> component = holder->GetComponentRef<T>();
-  if (!component) Log::Error("battle screen: \"" + std::string(name) + "\" lacks its widget");
-  return component;
-}
-
 Ref<GameObject> ObjectBelow(const Ref<GameObject>& root, const char* name) {
   GameObject* found = Master::GetChildByName(root.Get(), name);
   if (!found)
@@ -88,11 +76,11 @@ void UIControllerGameplay::Register() {
 }
 
 void UIControllerGameplay::FindWidgets() {
-  totalGoldLabel = ComponentBelow<Label>(uiRoot, "TotalGoldValue");
-  zombieProgressSlider = ComponentBelow<Slider>(uiRoot, "ZombieProgressSlider");
+  totalGoldLabel = Master::GetComponentOfChild<Label>(uiRoot.Get(), "TotalGoldValue");
+  zombieProgressSlider = Master::GetComponentOfChild<Slider>(uiRoot.Get(), "ZombieProgressSlider");
   zombieIconProgress = ObjectBelow(uiRoot, "ZombieIcon");
-  unitsDeadLabel = ComponentBelow<Label>(uiRoot, "UnitsDeadValue");
-  levelIndexLabel = ComponentBelow<Label>(uiRoot, "LevelIndexLabel");
+  unitsDeadLabel = Master::GetComponentOfChild<Label>(uiRoot.Get(), "UnitsDeadValue");
+  levelIndexLabel = Master::GetComponentOfChild<Label>(uiRoot.Get(), "LevelIndexLabel");
   newEnemy = ObjectBelow(uiRoot, "NewEnemy");
   if (newEnemy) newEnemy->SetActive(false);
   SetUnitDeadFlash(false);

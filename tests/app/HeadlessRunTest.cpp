@@ -10,8 +10,9 @@ using test::ScratchDir;
 
 std::vector<std::string> HeadlessArguments(const ScratchDir& data, const ScratchDir& overlay,
                                            std::vector<std::string> extra = {}) {
-  std::vector<std::string> arguments{"--headless", "--max-seconds", "0.5", "--data-dir",
-                                     data.Path().string(), "--resources", overlay.Path().string()};
+  std::vector<std::string> arguments{"--headless",           "--max-seconds",      "0.5",
+                                     "--data-dir",           data.Path().string(), "--resources",
+                                     overlay.Path().string()};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   return arguments;
 }
@@ -26,7 +27,7 @@ TEST(HeadlessRunTest, RunsTheFirstSceneAndExitsCleanly) {
 
 struct BadInput {
   const char* name;
-  const char* file;     // written into the overlay, empty for none
+  const char* file;  // written into the overlay, empty for none
   const char* content;
   std::vector<std::string> extra;
   const char* message;  // must appear in the output
@@ -49,21 +50,33 @@ TEST_P(HeadlessBadInputTest, GivesOneMessageAndExitStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HeadlessBadInputTest,
     testing::Values(
-        BadInput{"MalformedTable", "Data/Levels/LevelData.xml",
+        BadInput{"MalformedTable",
+                 "Data/Levels/LevelData.xml",
                  "<LevelDataCollection>\n<Levels>\n<Level><InitialGold>x</InitialGold></Level>",
-                 {}, "LevelData.xml:3: expected"},
-        BadInput{"TableWithABadNumber", "Data/Levels/LevelData.xml",
+                 {},
+                 "LevelData.xml:3: expected"},
+        BadInput{"TableWithABadNumber",
+                 "Data/Levels/LevelData.xml",
                  "<LevelDataCollection>\n<Levels><Level>\n<NumberOfLanes>three</NumberOfLanes>"
                  "</Level></Levels></LevelDataCollection>",
-                 {}, "LevelData.xml:3: expected an integer in <NumberOfLanes>"},
+                 {},
+                 "LevelData.xml:3: expected an integer in <NumberOfLanes>"},
         BadInput{"MissingScene", "", "", {"--scene", "Nowhere"}, "Scenes/Nowhere.scene"},
-        BadInput{"MalformedScene", "Scenes/Broken.scene", "<Scene>\n  <Object name=\"A\">\n</Scene>",
-                 {"--scene", "Broken"}, "Broken.scene:3: expected well-formed XML"},
-        BadInput{"UnknownComponent", "Scenes/Odd.scene",
-                 "<Scene>\n<Object name=\"A\">\n<Component type=\"NoSuchThing\"/>\n</Object>\n</Scene>",
-                 {"--scene", "Odd"}, "Odd.scene:3: expected a known component type"},
-        BadInput{"MissingNestedTemplate", "Scenes/Nest.scene",
-                 "<Scene>\n<Instance template=\"Nowhere/Thing\"/>\n</Scene>", {"--scene", "Nest"},
+        BadInput{"MalformedScene",
+                 "Scenes/Broken.scene",
+                 "<Scene>\n  <Object name=\"A\">\n</Scene>",
+                 {"--scene", "Broken"},
+                 "Broken.scene:3: expected well-formed XML"},
+        BadInput{
+            "UnknownComponent",
+            "Scenes/Odd.scene",
+            "<Scene>\n<Object name=\"A\">\n<Component type=\"NoSuchThing\"/>\n</Object>\n</Scene>",
+            {"--scene", "Odd"},
+            "Odd.scene:3: expected a known component type"},
+        BadInput{"MissingNestedTemplate",
+                 "Scenes/Nest.scene",
+                 "<Scene>\n<Instance template=\"Nowhere/Thing\"/>\n</Scene>",
+                 {"--scene", "Nest"},
                  "Nest.scene:2: expected a template at \"Prefabs/Nowhere/Thing\""},
         BadInput{"LevelOutOfRange", "", "", {"--level", "99"}, "expected a level from 1 to"},
         BadInput{"UnknownOption", "", "", {"--fly"}, "--fly"},

@@ -25,7 +25,8 @@ at 9    hold @Units/*[0] 1.5
 at +0   key back
 at +2   screenshot shots/battle.png
 at +1   quit
-)", "test.script");
+)",
+                                    "test.script");
   ASSERT_EQ(commands.size(), 9u);
   EXPECT_EQ(commands[0].kind, Kind::Tap);
   EXPECT_EQ(commands[0].from.point, (Vec2{640, 360}));

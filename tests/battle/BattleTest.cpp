@@ -42,16 +42,19 @@ struct Sequence {
 using Wave = std::vector<Sequence>;
 
 std::string LevelTable(const std::vector<Wave>& waves, int allowedDead = 3) {
-  std::string xml = "<LevelDataCollection><Levels><Level><NumberOfLanes>3</NumberOfLanes>"
-                    "<NumberOfPositionsCanBuildUnitInLane>4</NumberOfPositionsCanBuildUnitInLane>"
-                    "<NumberOfUnitsAllowedDead>" + std::to_string(allowedDead) +
-                    "</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold><Waves>";
+  std::string xml =
+      "<LevelDataCollection><Levels><Level><NumberOfLanes>3</NumberOfLanes>"
+      "<NumberOfPositionsCanBuildUnitInLane>4</NumberOfPositionsCanBuildUnitInLane>"
+      "<NumberOfUnitsAllowedDead>" +
+      std::to_string(allowedDead) +
+      "</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold><Waves>";
   for (const auto& wave : waves) {
     xml += "<Wave><Sequences>";
     for (const auto& sequence : wave) {
       xml += "<Sequence><Time>" + std::to_string(sequence.time) + "</Time><Enemies>";
       for (const auto& [id, lane] : sequence.enemies) {
-        xml += "<Enemy><EnemyID>" + id + "</EnemyID><Lane>" + std::to_string(lane) + "</Lane></Enemy>";
+        xml +=
+            "<Enemy><EnemyID>" + id + "</EnemyID><Lane>" + std::to_string(lane) + "</Lane></Enemy>";
       }
       xml += "</Enemies></Sequence>";
     }
@@ -67,7 +70,8 @@ class BattleTest : public testing::Test {
     for (const char* id : {"A", "FAST"}) {
       std::string text = kTestEnemy;
       text.replace(text.find("%s"), 2, id);
-      engine_.WriteResource(std::string("Prefabs/Characters/Enemies/Enemy_") + id + ".prefab", text);
+      engine_.WriteResource(std::string("Prefabs/Characters/Enemies/Enemy_") + id + ".prefab",
+                            text);
     }
     engine_.WriteResource("Scenes/Battlefield.scene",
                           R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
@@ -120,7 +124,8 @@ TEST_F(BattleTest, NextWaveWaitsForEmptyLanesThenAtMostHalfASecondPlusItsTime) {
   EXPECT_EQ(SpawnedSequences(), 1);  // the first zombie still walks
   FirstEnemy().GetHit(1000, false);
   const int before = engine_->GetClock().FrameCount();
-  while (SpawnedSequences() < 2 && engine_->GetClock().FrameCount() < static_cast<std::uint64_t>(before + 300)) {
+  while (SpawnedSequences() < 2 &&
+         engine_->GetClock().FrameCount() < static_cast<std::uint64_t>(before + 300)) {
     engine_.Frames(1);
   }
   const double waited = (engine_->GetClock().FrameCount() - before) / 60.0;
@@ -190,9 +195,9 @@ TEST_P(ZombieReachTest, RangeOf100ReachesJustUnderOneWorldUnitAhead) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ZombieReachTest,
                          testing::Values(ReachCase{-0.99f, 0, true}, ReachCase{-1.0f, 0, false},
-                                         ReachCase{0, 0, true},           // exactly at its x
-                                         ReachCase{0.05f, 0, false},      // behind it
-                                         ReachCase{-0.6f, -0.6f, true},   // 0.85 away
+                                         ReachCase{0, 0, true},            // exactly at its x
+                                         ReachCase{0.05f, 0, false},       // behind it
+                                         ReachCase{-0.6f, -0.6f, true},    // 0.85 away
                                          ReachCase{-0.8f, 0.7f, false}));  // 1.06 away
 
 TEST_F(BattleTest, AnAttackSpeedOf80GivesTheShortestPauseAndStrikesRepeat) {

@@ -26,16 +26,17 @@ TEST_P(IncreaseValuesTest, CompoundsThenRoundsOneAndAHalfTimesToATenth) {
   EXPECT_FLOAT_EQ(Master::IncreaseValues(c.value, c.times, c.percent), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IncreaseValuesTest,
-                         testing::Values(IncreaseCase{10, 0, 50, 15}, IncreaseCase{1, 0, 0, 1.5f},
-                                         IncreaseCase{2, 0, 7, 3},
-                                         // 155.25 → 155
-                                         IncreaseCase{10, 1, 3.5f, 15.5f},
-                                         // ties go to the even integer: 4.5 → 4, 7.5 → 8, 181.5 → 182
-                                         IncreaseCase{0.3f, 0, 0, 0.4f}, IncreaseCase{0.5f, 0, 0, 0.8f},
-                                         IncreaseCase{10, 2, 10, 18.2f},
-                                         // no compounding for zero or fewer times
-                                         IncreaseCase{10, -3, 50, 15}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, IncreaseValuesTest,
+    testing::Values(IncreaseCase{10, 0, 50, 15}, IncreaseCase{1, 0, 0, 1.5f},
+                    IncreaseCase{2, 0, 7, 3},
+                    // 155.25 → 155
+                    IncreaseCase{10, 1, 3.5f, 15.5f},
+                    // ties go to the even integer: 4.5 → 4, 7.5 → 8, 181.5 → 182
+                    IncreaseCase{0.3f, 0, 0, 0.4f}, IncreaseCase{0.5f, 0, 0, 0.8f},
+                    IncreaseCase{10, 2, 10, 18.2f},
+                    // no compounding for zero or fewer times
+                    IncreaseCase{10, -3, 50, 15}));
 
 class MasterTest : public testing::Test {
  protected:
@@ -93,7 +94,8 @@ TEST_F(MasterTest, WaitAndDoCountsGameOrRealTime) {
   bool gameDone = false;
   bool realDone = false;
   Master::WaitAndDo(0.5f, [&] { gameDone = true; });
-  Master::WaitAndDo(0.5f, [&] { realDone = true; }, {}, true);
+  Master::WaitAndDo(
+      0.5f, [&] { realDone = true; }, {}, true);
   engine_.Frames(60);
   EXPECT_FALSE(gameDone);
   EXPECT_TRUE(realDone);
@@ -107,7 +109,8 @@ TEST_F(MasterTest, WaitAndDoDiesWithItsHostAndDoesNothingWithoutAnyHost) {
   auto host = engine_->CreateObject("Host");
   auto& hostComponent = host->AddComponent<Component>();
   bool ran = false;
-  Master::WaitAndDo(0.1f, [&] { ran = true; }, hostComponent.SelfRef());
+  Master::WaitAndDo(
+      0.1f, [&] { ran = true; }, hostComponent.SelfRef());
   engine_->Destroy(host);
   engine_.Frames(30);
   EXPECT_FALSE(ran);
