@@ -2,12 +2,10 @@
 // many delayed actions waiting.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/TemplateLoader.h"
@@ -40,32 +38,6 @@ class EngineBenchMover : public Component {
 
 LANEHOLD_REGISTER_COMPONENT(EngineBenchHealth);
 LANEHOLD_REGISTER_COMPONENT(EngineBenchMover);
-
-// A folder of its own under the temporary directory, removed afterwards.
-class TempFolder {
- public:
-  TempFolder()
-      : path_(std::filesystem::temp_directory_path() /
-              ("lanehold-bench-" + std::to_string(std::random_device()()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  void Write(const std::string& relative, const std::string& content) const {
-    const auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << content;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 // One object element; every object has a health part, all but the root a mover too.
 std::string ObjectElement(const std::string& name, int depth, const std::string& children) {

@@ -1,10 +1,9 @@
 // Loading a 40-level table: parse, map onto records, renumber, read progress.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/Engine.h"
@@ -25,8 +24,9 @@ std::string FortyLevelTable() {
       for (int sequence = 0; sequence < 4; ++sequence) {
         xml += "          <Sequence><Time>3.5</Time><Enemies>";
         for (int enemy = 0; enemy <= sequence % 3; ++enemy) {
-          xml += "<Enemy><EnemyID>0" + std::to_string(1 + (level + enemy) % 9) + "</EnemyID><Lane>" +
-                 std::to_string(1 + (sequence + enemy) % 5) + "</Lane></Enemy>";
+          xml += "<Enemy><EnemyID>0" + std::to_string(1 + (level + enemy) % 9) +
+                 "</EnemyID><Lane>" + std::to_string(1 + (sequence + enemy) % 5) +
+                 "</Lane></Enemy>";
         }
         xml += "</Enemies></Sequence>\n";
       }
@@ -38,20 +38,18 @@ std::string FortyLevelTable() {
 }
 
 void BM_LoadFortyLevelTable(benchmark::State& state) {
-  const auto root = std::filesystem::temp_directory_path() / "lanehold-bench-levels";
-  std::filesystem::create_directories(root / "Data/Levels");
-  std::ofstream(root / "Data/Levels/LevelData.xml") << FortyLevelTable();
-  {
-    Engine engine({.resourceRoots = {root, LANEHOLD_RESOURCE_DIR}, .seed = 1, .dataDirectory = root / "save"});
-    auto& levels = engine.CreateObject("Levels")->AddComponent<LevelDataController>();
-    for (auto _ : state) {
-      engine.Resources().ClearCache();  // read the file each time, as a fresh start would
-      levels.LoadLevelData();
-      benchmark::DoNotOptimize(levels.totalLevel);
-    }
-    if (levels.totalLevel != 40) state.SkipWithError("the table did not load 40 levels");
+  const TempFolder folder;
+  folder.Write("Data/Levels/LevelData.xml", FortyLevelTable());
+  Engine engine({.resourceRoots = {folder.Path(), LANEHOLD_RESOURCE_DIR},
+                 .seed = 1,
+                 .dataDirectory = folder.Path() / "save"});
+  auto& levels = engine.CreateObject("Levels")->AddComponent<LevelDataController>();
+  for (auto _ : state) {
+    engine.Resources().ClearCache();  // read the file each time, as a fresh start would
+    levels.LoadLevelData();
+    benchmark::DoNotOptimize(levels.totalLevel);
   }
-  std::filesystem::remove_all(root);
+  if (levels.totalLevel != 40) state.SkipWithError("the table did not load 40 levels");
 }
 BENCHMARK(BM_LoadFortyLevelTable)->Unit(benchmark::kMicrosecond);
 
