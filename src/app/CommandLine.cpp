@@ -30,18 +30,38 @@ CLI::Validator AtLeast(double least, bool allowFraction) {
       allowFraction ? "NUMBER" : "INTEGER");
 }
 
-void AddOptions(CLI::App& app, CommandLine& options, std::string& dataDirectory,
-                std::string& overlay) {
-  app.add_flag("--headless", options.headless, "Run without a window or sound device, at fixed 1/60 s steps");
+// Text options read into strings first, so that an empty value means "not given".
+struct PathOptions {
+  std::string dataDirectory;
+  std::string overlay;
+  std::string screenshot;
+};
+
+void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
+  app.add_flag("--headless", options.headless,
+               "Run without a window or sound device, at fixed 1/60 s steps");
   app.add_option("--scene", options.scene, "First scene to load")->capture_default_str();
   app.add_option("--max-seconds", options.maxSeconds, "Quit after S seconds of real time")
       ->check(AtLeast(0, true));
-  app.add_option("--data-dir", dataDirectory, "Folder of the saves");
-  app.add_option("--resources", overlay, "Overlay resource folder searched before the shipped one")
+  app.add_option("--data-dir", paths.dataDirectory, "Folder of the saves");
+  app.add_option("--resources", paths.overlay,
+                 "Overlay resource folder searched before the shipped one")
       ->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.seed, "Seed of the random generator")->check(AtLeast(0, false));
   app.add_option("--level", options.level, "Level to play (1-based) before the first scene loads")
       ->check(AtLeast(1, false));
+  app.add_option("--screenshot", paths.screenshot, "Write the last frame to FILE (PNG) at exit");
+  app.add_flag("!--no-vsync", options.vsync,
+               "Draw frames as fast as possible, not at the display's rate");
+  app.add_flag("--verbose", options.verbose, "Print information lines (renderer, start-up time)");
+}
+
+// Combinations that cannot work, whatever their values.
+std::string ConflictIn(const CommandLine& options) {
+  if (options.headless && options.screenshot) {
+    return "lanehold: --screenshot needs the window; a --headless run draws no pixels";
+  }
+  return {};
 }
 
 }  // namespace
@@ -49,9 +69,8 @@ void AddOptions(CLI::App& app, CommandLine& options, std::string& dataDirectory,
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   CLI::App app("Lanehold: hold the lanes against the zombie waves.", "lanehold");
   CommandLine options;
-  std::string dataDirectory;
-  std::string overlay;
-  AddOptions(app, options, dataDirectory, overlay);
+  PathOptions paths;
+  AddOptions(app, options, paths);
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);
@@ -63,8 +82,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!app.remaining().empty()) {
     return {std::nullopt, 2, "lanehold: unexpected argument \"" + app.remaining().front() + "\""};
   }
-  options.dataDirectory = dataDirectory.empty() ? DefaultDataDirectory() : std::filesystem::path(dataDirectory);
-  if (!overlay.empty()) options.overlayResources = overlay;
+  options.dataDirectory = paths.dataDirectory.empty() ? DefaultDataDirectory()
+                                                      : std::filesystem::path(paths.dataDirectory);
+  if (!paths.overlay.empty()) options.overlayResources = paths.overlay;
+  if (!paths.screenshot.empty()) options.screenshot = paths.screenshot;
+  if (const std::string conflict = ConflictIn(options); !conflict.empty()) {
+    return {std::nullopt, 2, conflict};
+  }
   return {options, 0, {}};
 }
 

@@ -16,6 +16,10 @@ struct CommandLine {
   std::optional<std::filesystem::path> overlayResources;
   std::uint64_t seed = 0;
   std::optional<int> level;
+  // The window only.
+  std::optional<std::filesystem::path> screenshot;  // written from the last frame
+  bool vsync = true;
+  bool verbose = false;  // info lines of the log on stderr
 };
 
 // The outcome of reading the arguments: the options, or the exit status and what to print.

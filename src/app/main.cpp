@@ -1,13 +1,35 @@
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/WindowFrontEnd.h"
 #include "platform/DataError.h"
+#include "platform/Log.h"
+#include "platform/SceneRenderer.h"
+
+namespace lanehold {
+namespace {
+
+int RunInWindow(Game& game, const CommandLine& options,
+                std::chrono::steady_clock::time_point startTime) {
+  WindowOptions window;
+  window.vsync = options.vsync;
+  window.maxSeconds = options.maxSeconds;
+  window.screenshotAtExit = options.screenshot;
+  window.startTime = startTime;
+  WindowFrontEnd frontEnd(game.GetEngine(), window, BuildRenderList);
+  return frontEnd.Run();
+}
+
+}  // namespace
+}  // namespace lanehold
 
 int main(int argc, char** argv) {
   using namespace lanehold;
+  const auto startTime = std::chrono::steady_clock::now();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const auto parsed = ParseCommandLine(arguments);
   if (!parsed.options) {
@@ -15,16 +37,19 @@ int main(int argc, char** argv) {
     return parsed.exitStatus;
   }
   const CommandLine& options = *parsed.options;
-  if (!options.headless) {
-    std::fprintf(stderr, "lanehold: this build has no window yet; run with --headless\n");
-    return 2;
-  }
+  Log::SetVerbose(options.verbose);
   try {
     Game game(options);
-    game.RunHeadless(options.maxSeconds);
+    if (options.headless) {
+      game.RunHeadless(options.maxSeconds);
+      return 0;
+    }
+    return RunInWindow(game, options, startTime);
   } catch (const DataError& error) {
     std::fprintf(stderr, "lanehold: %s\n", error.what());
     return 2;
+  } catch (const WindowError& error) {
+    std::fprintf(stderr, "lanehold: %s; use --headless to run without a window\n", error.what());
+    return 1;
   }
-  return 0;
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/RenderList.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowInput.h"
+
+namespace lanehold {
+
+class Engine;
+
+struct WindowOptions {
+  bool vsync = true;
+  RendererKind renderer = RendererKind::Accelerated;
+  // Quit after this many seconds of real time.
+  std::optional<double> maxSeconds;
+  // Written from the last frame, before the program ends.
+  std::optional<std::filesystem::path> screenshotAtExit;
+  // When the program started, for the time to the first frame (reported as info).
+  std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+};
+
+// The game in a window: every frame takes the window's events as the frame's input, runs the
+// engine for the real time since the last frame, draws the scene and shows it. Ends when the
+// window is closed, the game quits or the time is up; the engine's objects stay for their
+// owner to destroy as usual.
+class WindowFrontEnd {
+ public:
+  using SceneDrawing = std::function<RenderList(Engine&)>;
+  using BackgroundHandler = std::function<void(bool inBackground)>;
+
+  // Opens the window (throws WindowError when it cannot) with the fonts of the build
+  // settings (throws DataError when they are missing).
+  WindowFrontEnd(Engine& engine, WindowOptions options, SceneDrawing drawScene);
+  ~WindowFrontEnd();
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  // Runs frames until the end; the exit status: 0, or 2 when a screenshot could not be
+  // written (the message is logged).
+  int Run();
+
+  // Told when the window goes to the background (focus lost, minimised) and comes back.
+  void SetBackgroundHandler(BackgroundHandler handler) { backgroundHandler_ = std::move(handler); }
+  bool InBackground() const { return inBackground_; }
+  // Writes the next frame drawn to the file, before it is shown.
+  void RequestScreenshot(std::filesystem::path file);
+
+ private:
+  void BeforeFrame();
+  void AfterFrame();
+  bool TimeIsUp() const;
+  void WriteScreenshots();
+  void ReportFirstFrame();
+
+  Engine& engine_;
+  WindowOptions options_;
+  SceneDrawing drawScene_;
+  SdlWindow window_;
+  SdlRenderer renderer_;
+  WindowInput input_;
+  BackgroundHandler backgroundHandler_;
+  std::vector<std::filesystem::path> screenshots_;
+  bool inBackground_ = false;
+  bool finished_ = false;
+  bool firstFrameShown_ = false;
+  int exitStatus_ = 0;
+};
+
+}  // namespace lanehold

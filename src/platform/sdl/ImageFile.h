@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lanehold {
+
+// Pixels in memory: rows top to bottom, four bytes a pixel in the order red, green, blue,
+// alpha (straight, not premultiplied).
+struct RgbaImage {
+  using Pixel = std::array<std::uint8_t, 4>;
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+
+  static RgbaImage Blank(int width, int height);
+
+  Pixel At(int x, int y) const;
+  void Set(int x, int y, Pixel pixel);
+};
+
+// Composites `image` over `target` with its top-left corner at (x, y), straight alpha; the
+// parts outside the target are dropped.
+void DrawOver(RgbaImage& target, const RgbaImage& image, int x, int y);
+
+// A PNG (or any format SDL_image reads) as RGBA; nothing, with `error` set, when the file is
+// missing or unreadable.
+std::optional<RgbaImage> ReadImageFile(const std::filesystem::path& file,
+                                       std::string* error = nullptr);
+// Writes a PNG; false, with `error` set, when the file cannot be written.
+bool WriteImageFile(const RgbaImage& image, const std::filesystem::path& file,
+                    std::string* error = nullptr);
+
+}  // namespace lanehold

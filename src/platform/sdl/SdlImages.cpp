@@ -1,0 +1,107 @@
+#include "platform/sdl/SdlImages.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/ResourceStore.h"
+#include "platform/sdl/RasterSize.h"
+#include "platform/sdl/SdlPixels.h"
+
+namespace lanehold {
+
+namespace {
+
+// Ten seconds at 60 frames a second: long enough to survive a dialog closing and opening
+// again, short enough to give a left scene's pictures back.
+constexpr std::uint64_t kKeepFrames = 600;
+
+int LongerSide(Extent size) {
+  return static_cast<int>(std::lround(std::max(size.width, size.height)));
+}
+
+}  // namespace
+
+SdlImages::SdlImages(SDL_Renderer& renderer, ResourceStore& resources)
+    : renderer_(renderer), resources_(resources), textures_(kKeepFrames) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer_, &info) == 0 && info.max_texture_width > 0) {
+    maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+  }
+}
+
+std::optional<Extent> SdlImages::NaturalSize(const std::string& path) {
+  const Source* source = Find(path);
+  if (!source) return std::nullopt;
+  return source->natural;
+}
+
+SDL_Texture* SdlImages::TextureFor(const std::string& path, float scale) {
+  const Source* source = Find(path);
+  if (!source) return nullptr;
+  const int natural = LongerSide(source->natural);
+  const int length =
+      source->isVector
+          ? std::min(RasterLength(static_cast<float>(natural) * scale, natural), maxTextureSize_)
+          : natural;
+  TextureKey key{path, length};
+  if (Texture* cached = textures_.Find(key)) return cached->get();
+  Texture texture = LoadTexture(*source, length);
+  if (!texture) {
+    Reject(path, std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  return textures_.Insert(std::move(key), std::move(texture)).get();
+}
+
+const SdlImages::Source* SdlImages::Find(const std::string& path) {
+  auto found = sources_.find(path);
+  if (found == sources_.end()) found = sources_.emplace(path, Load(path)).first;
+  return found->second ? &*found->second : nullptr;
+}
+
+std::optional<SdlImages::Source> SdlImages::Load(const std::string& path) {
+  const auto file = resources_.Find(path, {".svg", ".png"});
+  if (!file) {
+    Log::Warning("image \"" + path + "\" not found (no .svg or .png in the resource folders)");
+    return std::nullopt;
+  }
+  Source source{*file, file->extension() == ".svg", {}, {}};
+  if (source.isVector) source.svg = ReadWholeFile(*file);
+  // The first raster, at the natural size, tells that size and is kept as a texture.
+  const Surface natural = Rasterise(source, 0);
+  if (!natural || natural->w <= 0 || natural->h <= 0) {
+    Log::Error(file->string() + ": cannot read the image: " +
+               (natural ? std::string("it has no size") : std::string(IMG_GetError())));
+    return std::nullopt;
+  }
+  source.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  if (Texture texture = MakeTexture(renderer_, *natural)) {
+    textures_.Insert({path, LongerSide(source.natural)}, std::move(texture));
+  }
+  return source;
+}
+
+Surface SdlImages::Rasterise(const Source& source, int longerSide) const {
+  if (!source.isVector) return Surface(IMG_Load(source.file.c_str()));
+  const RWops stream(SDL_RWFromConstMem(source.svg.data(), static_cast<int>(source.svg.size())));
+  if (!stream) return nullptr;
+  const bool wide = source.natural.width >= source.natural.height;
+  // The rasteriser keeps the aspect ratio; giving only the longer side sets the scale.
+  return Surface(IMG_LoadSizedSVG_RW(stream.get(), wide ? longerSide : 0, wide ? 0 : longerSide));
+}
+
+Texture SdlImages::LoadTexture(const Source& source, int longerSide) {
+  const Surface surface = Rasterise(source, longerSide);
+  if (!surface) return nullptr;
+  return MakeTexture(renderer_, *surface);
+}
+
+void SdlImages::Reject(const std::string& path, const std::string& reason) {
+  Log::Error("image \"" + path + "\": " + reason);
+  sources_[path] = std::nullopt;
+}
+
+}  // namespace lanehold
