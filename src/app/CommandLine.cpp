@@ -35,6 +35,8 @@ struct PathOptions {
   std::string dataDirectory;
   std::string overlay;
   std::string screenshot;
+  std::string script;
+  std::string eventLog;
 };
 
 void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
@@ -51,6 +53,10 @@ void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
   app.add_option("--level", options.level, "Level to play (1-based) before the first scene loads")
       ->check(AtLeast(1, false));
   app.add_option("--screenshot", paths.screenshot, "Write the last frame to FILE (PNG) at exit");
+  app.add_option("--script", paths.script, "Play the timed commands of FILE through the pointer")
+      ->check(CLI::ExistingFile);
+  app.add_option("--event-log", paths.eventLog,
+                 "Write what happens to FILE, one JSON object a line");
   app.add_flag("!--no-vsync", options.vsync,
                "Draw frames as fast as possible, not at the display's rate");
   app.add_flag("--verbose", options.verbose, "Print information lines (renderer, start-up time)");
@@ -86,6 +92,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                                                       : std::filesystem::path(paths.dataDirectory);
   if (!paths.overlay.empty()) options.overlayResources = paths.overlay;
   if (!paths.screenshot.empty()) options.screenshot = paths.screenshot;
+  if (!paths.script.empty()) options.script = paths.script;
+  if (!paths.eventLog.empty()) options.eventLog = paths.eventLog;
   if (const std::string conflict = ConflictIn(options); !conflict.empty()) {
     return {std::nullopt, 2, conflict};
   }

@@ -18,6 +18,8 @@ struct CommandLine {
   std::optional<int> level;
   // The window only.
   std::optional<std::filesystem::path> screenshot;  // written from the last frame
+  std::optional<std::filesystem::path> script;      // timed pointer and key commands
+  std::optional<std::filesystem::path> eventLog;    // JSON lines of what happened
   bool vsync = true;
   bool verbose = false;  // info lines of the log on stderr
 };

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/Script.h"
+#include "platform/Input.h"
 
 namespace lanehold {
 
 class Engine;
 
-// Builds the engine for a run: resource roots, the persistent start-up objects, the chosen
-// level and the first scene.
+// Builds the engine for a run: resource roots, the event log, the script, the persistent
+// start-up objects, the chosen level and the first scene.
 class Game {
  public:
   explicit Game(const CommandLine& options);
@@ -19,14 +21,22 @@ class Game {
   Engine& GetEngine() { return *engine_; }
   // Runs headless frames of 1/60 s until a quit, or until `maxSeconds` of real time passed.
   void RunHeadless(std::optional<double> maxSeconds);
+  // The frame's input: the script's when a script plays (the device's back key still counts),
+  // the device's otherwise.
+  Input::Sample FrameInput(const Input::Sample& device);
+  // Screenshots the script asked for in this frame.
+  std::vector<std::string> TakeScriptScreenshots();
 
   static constexpr float kHeadlessStep = 1.0f / 60.0f;
   static constexpr const char* kStartupScene = "Startup";
 
  private:
   void ApplyLevel(int level);
+  void OpenEventLog(const std::filesystem::path& file);
+  void LoadScript(const std::filesystem::path& file);
 
   std::unique_ptr<Engine> engine_;
+  std::optional<ScriptPlayer> script_;
 };
 
 }  // namespace lanehold

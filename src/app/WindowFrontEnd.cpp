@@ -53,7 +53,7 @@ void WindowFrontEnd::RequestScreenshot(std::filesystem::path file) {
 void WindowFrontEnd::BeforeFrame() {
   for (const WindowEvent& event : window_.PollEvents()) input_.Handle(event);
   const FrameInput frame = input_.TakeFrame();
-  engine_.GetInput().Feed(frame.sample);
+  engine_.GetInput().Feed(inputFilter_ ? inputFilter_(frame.sample) : frame.sample);
   if (frame.fullscreenToggles % 2 == 1) window_.ToggleFullscreen();
   if (frame.background) {
     inBackground_ = *frame.background;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Input.h"
 #include "platform/RenderList.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -34,6 +35,7 @@ class WindowFrontEnd {
  public:
   using SceneDrawing = std::function<RenderList(Engine&)>;
   using BackgroundHandler = std::function<void(bool inBackground)>;
+  using InputFilter = std::function<Input::Sample(const Input::Sample& device)>;
 
   // Opens the window (throws WindowError when it cannot) with the fonts of the build
   // settings (throws DataError when they are missing).
@@ -48,6 +50,8 @@ class WindowFrontEnd {
 
   // Told when the window goes to the background (focus lost, minimised) and comes back.
   void SetBackgroundHandler(BackgroundHandler handler) { backgroundHandler_ = std::move(handler); }
+  // Decides each frame's input from the window's (a script plays instead of the mouse).
+  void SetInputFilter(InputFilter filter) { inputFilter_ = std::move(filter); }
   bool InBackground() const { return inBackground_; }
   // Writes the next frame drawn to the file, before it is shown.
   void RequestScreenshot(std::filesystem::path file);
@@ -66,6 +70,7 @@ class WindowFrontEnd {
   SdlRenderer renderer_;
   WindowInput input_;
   BackgroundHandler backgroundHandler_;
+  InputFilter inputFilter_;
   std::vector<std::filesystem::path> screenshots_;
   bool inBackground_ = false;
   bool finished_ = false;

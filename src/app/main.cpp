@@ -7,8 +7,10 @@
 #include "app/Game.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/DataError.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneRenderer.h"
+#include "platform/sdl/SdlAudio.h"
 
 namespace lanehold {
 namespace {
@@ -20,8 +22,16 @@ int RunInWindow(Game& game, const CommandLine& options,
   window.maxSeconds = options.maxSeconds;
   window.screenshotAtExit = options.screenshot;
   window.startTime = startTime;
-  WindowFrontEnd frontEnd(game.GetEngine(), window, BuildRenderList);
-  return frontEnd.Run();
+  Engine& engine = game.GetEngine();
+  WindowFrontEnd frontEnd(engine, window, BuildRenderList);
+  frontEnd.SetInputFilter([&game, &frontEnd](const Input::Sample& device) {
+    for (const auto& file : game.TakeScriptScreenshots()) frontEnd.RequestScreenshot(file);
+    return game.FrameInput(device);
+  });
+  engine.SetAudio(OpenSdlAudio(engine.GetClock()));
+  const int status = frontEnd.Run();
+  engine.SetAudio(nullptr);  // close the sound device before the window shuts SDL down
+  return status;
 }
 
 }  // namespace
