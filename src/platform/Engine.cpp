@@ -130,6 +130,11 @@ Ref<GameObject> Engine::Find(std::string_view name) const {
   return found ? found->SelfRef() : Ref<GameObject>();
 }
 
+void Engine::Quit() {
+  if (!quitRequested_) events_.Emit("quit");
+  quitRequested_ = true;
+}
+
 void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
 
 void Engine::AddScene(std::string_view name) {

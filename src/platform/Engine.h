@@ -108,7 +108,7 @@ class Engine {
   // Hooks the front ends run at the start (input) and end (render) of every frame.
   void SetFrameHooks(std::function<void()> beforeFrame, std::function<void()> afterFrame);
 
-  void Quit() { quitRequested_ = true; }
+  void Quit();
   bool QuitRequested() const { return quitRequested_; }
 
   // Counts objects created so far; the instance number of the next one.
