@@ -14,7 +14,7 @@ build: deps
 
 play:
 	@$(MAKE) --no-print-directory build PRESET=release
-	./build/release/lanehold --headless --max-seconds 5
+	./build/release/lanehold
 
 test:
 	@$(MAKE) --no-print-directory build PRESET=$(PRESET) WERROR=$(WERROR)
