@@ -240,12 +240,15 @@ TEST_F(GameplayHudTest, BattleMusicIsOneOfTheTwoThemesStartedOnTheFirstFrame) {
 TEST_F(GameplayHudTest, LevelTitleSweepsAcrossAndStartsTheBattleAfterItsTimeline) {
   // The battle controller asked for the title on the first frame; the battle starts when it ends.
   const double added = engine_->GetClock().RealTime();
+  const int goldBefore = Master::Gameplay->gold;
   double started = -1;
   for (int frame = 0; frame < 150 && started < 0; ++frame) {
     engine_.Frames(1);
     if (Master::isGameStart) started = engine_->GetClock().RealTime();
   }
   EXPECT_NEAR(started - added, 1.77, 0.06);
+  // The gold timer's first payment (1.2 s) fell while the title showed: nothing was paid.
+  EXPECT_EQ(Master::Gameplay->gold, goldBefore);
 
   struct Cue {
     const char* sound;
