@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/TextParsing.h"
 
 namespace lanehold {
 
@@ -38,15 +39,11 @@ int LineAt(const std::string& text, std::ptrdiff_t offset) {
   return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
+// Reads back what the writer below wrote: no plus sign, and a float may be "inf" or "nan" (as
+// to_chars writes those), which the stricter ParseInt and ParseFloat refuse.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = Trim(text);
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -121,27 +118,27 @@ fs::path FreeDamagedName(const fs::path& file) {
 
 // ---- Writing ----
 
-std::string NumberText(auto number) {
-  char buffer[64];
-  const auto result = std::to_chars(std::begin(buffer), std::end(buffer), number);
-  return std::string(buffer, result.ptr);
-}
-
-void AppendEntry(pugi::xml_node& root, const std::string& key, const Preferences::Value& value) {
-  std::visit(
-      [&](const auto& held) {
+// The element an entry is written as, and its text.
+std::pair<const char*, std::string> EntryText(const Preferences::Value& value) {
+  return std::visit(
+      [](const auto& held) -> std::pair<const char*, std::string> {
         using Held = std::decay_t<decltype(held)>;
         if constexpr (std::is_same_v<Held, std::string>) {
-          auto node = root.append_child("String");
-          node.append_attribute("key") = key.c_str();
-          node.text() = held.c_str();
+          return {"String", held};
+        } else if constexpr (std::is_same_v<Held, int>) {
+          return {"Int", std::to_string(held)};
         } else {
-          auto node = root.append_child(std::is_same_v<Held, int> ? "Int" : "Float");
-          node.append_attribute("key") = key.c_str();
-          node.text() = NumberText(held).c_str();
+          return {"Float", FormatFloat(held)};
         }
       },
       value);
+}
+
+void AppendEntry(pugi::xml_node& root, const std::string& key, const Preferences::Value& value) {
+  const auto [type, text] = EntryText(value);
+  auto node = root.append_child(type);
+  node.append_attribute("key") = key.c_str();
+  node.text() = text.c_str();
 }
 
 class StringWriter : public pugi::xml_writer {

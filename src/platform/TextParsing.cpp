@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace lanehold {
@@ -9,21 +10,31 @@ namespace lanehold {
 namespace {
 
 template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
+NumberReading<T> ReadNumber(std::string_view text) {
   text = Trim(text);
   // from_chars takes no plus sign of its own; after ours only a digit or a point may follow.
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
-    if (!text.empty() && text.front() == '-') return std::nullopt;
+    if (!text.empty() && text.front() == '-') return {};
   }
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) return {.value = std::nullopt, .outOfRange = true};
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
   // "nan" and "inf" read as numbers but are never meant in a data file.
   if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return std::nullopt;
+    if (!std::isfinite(value)) return {};
   }
-  return value;
+  return {.value = value};
+}
+
+template <class T>
+NumberReading<T> ReadNumberAllowingNonFinite(std::string_view text) {
+  const std::string_view word = Trim(text);
+  if (word == "INF") return {.value = std::numeric_limits<T>::infinity()};
+  if (word == "-INF") return {.value = -std::numeric_limits<T>::infinity()};
+  if (word == "NaN") return {.value = std::numeric_limits<T>::quiet_NaN()};
+  return ReadNumber<T>(text);
 }
 
 template <class T>
@@ -44,16 +55,29 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::optional<int> ParseInt(std::string_view text) {
-  return ParseNumber<int>(text);
+  return ReadNumber<int>(text).value;
 }
 std::optional<long long> ParseInt64(std::string_view text) {
-  return ParseNumber<long long>(text);
+  return ReadNumber<long long>(text).value;
 }
 std::optional<float> ParseFloat(std::string_view text) {
-  return ParseNumber<float>(text);
+  return ReadNumber<float>(text).value;
 }
 std::optional<double> ParseDouble(std::string_view text) {
-  return ParseNumber<double>(text);
+  return ReadNumber<double>(text).value;
+}
+
+NumberReading<int> ReadInt(std::string_view text) {
+  return ReadNumber<int>(text);
+}
+NumberReading<long long> ReadInt64(std::string_view text) {
+  return ReadNumber<long long>(text);
+}
+NumberReading<float> ReadFloatAllowingNonFinite(std::string_view text) {
+  return ReadNumberAllowingNonFinite<float>(text);
+}
+NumberReading<double> ReadDoubleAllowingNonFinite(std::string_view text) {
+  return ReadNumberAllowingNonFinite<double>(text);
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
