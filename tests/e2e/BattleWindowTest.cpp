@@ -42,9 +42,10 @@ TEST(BattleWindowTest, LevelOneShowsItsTitleThenZombiesWalkAndThePauseButtonHold
   // The level title crosses the screen and the battle starts when it has gone.
   EXPECT_GT(test::CountPixels(run.Image("title.png"), 400, 300, 480, 100, IsRibbonRed), 10000);
   const auto events = run.Events();
+  const auto title = FindEvent(events, "sound", "name", "snd_showLevelTitle");
   const auto started = FindEvent(events, "battle_started", "level", "1");
-  ASSERT_TRUE(started);
-  EXPECT_NEAR(started->gameTime, 1.77, 0.1);
+  ASSERT_TRUE(title && started);
+  EXPECT_NEAR(started->gameTime - title->gameTime, 1.77, 0.1);
 
   // Zombies spawn in their lanes and walk over the stage backdrop.
   EXPECT_TRUE(FindEvent(events, "enemy_spawned"));
