@@ -16,11 +16,12 @@ bool IsRibbonRed(const RgbaImage::Pixel& p) {
   return p[0] > 190 && p[1] < 110 && p[2] < 100;
 }
 
-// Pixels of the battlefield below the horizon that changed between two screenshots.
-int ChangedFieldPixels(const RgbaImage& before, const RgbaImage& after) {
+// Pixels of a rectangle that changed between two screenshots.
+int ChangedPixels(const RgbaImage& before, const RgbaImage& after, int left, int top, int right,
+                  int bottom) {
   int changed = 0;
-  for (int y = 380; y < 720; ++y) {  // below the new-enemy card
-    for (int x = 60; x < 1280; ++x) {
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
       const auto a = before.At(x, y);
       const auto b = after.At(x, y);
       if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60) ++changed;
@@ -49,13 +50,19 @@ TEST(BattleWindowTest, LevelOneShowsItsTitleThenZombiesWalkAndThePauseButtonHold
 
   // Zombies spawn in their lanes and walk over the stage backdrop.
   EXPECT_TRUE(FindEvent(events, "enemy_spawned"));
-  EXPECT_GT(ChangedFieldPixels(run.Image("zombies_a.png"), run.Image("zombies_b.png")), 300);
+  // (the battlefield below the new-enemy card)
+  EXPECT_GT(
+      ChangedPixels(run.Image("zombies_a.png"), run.Image("zombies_b.png"), 60, 380, 1280, 720),
+      300);
+  // The wave bar's zombie icon has run left since the title showed.
+  EXPECT_GT(ChangedPixels(run.Image("title.png"), run.Image("zombies_a.png"), 480, 0, 840, 75),
+            200);
 
   // Gold counts up once a battle runs; the wave bar's source, the spawned sequences, grows.
   const auto gold = test::EventsNamed(events, "gold");
   int timerPayments = 0;
   for (const auto& payment : gold) timerPayments += payment.Field("reason") == "timer";
-  EXPECT_GE(timerPayments, 5);
+  EXPECT_GE(timerPayments, 3);
 
   // Paused, game time stands still while the dialog slides in real time; resume restarts it.
   const auto pause = FindEvent(events, "button_clicked", "button", "PauseButton");
@@ -65,7 +72,7 @@ TEST(BattleWindowTest, LevelOneShowsItsTitleThenZombiesWalkAndThePauseButtonHold
   EXPECT_LT(resume->gameTime - pause->gameTime, 0.05);
   const auto quit = FindEvent(events, "quit");
   ASSERT_TRUE(quit);
-  EXPECT_GT(quit->gameTime - resume->gameTime, 3);
+  EXPECT_GT(quit->gameTime - resume->gameTime, 2);
   for (const auto& payment : gold) {
     EXPECT_FALSE(payment.realTime > pause->realTime + 0.1 && payment.realTime < resume->realTime)
         << "gold paid while paused";

@@ -57,7 +57,9 @@ TEST(TitleScreenTest, PlayRunsTheCurtainAndLoadsTheMenuAtItsHalfway) {
   const auto click = FindEvent(events, "button_clicked", "button", "Button_Play");
   const auto menu = FindEvent(events, "scene_loaded", "scene", "Menu");
   ASSERT_TRUE(click && menu);
-  EXPECT_NEAR(menu->realTime - click->realTime, 0.6, 0.15);  // a frame or two either way
+  // Measured on the game clock: it runs with the curtain's, both capped at 0.1 s a frame, while
+  // the first frames of the doors spend longer rasterising them.
+  EXPECT_NEAR(menu->gameTime - click->gameTime, 0.6, 0.1);
   EXPECT_TRUE(FindEvent(events, "sound", "name", "snd_transition"));
   // Half closed: the doors cover both sides, the middle is still open.
   const RgbaImage curtain = run.Image("curtain_half.png");
@@ -77,7 +79,7 @@ TEST(TitleScreenTest, ExitDialogYesQuitsOneSecondLater) {
   const auto yes = FindEvent(events, "button_clicked", "button", "Button_Yes");
   const auto quit = FindEvent(events, "quit");
   ASSERT_TRUE(yes && quit);
-  EXPECT_NEAR(quit->realTime - yes->realTime, 1.0, 0.15);
+  EXPECT_NEAR(quit->gameTime - yes->gameTime, 1.0, 0.1);
   EXPECT_FALSE(FindEvent(events, "dialog_closed"));  // the dialog stays open meanwhile
   // The dialog's green and red buttons over the dimmed title.
   const RgbaImage dialog = run.Image("exit_dialog.png");
@@ -93,7 +95,7 @@ TEST(TitleScreenTest, AnyOtherExitButtonClosesTheDialog) {
   const auto no = FindEvent(events, "button_clicked", "button", "Button_No");
   const auto closed = FindEvent(events, "dialog_closed", "dialog", "ExitGameDialog");
   ASSERT_TRUE(no && closed);
-  EXPECT_NEAR(closed->realTime - no->realTime, 0.4, 0.15);
+  EXPECT_NEAR(closed->gameTime - no->gameTime, 0.4, 0.1);
   EXPECT_LT(FindEvent(events, "quit")->realTime - no->realTime, 1.5);  // only the script's quit
 }
 
