@@ -119,11 +119,11 @@ std::pair<Ref<GameObject>, Ref<GameObject>>* LaneController::EntryOf(const GameO
   return found == listUnitAtPosition.end() ? nullptr : &*found;
 }
 
-void LaneController::SetUnitAtPosition(const GameObject& position, GameObject& unit) {
+void LaneController::SetUnitAtPosition(GameObject& position, GameObject& unit) {
   if (auto* entry = EntryOf(position)) {
     entry->second = unit.SelfRef();
   } else {
-    listUnitAtPosition.emplace_back(const_cast<GameObject&>(position).SelfRef(), unit.SelfRef());
+    listUnitAtPosition.emplace_back(position.SelfRef(), unit.SelfRef());
   }
 }
 

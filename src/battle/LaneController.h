@@ -33,7 +33,7 @@ class LaneController : public Component {
   bool isExistCharacterByTagInLane(int lane, std::string_view tag) const;
   // Over lanes 1 to the level's lane count, stopping at the first hit.
   bool isExistCharacterByTagInAllLane(std::string_view tag) const;
-  void SetUnitAtPosition(const GameObject& position, GameObject& unit);
+  void SetUnitAtPosition(GameObject& position, GameObject& unit);
   void RemoveUnitAtPosition(const GameObject& position);
   // The unit on a position, or none.
   Ref<GameObject> UnitAtPosition(const GameObject& position) const;
