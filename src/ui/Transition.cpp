@@ -5,6 +5,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/TextureWidget.h"
 #include "platform/Tween.h"
 
@@ -42,18 +43,29 @@ void Transition::OnDestroy() {
   StopAllDelayedActions();
 }
 
-void Transition::FindParts() {
-  leftDoor = Master::GetChildByName(&Object(), "LeftDoor")->SelfRef();
-  rightDoor = Master::GetChildByName(&Object(), "RightDoor")->SelfRef();
-  loadingLabel = Master::GetChildByName(&Object(), "LoadingLabel")->SelfRef();
-  logo = Master::GetChildByName(&Object(), "Logo")->SelfRef();
+bool Transition::FindParts() {
+  const auto part = [this](const char* name) {
+    GameObject* found = Master::GetChildByName(&Object(), name);
+    return found ? found->SelfRef() : Ref<GameObject>();
+  };
+  leftDoor = part("LeftDoor");
+  rightDoor = part("RightDoor");
+  loadingLabel = part("LoadingLabel");
+  logo = part("Logo");
+  return leftDoor && rightDoor && loadingLabel && logo;
 }
 
 void Transition::doTransition(std::function<void()> onHalfComplete,
                               std::function<void()> onComplete, float time, float delay) {
   onHalfComplete_ = std::move(onHalfComplete);
   onComplete_ = std::move(onComplete);
-  FindParts();
+  if (!FindParts()) {
+    // A curtain template without its doors still changes the scene, only without the show.
+    Log::Error("the curtain template needs LeftDoor, RightDoor, LoadingLabel and Logo");
+    RunOnce(tempOnHalfComplete, onHalfComplete_);
+    OnOpened();
+    return;
+  }
   if (auto* logoTexture = logo->GetComponent<TextureWidget>()) logoTexture->SetColor({1, 1, 1, 0});
   FadeLogo(1, time);
   loadingLabel->SetActive(false);

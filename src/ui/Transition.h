@@ -31,7 +31,8 @@ class Transition : public Component {
   void OnDestroy() override;
 
  private:
-  void FindParts();
+  // Looks up the doors, the label and the logo; false when one is missing.
+  bool FindParts();
   void Close(float time, float delay);
   void OnClosed(float time, float delay);
   void Open(float time);

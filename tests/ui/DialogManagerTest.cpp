@@ -209,5 +209,22 @@ TEST_F(DialogManagerTest, CurtainSurvivesTheSceneLoadedAtItsHalfway) {
   EXPECT_FALSE(curtain);
 }
 
+TEST_F(DialogManagerTest, ACurtainWithoutItsDoorsStillRunsItsActionsOnce) {
+  engine_.WriteResource(
+      "Prefabs/UI/Transition.prefab",
+      R"(<Template><Object name="Transition"><Component type="Transition"/></Object></Template>)");
+  engine_->Resources().ClearCache();
+  screen_->pf_transition = Master::GetGameObjectInPrefabs("UI/Transition");
+  test::LogCapture log;
+  int halfway = 0;
+  int complete = 0;
+  screen_->Transition([&] { ++halfway; }, [&] { ++complete; }, 0.6f, 0.2f);
+  Seconds(2);
+  EXPECT_EQ(halfway, 1);
+  EXPECT_EQ(complete, 1);
+  EXPECT_FALSE(engine_->Find("Transition"));
+  EXPECT_TRUE(log.Contains("LeftDoor"));
+}
+
 }  // namespace
 }  // namespace lanehold
