@@ -17,7 +17,7 @@ constexpr float kShortestDuration = 1e-6f;
 TweenId TweenRunner::Start(Ref<GameObject> target, std::function<void(float)> apply,
                            TweenOptions options) {
   const TweenId id{nextId_++};
-  Tween tween{id, std::move(target), std::move(apply), std::move(options)};
+  Tween tween{id, std::move(target), std::move(apply), std::move(options), clock_.FrameCount()};
   (updating_ ? incoming_ : tweens_).push_back(std::move(tween));
   return id;
 }
@@ -52,6 +52,8 @@ void TweenRunner::Update() {
       tween.finished = true;
       continue;
     }
+    // The frame that made it already had its time; counting that step too would end it early.
+    if (tween.startFrame == clock_.FrameCount()) continue;
     if (Advance(tween)) {
       tween.finished = true;
       auto onComplete = std::move(tween.options.onComplete);  // may start new tweens

@@ -64,6 +64,7 @@ class TweenRunner {
     Ref<GameObject> target;
     std::function<void(float)> apply;
     TweenOptions options;
+    std::uint64_t startFrame = 0;  // a tween starts moving on the frame after it was made
     float elapsed = 0;
     int playsDone = 0;
     bool finished = false;

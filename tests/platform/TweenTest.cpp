@@ -38,6 +38,37 @@ class TweenTest : public ::testing::Test {
   Ref<GameObject> target_;
 };
 
+// Starts a half-second tween of its object's x from inside its first Update.
+class TweenTestStarter : public Component {
+ public:
+  int completions = 0;
+
+ protected:
+  void Update() override {
+    if (started_) return;
+    started_ = true;
+    TweenOptions options;
+    options.duration = 0.5f;
+    options.ease = Ease::Linear;
+    options.onComplete = [this] { ++completions; };
+    MoveAxisTo(Object().SelfRef(), Axis::X, 100, Space::Local, options);
+  }
+
+ private:
+  bool started_ = false;
+};
+
+TEST_F(TweenTest, ATweenMadeDuringAFrameMovesFromTheNextOne) {
+  auto& starter = target_->AddComponent<TweenTestStarter>();
+  Frames(1);  // Start, then the Update that makes the tween: this frame's time came before it
+  EXPECT_FLOAT_EQ(X(), 0);
+  Frames(4);
+  EXPECT_NEAR(X(), 80, 1e-3);
+  EXPECT_EQ(starter.completions, 0);
+  Frames(1);
+  EXPECT_EQ(starter.completions, 1);
+}
+
 TEST_F(TweenTest, RealTimeTweenRunsWhilePausedAndAGameTimeOneHolds) {
   const auto other = engine_.CreateObject("Other");
   int realDone = 0;

@@ -550,6 +550,7 @@ TEST_F(TweenComponentTest, ColourPingPongsBetweenFromAndTo) {
   tween.from = {1, 0, 0, 1};
   tween.to = {0, 0, 1, 1};
   tween.style = TweenStyle::PingPong;
+  Tenths(1);  // the component's first frame starts the tween, which moves from the next one
 
   Tenths(5);
   EXPECT_NEAR(widget.GetColor().r, 0.5f, kTolerance);
@@ -571,6 +572,7 @@ TEST_F(TweenComponentTest, RealTimeScaleLoopRunsWhilePausedAndAGameTimeOneHolds)
   GameObject& game = scene_.AddObject("Game", {0, 0});
   game.AddComponent<TweenScale>().to = {2, 2};
   engine_->GetClock().SetTimeScale(0);
+  Tenths(1);  // the components' first frame starts the tweens
 
   Tenths(7);
   EXPECT_NEAR(real.LocalScale().x, 1.7f, kTolerance);
@@ -584,6 +586,7 @@ TEST_F(TweenComponentTest, SwitchedOffItHoldsAndSwitchedOnItStartsOver) {
   auto& tween = label.AddComponent<TweenScale>();
   tween.to = {3, 3};
   tween.style = TweenStyle::PingPong;
+  Tenths(1);  // the component's first frame starts the tween
   Tenths(5);
   ASSERT_NEAR(label.LocalScale().x, 2, kTolerance);
 
@@ -594,7 +597,7 @@ TEST_F(TweenComponentTest, SwitchedOffItHoldsAndSwitchedOnItStartsOver) {
   EXPECT_FALSE(tween.IsPlaying());
 
   tween.SetEnabled(true);
-  Tenths(1);
+  Tenths(2);  // the frame that restarts it, then one step
   EXPECT_NEAR(label.LocalScale().x, 1.2f, kTolerance);
 }
 
