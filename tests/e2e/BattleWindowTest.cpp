@@ -46,7 +46,10 @@ TEST(BattleWindowTest, LevelOneShowsItsTitleThenZombiesWalkAndThePauseButtonHold
   const auto title = FindEvent(events, "sound", "name", "snd_showLevelTitle");
   const auto started = FindEvent(events, "battle_started", "level", "1");
   ASSERT_TRUE(title && started);
-  EXPECT_NEAR(started->gameTime - title->gameTime, 1.77, 0.1);
+  // 1.77 s of moves and waits, each of which can end up to a frame late at a low frame rate
+  // (the headless HUD test holds the exact timeline).
+  EXPECT_GE(started->gameTime - title->gameTime, 1.72);
+  EXPECT_LE(started->gameTime - title->gameTime, 2.2);
 
   // Zombies spawn in their lanes and walk over the stage backdrop.
   EXPECT_TRUE(FindEvent(events, "enemy_spawned"));
