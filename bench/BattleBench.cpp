@@ -9,8 +9,8 @@
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
 #include "core/Master.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace lanehold {
 namespace {

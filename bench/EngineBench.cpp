@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/TemplateLoader.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TemplateLoader.h"
 
 namespace lanehold {
 namespace {

@@ -6,7 +6,7 @@
 #include "BenchSupport.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace lanehold {
 namespace {

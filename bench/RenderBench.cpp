@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/BuildSettings.h"
-#include "platform/ResourceStore.h"
-#include "platform/XmlDocument.h"
-#include "platform/XmlRecord.h"
+#include "platform/data/ResourceStore.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/data/XmlRecord.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/system/BuildSettings.h"
 
 namespace lanehold {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/DataError.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ResourceStore.h"
+#include "platform/base/DataError.h"
+#include "platform/base/Log.h"
+#include "platform/data/ResourceStore.h"
+#include "platform/scene/Engine.h"
 
 namespace lanehold {
 

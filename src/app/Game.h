@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
-#include "platform/Input.h"
+#include "platform/system/Input.h"
 
 namespace lanehold {
 

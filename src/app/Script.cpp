@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/Camera.h"
-#include "platform/DataError.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TextParsing.h"
-#include "platform/Widget.h"
+#include "platform/base/DataError.h"
+#include "platform/base/TextParsing.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Widget.h"
 
 namespace lanehold {
 

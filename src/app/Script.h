@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/Vec2.h"
+#include "platform/base/Vec2.h"
+#include "platform/system/Input.h"
 
 namespace lanehold {
 

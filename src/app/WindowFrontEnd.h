@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/RenderList.h"
+#include "platform/render/RenderList.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowInput.h"
+#include "platform/system/Input.h"
 
 namespace lanehold {
 

@@ -6,10 +6,10 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/WindowFrontEnd.h"
-#include "platform/DataError.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneRenderer.h"
+#include "platform/base/DataError.h"
+#include "platform/base/Log.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace lanehold {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "data/EnemyDataController.h"
-#include "platform/Component.h"
-#include "platform/EventLog.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/system/EventLog.h"
 
 namespace lanehold {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ProtectedValue.h"
-#include "platform/Ref.h"
+#include "platform/save/ProtectedValue.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace lanehold {
 

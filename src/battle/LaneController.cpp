@@ -4,14 +4,14 @@
 
 #include "battle/LevelController.h"
 #include "core/Master.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Grid.h"
-#include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Template.h"
-#include "platform/TextParsing.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextParsing.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "platform/widgets/Grid.h"
 
 namespace lanehold {
 

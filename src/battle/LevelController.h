@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/LevelDataController.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace lanehold {
 

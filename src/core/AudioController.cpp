@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/Master.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
 
 namespace lanehold {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/AudioController.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TemplateLoader.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TemplateLoader.h"
 
 namespace lanehold {
 

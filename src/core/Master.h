@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "core/Constants.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 namespace lanehold {
 

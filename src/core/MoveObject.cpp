@@ -4,12 +4,12 @@
 #include <numbers>
 
 #include "core/Master.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/EnumField.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EnumField.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Tween.h"
 
 namespace lanehold {
 

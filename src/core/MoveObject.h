@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Vec2.h"
+#include "platform/base/Vec2.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace lanehold {
 

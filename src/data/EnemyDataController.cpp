@@ -5,13 +5,13 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/DataError.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/XmlDocument.h"
-#include "platform/XmlRecord.h"
+#include "platform/base/DataError.h"
+#include "platform/base/Log.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/data/XmlRecord.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace lanehold {
 

@@ -2,9 +2,9 @@
 
 #include "core/AudioController.h"
 #include "core/Master.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Panel.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Panel.h"
 #include "ui/UIController.h"
 
 namespace lanehold {

@@ -1,9 +1,9 @@
 #include "ui/ExitGameDialog.h"
 
 #include "core/Master.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace lanehold {
 

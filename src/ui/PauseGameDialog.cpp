@@ -3,10 +3,10 @@
 #include "battle/GameplayController.h"
 #include "core/AudioController.h"
 #include "core/Master.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
 
 namespace lanehold {
 

@@ -2,12 +2,12 @@
 
 #include "core/AudioController.h"
 #include "core/Master.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/TextureWidget.h"
-#include "platform/Tween.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Tween.h"
+#include "platform/widgets/TextureWidget.h"
 
 namespace lanehold {
 

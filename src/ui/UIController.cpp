@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/Master.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Panel.h"
-#include "platform/Template.h"
-#include "platform/TemplateLoader.h"
-#include "platform/Tween.h"
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TemplateLoader.h"
+#include "platform/time/Tween.h"
+#include "platform/widgets/Panel.h"
 #include "profile/AdController.h"
 #include "ui/Transition.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/AudioController.h"
 #include "core/Master.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TextureWidget.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/TextureWidget.h"
 
 namespace lanehold {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 #include "ui/UIController.h"
 
 namespace lanehold {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/DataError.h"
-#include "platform/GameObject.h"
-#include "platform/TextureWidget.h"
+#include "platform/base/DataError.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/TextureWidget.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

@@ -7,7 +7,7 @@
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
 #include "core/Master.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

@@ -4,8 +4,8 @@
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
 #include "core/Master.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/Master.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Preferences.h"
-#include "platform/SilentAudio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/save/Preferences.h"
+#include "platform/scene/Engine.h"
 #include "support/SoundFiles.h"
 #include "support/TestSupport.h"
 

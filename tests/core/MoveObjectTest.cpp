@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/BackgroundController.h"
+#include "battle/BackgroundController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/Camera.h"
-#include "platform/DataError.h"
-#include "platform/GameObject.h"
-#include "platform/TextureWidget.h"
+#include "platform/base/DataError.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/TextureWidget.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

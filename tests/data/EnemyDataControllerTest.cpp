@@ -9,7 +9,7 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/DataError.h"
+#include "platform/base/DataError.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Master.h"
-#include "platform/DataError.h"
-#include "platform/XmlDocument.h"
+#include "platform/base/DataError.h"
+#include "platform/data/XmlDocument.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -170,8 +170,10 @@ TEST_P(LevelDataBadTableTest, NamesTheFileTheLineAndWhatWasExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelDataBadTableTest,
     testing::Values(
-        BadTable{"Unclosed", "<LevelDataCollection>\n<Levels>\n<Level>\n</Levels>", 4, "well-formed XML"},
-        BadTable{"WrongRoot", "<?xml version=\"1.0\"?>\n<Levels/>", 2, "root element <LevelDataCollection>"},
+        BadTable{"Unclosed", "<LevelDataCollection>\n<Levels>\n<Level>\n</Levels>", 4,
+                 "well-formed XML"},
+        BadTable{"WrongRoot", "<?xml version=\"1.0\"?>\n<Levels/>", 2,
+                 "root element <LevelDataCollection>"},
         BadTable{"NotANumber",
                  "<LevelDataCollection><Levels>\n<Level>\n<InitialGold>lots</InitialGold>\n</Level>"
                  "</Levels></LevelDataCollection>",

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/TextParsing.h"
+#include "platform/base/TextParsing.h"
 
 namespace lanehold::test {
 

@@ -1,4 +1,4 @@
-#include "platform/Animator.h"
+#include "platform/render/Animator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnimationClip.h"
-#include "platform/DataError.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TemplateLoader.h"
+#include "platform/base/DataError.h"
+#include "platform/render/AnimationClip.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TemplateLoader.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

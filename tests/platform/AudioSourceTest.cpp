@@ -1,14 +1,14 @@
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/DataError.h"
-#include "platform/Engine.h"
-#include "platform/SilentAudio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/base/DataError.h"
+#include "platform/scene/Engine.h"
 #include "support/SoundFiles.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/TemplateLoader.h"
-#include "platform/Tinted.h"
+#include "platform/render/Tinted.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TemplateLoader.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

@@ -1,4 +1,4 @@
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RigidBody.h"
-#include "platform/TemplateLoader.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TemplateLoader.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

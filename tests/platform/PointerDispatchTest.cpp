@@ -1,4 +1,4 @@
-#include "platform/PointerDispatch.h"
+#include "platform/widgets/PointerDispatch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Panel.h"
-#include "platform/TextureWidget.h"
 #include "platform/UiTestScene.h"
+#include "platform/scene/Engine.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/TextureWidget.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

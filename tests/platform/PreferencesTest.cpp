@@ -1,4 +1,4 @@
-#include "platform/Preferences.h"
+#include "platform/save/Preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ProtectedPreferences.h"
+#include "platform/save/ProtectedPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CheatingDetector.h"
-#include "platform/ProtectedValue.h"
+#include "platform/save/CheatingDetector.h"
+#include "platform/save/ProtectedValue.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

@@ -1,4 +1,4 @@
-#include "platform/ResourceStore.h"
+#include "platform/data/ResourceStore.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/SceneRenderer.h"
+#include "platform/render/SceneRenderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,13 +8,13 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextureWidget.h"
 #include "platform/UiTestScene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/TextureWidget.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

@@ -1,4 +1,4 @@
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Clock.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

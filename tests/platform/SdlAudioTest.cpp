@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/AudioClip.h"
-#include "platform/Clock.h"
-#include "platform/ResourceStore.h"
-#include "platform/SilentAudio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/data/ResourceStore.h"
+#include "platform/time/Clock.h"
 #include "support/SoundFiles.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/TemplateLoader.h"
+#include "platform/scene/TemplateLoader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
-#include "platform/DataError.h"
-#include "platform/Engine.h"
+#include "platform/base/DataError.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

@@ -1,4 +1,4 @@
-#include "platform/Tween.h"
+#include "platform/time/Tween.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Easing.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Easing.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/TextureWidget.h"
-#include "platform/Vec2.h"
+#include "platform/base/Vec2.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Input.h"
+#include "platform/widgets/TextureWidget.h"
 
 namespace lanehold::test {
 

@@ -1,11 +1,11 @@
-#include "platform/XmlDocument.h"
+#include "platform/data/XmlDocument.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
-#include "platform/DataError.h"
+#include "platform/base/DataError.h"
 
 namespace lanehold {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/XmlRecord.h"
+#include "platform/data/XmlRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataError.h"
+#include "platform/base/DataError.h"
 
 namespace lanehold {
 namespace {

@@ -24,7 +24,8 @@ ScratchDir::~ScratchDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path ScratchDir::Write(const std::string& relative, const std::string& content) const {
+std::filesystem::path ScratchDir::Write(const std::string& relative,
+                                        const std::string& content) const {
   const auto full = path_ / relative;
   std::filesystem::create_directories(full.parent_path());
   std::ofstream(full, std::ios::binary) << content;
@@ -64,7 +65,8 @@ ProgramRun RunGame(const std::vector<std::string>& arguments) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t child = 0;
   ProgramRun run;
@@ -79,9 +81,13 @@ ProgramRun RunGame(const std::vector<std::string>& arguments) {
   return run;
 }
 
-std::filesystem::path ShippedResources() { return LANEHOLD_RESOURCE_DIR; }
+std::filesystem::path ShippedResources() {
+  return LANEHOLD_RESOURCE_DIR;
+}
 
-TestEngine::TestEngine() { Restart(); }
+TestEngine::TestEngine() {
+  Restart();
+}
 
 TestEngine::~TestEngine() = default;
 
@@ -102,7 +108,9 @@ void TestEngine::Frames(int count) {
   for (int i = 0; i < count; ++i) engine_->Frame(1.0f / 60.0f);
 }
 
-void TestEngine::AddStartupObjects() { engine_->AddScene("Startup"); }
+void TestEngine::AddStartupObjects() {
+  engine_->AddScene("Startup");
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

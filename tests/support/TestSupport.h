@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace lanehold::test {
 
@@ -48,9 +48,9 @@ std::string ReadFile(const std::filesystem::path& path);
 
 // What a finished run of the game's program left behind.
 struct ProgramRun {
-  int exitStatus = -1;     // -1 when it did not exit normally
+  int exitStatus = -1;  // -1 when it did not exit normally
   bool killedBySignal = false;
-  std::string output;      // stdout and stderr together
+  std::string output;  // stdout and stderr together
 };
 
 // Runs the game's binary with the arguments (no shell) and waits for it.

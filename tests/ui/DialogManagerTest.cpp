@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Master.h"
-#include "platform/Camera.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/Panel.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Panel.h"
 #include "support/TestSupport.h"
 #include "ui/DialogController.h"
 #include "ui/Transition.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "support/TestSupport.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/WindowFrontEnd.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "support/TestSupport.h"
 #include "window/WindowTestSupport.h"
 

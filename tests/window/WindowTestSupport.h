@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/RenderList.h"
+#include "platform/render/RenderList.h"
 #include "platform/sdl/ImageFile.h"
 
 namespace lanehold::test {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace lanehold {
 

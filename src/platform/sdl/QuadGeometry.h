@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/RenderList.h"
-#include "platform/Vec2.h"
+#include "platform/base/Vec2.h"
+#include "platform/render/RenderList.h"
 
 namespace lanehold {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/SilentAudio.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/base/Log.h"
 
 namespace lanehold {
 namespace {

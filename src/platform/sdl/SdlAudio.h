@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 
 namespace lanehold {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/ResourceStore.h"
+#include "platform/base/Log.h"
+#include "platform/data/ResourceStore.h"
 #include "platform/sdl/RasterSize.h"
 #include "platform/sdl/SdlPixels.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SdlText.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/RenderList.h"
+#include "platform/render/RenderList.h"
 #include "platform/sdl/FontFiles.h"
 #include "platform/sdl/ImageFile.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlPixels.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/WindowError.h"

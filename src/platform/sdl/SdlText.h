@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "platform/RenderList.h"
+#include "platform/render/RenderList.h"
 #include "platform/sdl/FontFiles.h"
 #include "platform/sdl/FrameCache.h"
 #include "platform/sdl/ImageFile.h"

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/Camera.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
 
 namespace lanehold {
 

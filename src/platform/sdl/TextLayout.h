@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/RenderList.h"
+#include "platform/render/RenderList.h"
 
 namespace lanehold {
 

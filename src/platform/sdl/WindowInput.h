@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Input.h"
-#include "platform/Vec2.h"
+#include "platform/base/Vec2.h"
+#include "platform/system/Input.h"
 
 namespace lanehold {
 

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/data/XmlDocument.h"
+
+namespace lanehold {
+
+// Maps plain records onto XML: every field is a child element named like the field, holding
+// its value as text; a list is a wrapper element with one item element per entry.
+//
+// A record describes its fields once, in declaration order, with a static Map template; the
+// reader calls it on a mutable record and the writer on a const one:
+//
+//   struct Sequence {
+//     float Time = 0;
+//     std::vector<EnemyAtSequence> ListEnemyAtSequence;
+//     template <class Self, class Mapper>
+//     static void Map(Self& self, Mapper& m) {
+//       m.Field("Time", self.Time);
+//       m.List("Enemies", "Enemy", self.ListEnemyAtSequence);
+//     }
+//   };
+//
+// Field values are int, int64_t, float, double, bool, std::string, records, and lists of any
+// of these. Numbers use no locale: decimal integers, floats with a point ("0.1", "1e-07",
+// "INF", "-INF", "NaN"); bools are "true" / "false" ("1" / "0" are read too). Numbers and bools
+// may carry surrounding whitespace and a leading '+'; strings are kept exactly.
+//
+// Reading: a missing element leaves its field as it was (the default), extra elements are
+// ignored, the order of elements does not matter, and for a repeated element the first counts.
+// A value that does not parse as its type throws DataError with the element's line.
+
+class XmlRecordReader;
+class XmlRecordWriter;
+
+template <class T>
+concept XmlScalar =
+    std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, float> ||
+    std::same_as<T, double> || std::same_as<T, bool> || std::same_as<T, std::string>;
+
+template <class T>
+concept XmlRecord = requires(T& record, const T& constRecord, XmlRecordReader& reader,
+                             XmlRecordWriter& writer) {
+  T::Map(record, reader);
+  T::Map(constRecord, writer);
+};
+
+template <class T>
+concept XmlValue = XmlScalar<T> || XmlRecord<T>;
+
+// Reads the fields of one element (the record's own element) into a record.
+class XmlRecordReader {
+ public:
+  XmlRecordReader(const XmlDocument& document, pugi::xml_node node)
+      : document_(document), node_(node) {}
+
+  template <XmlValue V>
+  void Field(const char* element, V& value) const {
+    const pugi::xml_node child = node_.child(element);
+    if (child) Read(child, value);
+  }
+
+  // A present wrapper replaces the list with its `item` children; other children are ignored.
+  template <XmlValue V>
+  void List(const char* wrapper, const char* item, std::vector<V>& values) const {
+    const pugi::xml_node list = node_.child(wrapper);
+    if (!list) return;
+    values.clear();
+    for (const pugi::xml_node child : list.children(item)) {
+      V value{};
+      Read(child, value);
+      values.push_back(std::move(value));
+    }
+  }
+
+  // Reads one element's content: the text of a scalar, the fields of a record.
+  template <XmlValue V>
+  void Read(pugi::xml_node element, V& value) const {
+    if constexpr (XmlScalar<V>) {
+      ReadScalar(element, value);
+    } else {
+      XmlRecordReader nested(document_, element);
+      V::Map(value, nested);
+    }
+  }
+
+ private:
+  void ReadScalar(pugi::xml_node element, int& value) const;
+  void ReadScalar(pugi::xml_node element, std::int64_t& value) const;
+  void ReadScalar(pugi::xml_node element, float& value) const;
+  void ReadScalar(pugi::xml_node element, double& value) const;
+  void ReadScalar(pugi::xml_node element, bool& value) const;
+  void ReadScalar(pugi::xml_node element, std::string& value) const;
+
+  const XmlDocument& document_;
+  pugi::xml_node node_;
+};
+
+// Appends a record's fields, in declaration order, as children of one element.
+class XmlRecordWriter {
+ public:
+  explicit XmlRecordWriter(pugi::xml_node node) : node_(node) {}
+
+  template <XmlValue V>
+  void Field(const char* element, const V& value) {
+    Write(node_.append_child(element), value);
+  }
+
+  template <XmlValue V>
+  void List(const char* wrapper, const char* item, const std::vector<V>& values) {
+    pugi::xml_node list = node_.append_child(wrapper);
+    for (const V& value : values) Write(list.append_child(item), value);
+  }
+
+  // Writes one value as the content of an empty element.
+  template <XmlValue V>
+  static void Write(pugi::xml_node element, const V& value) {
+    if constexpr (XmlScalar<V>) {
+      WriteScalar(element, value);
+    } else {
+      XmlRecordWriter nested(element);
+      V::Map(value, nested);
+    }
+  }
+
+ private:
+  static void WriteScalar(pugi::xml_node element, int value);
+  static void WriteScalar(pugi::xml_node element, std::int64_t value);
+  static void WriteScalar(pugi::xml_node element, float value);
+  static void WriteScalar(pugi::xml_node element, double value);
+  static void WriteScalar(pugi::xml_node element, bool value);
+  static void WriteScalar(pugi::xml_node element, const std::string& value);
+
+  pugi::xml_node node_;
+};
+
+// A record read from the fields of `node`, starting from its default value.
+template <XmlRecord T>
+T ReadRecord(const XmlDocument& document, pugi::xml_node node) {
+  T record{};
+  XmlRecordReader(document, node).Read(node, record);
+  return record;
+}
+
+// The record held by the document's root element; fails unless the root is `rootName`.
+template <XmlRecord T>
+T ReadRecordDocument(const XmlDocument& document, std::string_view rootName) {
+  document.ExpectRoot(rootName);
+  return ReadRecord<T>(document, document.Root());
+}
+
+// Adds the root element (after an XML declaration) to an empty document.
+pugi::xml_node AppendRootElement(pugi::xml_document& document, std::string_view rootName);
+// The document as UTF-8 text, indented by two spaces.
+std::string XmlText(const pugi::xml_document& document);
+
+// The record as a complete XML text with `rootName` as the root element.
+template <XmlRecord T>
+std::string WriteRecordDocument(const T& record, std::string_view rootName) {
+  pugi::xml_document document;
+  XmlRecordWriter::Write(AppendRootElement(document, rootName), record);
+  return XmlText(document);
+}
+
+}  // namespace lanehold

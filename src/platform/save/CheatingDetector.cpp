@@ -1,0 +1,44 @@
+#include "platform/save/CheatingDetector.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/base/Log.h"
+
+namespace lanehold {
+
+namespace {
+
+struct DetectorState {
+  int detections = 0;
+  CheatingDetector::Handler handler;
+};
+
+DetectorState& State() {
+  static DetectorState state;
+  return state;
+}
+
+}  // namespace
+
+void CheatingDetector::ReportTampering(std::string_view what) {
+  Log::Error("tampering detected: " + std::string(what));
+  ++State().detections;
+  // A copy, so that a handler may replace itself while it runs.
+  const auto handler = State().handler;
+  if (handler) handler(what);
+}
+
+void CheatingDetector::SetHandler(Handler handler) {
+  State().handler = std::move(handler);
+}
+
+int CheatingDetector::Detections() {
+  return State().detections;
+}
+
+void CheatingDetector::Reset() {
+  State() = DetectorState{};
+}
+
+}  // namespace lanehold

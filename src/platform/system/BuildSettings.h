@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/data/XmlRecord.h"
+
+namespace lanehold {
+
+// The settings of a build, from the resource "Settings": store addresses, the package
+// identifier, ad identifiers and fonts.
+struct BuildSettings {
+  std::string PackageIdentifier;
+  std::string AndroidStoreDetailsPrefix;
+  std::string IosRateUrl;
+  std::string GooglePlayDeveloperStore;
+  std::string AppStoreDeveloperStore;
+  std::string AdAndroidGameId;
+  std::string AdIosGameId;
+  bool AdTestMode = true;
+  bool AdsEnabled = true;
+  std::string FontPath;
+  std::string FontBoldPath;
+
+  template <class Self, class Mapper>
+  static void Map(Self& self, Mapper& m) {
+    m.Field("PackageIdentifier", self.PackageIdentifier);
+    m.Field("AndroidStoreDetailsPrefix", self.AndroidStoreDetailsPrefix);
+    m.Field("IosRateUrl", self.IosRateUrl);
+    m.Field("GooglePlayDeveloperStore", self.GooglePlayDeveloperStore);
+    m.Field("AppStoreDeveloperStore", self.AppStoreDeveloperStore);
+    m.Field("AdAndroidGameId", self.AdAndroidGameId);
+    m.Field("AdIosGameId", self.AdIosGameId);
+    m.Field("AdTestMode", self.AdTestMode);
+    m.Field("AdsEnabled", self.AdsEnabled);
+    m.Field("FontPath", self.FontPath);
+    m.Field("FontBoldPath", self.FontBoldPath);
+  }
+};
+
+}  // namespace lanehold
