@@ -173,6 +173,38 @@ TEST_F(EngineTest, DestroyImmediateTakesEffectAtOnceEvenInsideAnUpdate) {
   EXPECT_EQ(engine_.Roots().size(), 1u);
 }
 
+TEST_F(EngineTest, DestroyImmediateKeepsTheMemoryUntilTheEndOfTheFrame) {
+  auto& killer = AddProbe(*Create("Killer"), "killer");
+  // A name too long to sit inside the string, so that reading freed memory is caught.
+  const std::string name = "Victim of an immediate destroy";
+  const auto victim = Create(name);
+  AddProbe(*victim, "victim");
+  const std::weak_ptr<GameObject> memory = victim.Weak();
+  // Raw pointers taken through the handle before the call, as a component holds them.
+  GameObject* heldObject = nullptr;
+  EngineTestProbe* heldProbe = nullptr;
+  bool destroyedAfterCall = false;
+  bool heldInLateUpdate = false;
+  std::string nameInLateUpdate;
+  killer.onUpdate = [&] {
+    heldObject = victim.Get();
+    heldProbe = heldObject->GetComponent<EngineTestProbe>();
+    engine_.DestroyImmediate(victim);
+    destroyedAfterCall = !victim && heldObject->IsDestroyed() && heldProbe->IsDestroyed();
+  };
+  killer.onLateUpdate = [&] {
+    heldInLateUpdate = !memory.expired();
+    nameInLateUpdate = heldObject->Name();
+  };
+
+  Frame();
+
+  EXPECT_TRUE(destroyedAfterCall);
+  EXPECT_TRUE(heldInLateUpdate) << "the memory must outlive the frame's remaining hooks";
+  EXPECT_EQ(nameInLateUpdate, name);
+  EXPECT_TRUE(memory.expired()) << "the end-of-frame flush frees it";
+}
+
 TEST_F(EngineTest, DestroyAfterADelayCountsGameTime) {
   const auto victim = Create("Victim");
   AddProbe(*victim, "victim");

@@ -22,6 +22,7 @@ Engine::Engine(EngineSettings settings)
 Engine::~Engine() {
   const auto roots = roots_;
   for (const auto& root : roots) DestroyNow(*root);
+  destroyedThisFrame_.clear();
 }
 
 const BuildSettings& Engine::Settings() {
@@ -94,7 +95,9 @@ void Engine::DestroyComponent(const Ref<Component>& component) {
 
 void Engine::DestroyNow(GameObject& object) {
   if (object.IsDestroyed()) return;
-  const auto keepAlive = object.shared_from_this();  // until its hooks have run
+  // Freed at the end of the frame, not now: callers and components may still hold pointers
+  // they took through a handle this frame, and those read as destroyed until the flush.
+  destroyedThisFrame_.push_back(object.shared_from_this());
   NotifyDestroyed(object);
   Detach(object);
   componentsDestroyed_ = true;
@@ -167,6 +170,7 @@ void Engine::Frame(float realSeconds) {
   RunUpdates(true);
   FlushDestroys();
   FlushSceneLoad();
+  destroyedThisFrame_.clear();
   if (afterFrame_) afterFrame_();
 }
 

@@ -84,7 +84,9 @@ class Engine {
   // Copies a template into the scene (under `parent` with local position zero, no rotation,
   // scale one and the parent's layer when one is given); returns the copy's root.
   Ref<GameObject> Instantiate(const Template& blueprint, GameObject* parent = nullptr);
-  // Destroys at the end of this frame, after `delaySeconds` of game time, or at once.
+  // Destroys at the end of this frame, after `delaySeconds` of game time, or at once. At once
+  // runs the OnDestroy hooks and empties every handle now, but frees the memory only at the end
+  // of the frame, so a pointer taken through a handle earlier stays readable (as destroyed).
   void Destroy(const Ref<GameObject>& object);
   void Destroy(const Ref<GameObject>& object, float delaySeconds);
   void DestroyImmediate(const Ref<GameObject>& object);
@@ -146,7 +148,8 @@ class Engine {
   Preferences preferences_;
   ProtectedPreferences protectedPreferences_{preferences_};
   std::vector<std::shared_ptr<GameObject>> roots_;
-  std::vector<std::weak_ptr<Component>> components_;  // creation order
+  std::vector<std::shared_ptr<GameObject>> destroyedThisFrame_;  // kept until the frame ends
+  std::vector<std::weak_ptr<Component>> components_;             // creation order
   std::vector<std::weak_ptr<Component>> pendingStarts_;
   bool componentsDestroyed_ = false;
   std::vector<Ref<GameObject>> pendingDestroys_;
