@@ -35,15 +35,15 @@ void Master::Start() {
   linkInMarket = linkGooglePlay;
 }
 
-void Master::WaitAndDo(float time, std::function<void()> onComplete, Ref<Component> host,
-                       bool isRunWithoutTimeSale) {
-  if (!host) host = instance;
-  if (!host) return;
+void Master::WaitAndDo(float time, std::function<void()> onComplete,
+                       std::optional<Ref<Component>> host, bool isRunWithoutTimeSale) {
+  const Ref<Component> owner = host.value_or(instance);
+  if (!owner) return;
   if (isRunWithoutTimeSale) {
-    WaitForRealSeconds(time, std::move(onComplete), std::move(host));
+    WaitForRealSeconds(time, std::move(onComplete), owner);
     return;
   }
-  host->GetEngine().GetScheduler().Schedule(host, time, TimeKind::Game, std::move(onComplete));
+  owner->GetEngine().GetScheduler().Schedule(owner, time, TimeKind::Game, std::move(onComplete));
 }
 
 void Master::WaitForRealSeconds(float time, std::function<void()> then, Ref<Component> host) {

@@ -107,13 +107,20 @@ TEST_F(MasterTest, WaitAndDoCountsGameOrRealTime) {
 TEST_F(MasterTest, WaitAndDoDiesWithItsHostAndDoesNothingWithoutAnyHost) {
   engine_->AddScene("Hubs");
   auto host = engine_->CreateObject("Host");
-  auto& hostComponent = host->AddComponent<Component>();
+  const Ref<Component> hostComponent = host->AddComponent<Component>().SelfRef();
   bool ran = false;
   Master::WaitAndDo(
-      0.1f, [&] { ran = true; }, hostComponent.SelfRef());
+      0.1f, [&] { ran = true; }, hostComponent);
   engine_->Destroy(host);
   engine_.Frames(30);
   EXPECT_FALSE(ran);
+
+  // A host that is already gone drops the action; the hub does not take it over.
+  bool ranOnGoneHost = false;
+  Master::WaitAndDo(
+      0, [&] { ranOnGoneHost = true; }, hostComponent);
+  engine_.Frames(5);
+  EXPECT_FALSE(ranOnGoneHost);
 
   engine_.Restart();  // no hub now
   Master::WaitAndDo(0, [&] { ran = true; });
