@@ -55,7 +55,7 @@ void Game::OpenEventLog(const std::filesystem::path& file) {
 }
 
 void Game::LoadScript(const std::filesystem::path& file) {
-  script_.emplace(ParseScript(ReadWholeFile(file), file.string()), *engine_);
+  script_.emplace(ParseScript(ReadWholeFile(file), file.string()), *engine_, file.string());
 }
 
 Input::Sample Game::FrameInput(const Input::Sample& device) {

@@ -29,9 +29,13 @@ int RunInWindow(Game& game, const CommandLine& options,
     return game.FrameInput(device);
   });
   engine.SetAudio(OpenSdlAudio(engine.GetClock()));
-  const int status = frontEnd.Run();
-  engine.SetAudio(nullptr);  // close the sound device before the window shuts SDL down
-  return status;
+  // Closes the sound device before the window shuts SDL down, also when a frame throws (a
+  // script line that waited too long).
+  struct AudioCloser {
+    Engine& engine;
+    ~AudioCloser() { engine.SetAudio(nullptr); }
+  } closeAudio{engine};
+  return frontEnd.Run();
 }
 
 }  // namespace

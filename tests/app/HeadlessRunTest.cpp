@@ -83,6 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NegativeTime", "", "", {"--max-seconds", "-1"}, "--max-seconds"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(HeadlessRunTest, AScriptTargetThatNeverShowsEndsTheRunWithItsLineAfterTenSeconds) {
+  const ScratchDir data;
+  const ScratchDir overlay;
+  const auto script =
+      overlay.Write("waiting.script", "# the menu has no such button\nat 0.5 tap @NoSuchButton\n");
+  auto arguments = HeadlessArguments(data, overlay, {"--script", script.string()});
+  arguments[2] = "60";  // a run that ignored the limit would end here, with status 0
+  const auto run = RunGame(arguments);
+  EXPECT_EQ(run.exitStatus, 2) << run.output;
+  EXPECT_NE(run.output.find("waiting.script:2: expected \"@NoSuchButton\" on screen, waited 10 s"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
 TEST(HeadlessRunTest, HelpListsTheOptionsAndExitsZero) {
   const auto run = RunGame({"--help"});
   EXPECT_EQ(run.exitStatus, 0);
