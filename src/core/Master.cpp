@@ -12,6 +12,30 @@ namespace lanehold {
 
 LANEHOLD_REGISTER_COMPONENT(Master);
 
+namespace {
+
+// Each engine starts with empty slots, the battle flags down, the menu's first panel and no
+// interstitial shown yet.
+[[maybe_unused]] const bool kHubStateReset = Engine::AddClassStateReset([] {
+  Master::instance = {};
+  Master::Audio = {};
+  Master::EnemyData = {};
+  Master::LevelData = {};
+  Master::UI = {};
+  Master::UIGameplay = {};
+  Master::UIMenu = {};
+  Master::Gameplay = {};
+  Master::Background = {};
+  Master::Lane = {};
+  Master::Level = {};
+  Master::isGameStart = false;
+  Master::isLevelComplete = false;
+  Master::defaultPanelMenu = 0;
+  Constants::TimeLast_Ads = 0;
+});
+
+}  // namespace
+
 void Master::Awake() {
   GetEngine().MarkPersistent(Object());
   if (instance) {

@@ -65,6 +65,19 @@ TEST_F(MasterTest, HubSlotEmptiesWhenItsEngineGoesAway) {
   EXPECT_FALSE(Master::instance);
 }
 
+TEST_F(MasterTest, BattleFlagsMenuPanelAndAdTimeStartCleanWithEachEngine) {
+  engine_->AddScene("Hubs");
+  Master::isGameStart = true;
+  Master::isLevelComplete = true;
+  Master::defaultPanelMenu = 2;
+  Constants::TimeLast_Ads = 42;
+  engine_.Restart();
+  EXPECT_FALSE(Master::isGameStart);
+  EXPECT_FALSE(Master::isLevelComplete);
+  EXPECT_EQ(Master::defaultPanelMenu, 0);
+  EXPECT_EQ(Constants::TimeLast_Ads, 0);
+}
+
 TEST_F(MasterTest, StartFillsTheStoreLinksFromTheBuildSettings) {
   engine_->AddScene("Hubs");
   engine_.Frames(1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/Tinted.h"
+#include "platform/save/CheatingDetector.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateLoader.h"
@@ -281,6 +282,28 @@ TEST_F(EngineTest, OnDestroyRunsOnceForTheWholeSubtreeAndOnlyForAwokenComponents
   EXPECT_EQ(LogCount("grandchild.OnDestroy"), 1);
   EXPECT_EQ(LogCount("sleeper.OnDestroy"), 0) << "a component that never woke is not told";
   EXPECT_TRUE(engine_.Roots().empty());
+}
+
+// --- Class-level state ---
+
+TEST_F(EngineTest, ANewEngineRunsTheRegisteredResetsAndForgetsTamperReports) {
+  static int resets = 0;
+  [[maybe_unused]] static const bool registered = Engine::AddClassStateReset([] { ++resets; });
+  int handled = 0;
+  CheatingDetector::SetHandler([&](std::string_view) { ++handled; });
+  {
+    test::LogCapture quiet;
+    CheatingDetector::ReportTampering("gold");
+  }
+  const int before = resets;
+
+  const Engine nextEngine({.resourceRoots = {scratch_.Path()}, .dataDirectory = scratch_.Path()});
+
+  EXPECT_EQ(resets, before + 1);
+  EXPECT_EQ(CheatingDetector::Detections(), 0);
+  test::LogCapture quiet;
+  CheatingDetector::ReportTampering("gems");
+  EXPECT_EQ(handled, 1) << "the handler set for the earlier engine must be gone";
 }
 
 // --- Life cycle ---

@@ -5,6 +5,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Panel.h"
+#include "profile/AdController.h"
 #include "support/TestSupport.h"
 #include "ui/DialogController.h"
 #include "ui/Transition.h"
@@ -57,8 +58,6 @@ class DialogManagerTest : public testing::Test {
     screen_ = Master::UI.Get();
     ASSERT_NE(screen_, nullptr);
   }
-
-  void TearDown() override { UIController::Dialog::listDialogShowing.clear(); }
 
   GameObject& Open(const std::string& name, Show type = Show::FromTop, bool highlight = true,
                    std::function<void()> onClose = nullptr) {
@@ -128,6 +127,16 @@ TEST_F(DialogManagerTest, StackingRenumbersOlderDialogsAndRestoresTheTopOne) {
   EXPECT_FALSE(UIController::Dialog::root->ActiveSelf());
   EXPECT_FALSE(UIController::Dialog::blackPanel->ActiveSelf());
   EXPECT_FALSE(UIController::Dialog::blockTouch->ActiveSelf());
+}
+
+TEST_F(DialogManagerTest, ANewEngineStartsWithNoDialogsShowingAndNoAdCheck) {
+  Open("First");
+  int adChecks = 0;
+  AdController::SetInterstitialCheck([&] { ++adChecks; });
+  engine_.Restart();
+  EXPECT_TRUE(UIController::Dialog::listDialogShowing.empty());
+  AdController::CheckAndShowAd();
+  EXPECT_EQ(adChecks, 0);
 }
 
 TEST_F(DialogManagerTest, CloseTypeOutsideTheFourSidesSlidesToTheTop) {

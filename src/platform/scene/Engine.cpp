@@ -5,9 +5,29 @@
 #include "platform/base/DataError.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlRecord.h"
+#include "platform/save/CheatingDetector.h"
 #include "platform/scene/TemplateLoader.h"
 
 namespace lanehold {
+
+namespace {
+
+std::vector<std::function<void()>>& ClassStateResets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
+void ResetClassState() {
+  for (const auto& reset : ClassStateResets()) reset();
+  CheatingDetector::Reset();
+}
+
+}  // namespace
+
+bool Engine::AddClassStateReset(std::function<void()> reset) {
+  ClassStateResets().push_back(std::move(reset));
+  return true;
+}
 
 Engine::Engine(EngineSettings settings)
     : resources_(std::move(settings.resourceRoots)),
@@ -16,6 +36,7 @@ Engine::Engine(EngineSettings settings)
       dataDirectory_(std::move(settings.dataDirectory)),
       preferences_(dataDirectory_ / "preferences.xml"),
       engineHost_(std::make_shared<Component>()) {
+  ResetClassState();
   preferences_.Load();
 }
 

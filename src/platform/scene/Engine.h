@@ -54,6 +54,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // Code that keeps class-level state (the game's hub slots, flags and dialog list) registers
+  // how to clear it, once, when the program starts; every new engine runs these resets before
+  // anything else (and forgets the tamper reports), so no run or test sees what an earlier
+  // engine left. Returns true, for use in a static initialiser.
+  static bool AddClassStateReset(std::function<void()> reset);
+
   Clock& GetClock() { return clock_; }
   const Clock& GetClock() const { return clock_; }
   Scheduler& GetScheduler() { return scheduler_; }
