@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/StopSignals.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/base/DataError.h"
 #include "platform/base/Log.h"
@@ -52,13 +53,18 @@ int main(int argc, char** argv) {
   }
   const CommandLine& options = *parsed.options;
   Log::SetVerbose(options.verbose);
+  InstallStopSignalHandlers();
   try {
     Game game(options);
+    int status = 0;
     if (options.headless) {
       game.RunHeadless(options.maxSeconds);
-      return 0;
+    } else {
+      status = RunInWindow(game, options, startTime);
     }
-    return RunInWindow(game, options, startTime);
+    // A run that ended normally (a quit, a stop signal, the time limit) keeps every value set.
+    game.GetEngine().Prefs().Save();
+    return status;
   } catch (const DataError& error) {
     std::fprintf(stderr, "lanehold: %s\n", error.what());
     return 2;
