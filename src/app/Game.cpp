@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/StopSignals.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/base/DataError.h"
@@ -55,7 +56,7 @@ void Game::OpenEventLog(const std::filesystem::path& file) {
 }
 
 void Game::LoadScript(const std::filesystem::path& file) {
-  script_.emplace(ParseScript(ReadWholeFile(file), file.string()), *engine_);
+  script_.emplace(ParseScript(ReadWholeFile(file), file.string()), *engine_, file.string());
 }
 
 Input::Sample Game::FrameInput(const Input::Sample& device) {
@@ -79,7 +80,9 @@ void Game::RunHeadless(std::optional<double> maxSeconds) {
         }
       },
       nullptr);
-  while (!engine_->QuitRequested()) {
+  while (true) {
+    if (StopSignalReceived()) engine_->Quit();
+    if (engine_->QuitRequested()) break;
     engine_->Frame(kHeadlessStep);
     if (maxSeconds && engine_->GetClock().RealTime() >= *maxSeconds - 1e-9) break;
   }

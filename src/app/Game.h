@@ -19,7 +19,8 @@ class Game {
   ~Game();
 
   Engine& GetEngine() { return *engine_; }
-  // Runs headless frames of 1/60 s until a quit, or until `maxSeconds` of real time passed.
+  // Runs headless frames of 1/60 s until a quit (SIGTERM and SIGINT quit), or until
+  // `maxSeconds` of real time passed.
   void RunHeadless(std::optional<double> maxSeconds);
   // The frame's input: the script's when a script plays (the device's back key still counts),
   // the device's otherwise.

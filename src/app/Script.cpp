@@ -169,8 +169,9 @@ std::optional<Vec2> ScreenPointOf(Engine& engine, const GameObject& object) {
   return best->WorldToScreen(center);
 }
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Engine& engine)
-    : commands_(std::move(commands)), engine_(engine) {}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Engine& engine,
+                           std::string fileName)
+    : commands_(std::move(commands)), engine_(engine), fileName_(std::move(fileName)) {}
 
 std::optional<Vec2> ScriptPlayer::Resolve(const ScriptTarget& target) const {
   if (target.point) return target.point;
@@ -187,8 +188,12 @@ Input::Sample ScriptPlayer::Step(double realTime) {
   } else {
     while (next_ < commands_.size() && !active_) {
       const ScriptCommand& command = commands_[next_];
-      if (std::max(command.time, previousEnd_) > realTime + 1e-9 || !Start(command, realTime))
+      const double due = std::max(command.time, previousEnd_);
+      if (due > realTime + 1e-9) break;
+      if (!Start(command, realTime)) {
+        CheckWait(command, due, realTime);
         break;
+      }
       ++next_;
       if (sample_.pressed || sample_.released) break;  // one pointer change a frame
     }
@@ -253,6 +258,7 @@ void ScriptPlayer::Continue(double realTime) {
       position_ = Vec2::Lerp(*from, *to, t);
     } else if (done) {
       done = false;  // wait until the drop target shows
+      CheckWait(command, activeStart_ + command.seconds, realTime);
     }
   }
   if (!done) return;
@@ -260,6 +266,14 @@ void ScriptPlayer::Continue(double realTime) {
   pointerDown_ = false;
   active_.reset();
   previousEnd_ = realTime;
+}
+
+void ScriptPlayer::CheckWait(const ScriptCommand& command, double due, double realTime) const {
+  if (realTime - due < kTargetWaitSeconds - 1e-9) return;
+  const ScriptTarget& missing = Resolve(command.from) ? command.to : command.from;
+  throw DataError(fileName_, command.line,
+                  "expected \"@" + missing.objectPath + "\" on screen, waited " +
+                      std::to_string(kTargetWaitSeconds) + " s of real time for it");
 }
 
 std::vector<std::string> ScriptPlayer::TakeScreenshotRequests() {

@@ -42,9 +42,15 @@ GameObject* FindScriptObject(Engine& engine, const std::string& path);
 // Plays a script through the pointer, one frame at a time.
 class ScriptPlayer {
  public:
-  ScriptPlayer(std::vector<ScriptCommand> commands, Engine& engine);
+  // A line whose target is not on screen waits for it, this long at most.
+  static constexpr int kTargetWaitSeconds = 10;
 
-  // The input of the frame at `realTime`; also runs quits and asks for screenshots.
+  // `fileName` names the script in messages.
+  ScriptPlayer(std::vector<ScriptCommand> commands, Engine& engine, std::string fileName = {});
+
+  // The input of the frame at `realTime`; also runs quits and asks for screenshots. Throws
+  // DataError naming the line and its target once a line has waited kTargetWaitSeconds for
+  // a target that never showed.
   Input::Sample Step(double realTime);
   // Screenshots due this frame (the window writes them after drawing).
   std::vector<std::string> TakeScreenshotRequests();
@@ -54,9 +60,12 @@ class ScriptPlayer {
   bool Start(const ScriptCommand& command, double realTime);
   void Continue(double realTime);
   std::optional<Vec2> Resolve(const ScriptTarget& target) const;
+  // Throws once `command` has waited too long since `due` for its target(s) to show.
+  void CheckWait(const ScriptCommand& command, double due, double realTime) const;
 
   std::vector<ScriptCommand> commands_;
   Engine& engine_;
+  std::string fileName_;
   std::size_t next_ = 0;
   double previousEnd_ = 0;
   std::optional<ScriptCommand> active_;

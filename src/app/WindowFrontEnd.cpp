@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/StopSignals.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 
@@ -59,7 +60,7 @@ void WindowFrontEnd::BeforeFrame() {
     inBackground_ = *frame.background;
     if (backgroundHandler_) backgroundHandler_(inBackground_);
   }
-  if (frame.close) engine_.Quit();
+  if (frame.close || StopSignalReceived()) engine_.Quit();
 }
 
 void WindowFrontEnd::AfterFrame() {

@@ -29,8 +29,8 @@ struct WindowOptions {
 
 // The game in a window: every frame takes the window's events as the frame's input, runs the
 // engine for the real time since the last frame, draws the scene and shows it. Ends when the
-// window is closed, the game quits or the time is up; the engine's objects stay for their
-// owner to destroy as usual.
+// window is closed, the game quits (SIGTERM and SIGINT quit it) or the time is up; the
+// engine's objects stay for their owner to destroy as usual.
 class WindowFrontEnd {
  public:
   using SceneDrawing = std::function<RenderList(Engine&)>;

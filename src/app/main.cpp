@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/StopSignals.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/base/DataError.h"
 #include "platform/base/Log.h"
@@ -29,9 +30,13 @@ int RunInWindow(Game& game, const CommandLine& options,
     return game.FrameInput(device);
   });
   engine.SetAudio(OpenSdlAudio(engine.GetClock()));
-  const int status = frontEnd.Run();
-  engine.SetAudio(nullptr);  // close the sound device before the window shuts SDL down
-  return status;
+  // Closes the sound device before the window shuts SDL down, also when a frame throws (a
+  // script line that waited too long).
+  struct AudioCloser {
+    Engine& engine;
+    ~AudioCloser() { engine.SetAudio(nullptr); }
+  } closeAudio{engine};
+  return frontEnd.Run();
 }
 
 }  // namespace
@@ -48,13 +53,18 @@ int main(int argc, char** argv) {
   }
   const CommandLine& options = *parsed.options;
   Log::SetVerbose(options.verbose);
+  InstallStopSignalHandlers();
   try {
     Game game(options);
+    int status = 0;
     if (options.headless) {
       game.RunHeadless(options.maxSeconds);
-      return 0;
+    } else {
+      status = RunInWindow(game, options, startTime);
     }
-    return RunInWindow(game, options, startTime);
+    // A run that ended normally (a quit, a stop signal, the time limit) keeps every value set.
+    game.GetEngine().Prefs().Save();
+    return status;
   } catch (const DataError& error) {
     std::fprintf(stderr, "lanehold: %s\n", error.what());
     return 2;

@@ -147,13 +147,20 @@ void LaneController::ShowUnitPositionsAvailable() {
 }
 
 void LaneController::ChangeColorPosition(const std::vector<Ref<GameObject>>& objectsUnderPointer) {
-  for (const auto& hovered : objectsUnderPointer) {
-    for (const auto& [position, unit] : listUnitAtPosition) {
-      if (!position) continue;
-      GameObject* icon = Master::GetChildByName(position.Get(), "Icon");
-      auto* sprite = icon ? icon->GetComponent<SpriteRenderer>() : nullptr;
-      if (sprite) sprite->SetColor(position == hovered ? kHighlighted : Color::White());
-    }
+  if (objectsUnderPointer.empty()) return;  // nothing under the pointer: colours stay
+  // The last build position under the pointer is tinted; the dragged unit or the lane lying
+  // there too must not whiten it again.
+  const auto isPosition = [this](const Ref<GameObject>& hovered) {
+    return hovered && EntryOf(*hovered);
+  };
+  const auto last =
+      std::find_if(objectsUnderPointer.rbegin(), objectsUnderPointer.rend(), isPosition);
+  const GameObject* tinted = last == objectsUnderPointer.rend() ? nullptr : last->Get();
+  for (const auto& [position, unit] : listUnitAtPosition) {
+    if (!position) continue;
+    GameObject* icon = Master::GetChildByName(position.Get(), "Icon");
+    auto* sprite = icon ? icon->GetComponent<SpriteRenderer>() : nullptr;
+    if (sprite) sprite->SetColor(position.Get() == tinted ? kHighlighted : Color::White());
   }
 }
 

@@ -12,6 +12,30 @@ namespace lanehold {
 
 LANEHOLD_REGISTER_COMPONENT(Master);
 
+namespace {
+
+// Each engine starts with empty slots, the battle flags down, the menu's first panel and no
+// interstitial shown yet.
+[[maybe_unused]] const bool kHubStateReset = Engine::AddClassStateReset([] {
+  Master::instance = {};
+  Master::Audio = {};
+  Master::EnemyData = {};
+  Master::LevelData = {};
+  Master::UI = {};
+  Master::UIGameplay = {};
+  Master::UIMenu = {};
+  Master::Gameplay = {};
+  Master::Background = {};
+  Master::Lane = {};
+  Master::Level = {};
+  Master::isGameStart = false;
+  Master::isLevelComplete = false;
+  Master::defaultPanelMenu = 0;
+  Constants::TimeLast_Ads = 0;
+});
+
+}  // namespace
+
 void Master::Awake() {
   GetEngine().MarkPersistent(Object());
   if (instance) {
@@ -35,15 +59,15 @@ void Master::Start() {
   linkInMarket = linkGooglePlay;
 }
 
-void Master::WaitAndDo(float time, std::function<void()> onComplete, Ref<Component> host,
-                       bool isRunWithoutTimeSale) {
-  if (!host) host = instance;
-  if (!host) return;
+void Master::WaitAndDo(float time, std::function<void()> onComplete,
+                       std::optional<Ref<Component>> host, bool isRunWithoutTimeSale) {
+  const Ref<Component> owner = host.value_or(instance);
+  if (!owner) return;
   if (isRunWithoutTimeSale) {
-    WaitForRealSeconds(time, std::move(onComplete), std::move(host));
+    WaitForRealSeconds(time, std::move(onComplete), owner);
     return;
   }
-  host->GetEngine().GetScheduler().Schedule(host, time, TimeKind::Game, std::move(onComplete));
+  owner->GetEngine().GetScheduler().Schedule(owner, time, TimeKind::Game, std::move(onComplete));
 }
 
 void Master::WaitForRealSeconds(float time, std::function<void()> then, Ref<Component> host) {

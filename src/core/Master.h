@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,9 +67,11 @@ class Master : public Component {
   }
 
   // Runs `onComplete` once after `time` seconds of game time, or of real time when
-  // `isRunWithoutTimeSale`; hosted by `host` when it is live, else by the hub, else dropped.
-  // It never runs inside this call, and dies with its host.
-  static void WaitAndDo(float time, std::function<void()> onComplete, Ref<Component> host = {},
+  // `isRunWithoutTimeSale`; hosted by `host`, or by the hub when no host is given. It never
+  // runs inside this call, and dies with its host: a host already gone drops it at once, so
+  // an action that captured its component never outlives it.
+  static void WaitAndDo(float time, std::function<void()> onComplete,
+                        std::optional<Ref<Component>> host = std::nullopt,
                         bool isRunWithoutTimeSale = false);
   // The real-time wait: runs `then` once `time` real seconds have passed, hosted by `host`.
   static void WaitForRealSeconds(float time, std::function<void()> then, Ref<Component> host);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/scene/Engine.h"
+
 namespace lanehold {
 
 namespace {
@@ -10,6 +12,10 @@ std::function<void()>& InterstitialCheck() {
   static std::function<void()> check;
   return check;
 }
+
+// The ad component of each engine registers its own check.
+[[maybe_unused]] const bool kCheckReset =
+    Engine::AddClassStateReset([] { InterstitialCheck() = nullptr; });
 
 }  // namespace
 

@@ -74,10 +74,14 @@ void Transition::doTransition(std::function<void()> onHalfComplete,
   Close(time, delay);
 }
 
+// The doors' tweens belong to the doors, which may outlive this component: every step after
+// them reaches the curtain through its handle and is dropped once it is gone.
 void Transition::Close(float time, float delay) {
   MoveAxisTo(leftDoor, Axis::X, 0, Space::World, RealTimeTween(time));
   MoveAxisTo(rightDoor, Axis::X, 0, Space::World,
-             RealTimeTween(time, [this, time, delay] { OnClosed(time, delay); }));
+             RealTimeTween(time, [self = RefAs<Transition>(), time, delay] {
+               if (self) self->OnClosed(time, delay);
+             }));
 }
 
 void Transition::OnClosed(float time, float delay) {
@@ -85,7 +89,11 @@ void Transition::OnClosed(float time, float delay) {
   StopOneShots();
   RunOnce(tempOnHalfComplete, onHalfComplete_);
   Master::WaitAndDo(
-      delay, [this, time] { Open(time); }, SelfRef(), true);
+      delay,
+      [self = RefAs<Transition>(), time] {
+        if (self) self->Open(time);
+      },
+      SelfRef(), true);
 }
 
 void Transition::Open(float time) {
@@ -94,7 +102,9 @@ void Transition::Open(float time) {
   FadeLogo(0, time * 0.5f);
   MoveAxisTo(leftDoor, Axis::X, firstPos_, Space::World, RealTimeTween(time));
   MoveAxisTo(rightDoor, Axis::X, -firstPos_, Space::World,
-             RealTimeTween(time, [this] { OnOpened(); }));
+             RealTimeTween(time, [self = RefAs<Transition>()] {
+               if (self) self->OnOpened();
+             }));
 }
 
 void Transition::OnOpened() {

@@ -22,6 +22,15 @@ constexpr const char* kAnchorNames[5] = {"Pos_Left", "Pos_Top", "Pos_Right", "Po
                                          "Pos_Center"};
 constexpr float kAdCheckDelay = 0.7f;
 
+// Each engine starts with no dialog root and no dialog showing.
+[[maybe_unused]] const bool kDialogStateReset = Engine::AddClassStateReset([] {
+  UIController::Dialog::camera = {};
+  UIController::Dialog::root = {};
+  UIController::Dialog::blackPanel = {};
+  UIController::Dialog::blockTouch = {};
+  UIController::Dialog::listDialogShowing.clear();
+});
+
 Ref<GameObject> RefOf(GameObject* object) {
   return object ? object->SelfRef() : Ref<GameObject>();
 }

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "platform/save/Preferences.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
 namespace {
 
+using test::ReadFile;
 using test::RunGame;
 using test::ScratchDir;
 
@@ -82,6 +90,67 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownOption", "", "", {"--fly"}, "--fly"},
         BadInput{"NegativeTime", "", "", {"--max-seconds", "-1"}, "--max-seconds"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(HeadlessRunTest, AScriptTargetThatNeverShowsEndsTheRunWithItsLineAfterTenSeconds) {
+  const ScratchDir data;
+  const ScratchDir overlay;
+  const auto script =
+      overlay.Write("waiting.script", "# the menu has no such button\nat 0.5 tap @NoSuchButton\n");
+  auto arguments = HeadlessArguments(data, overlay, {"--script", script.string()});
+  arguments[2] = "60";  // a run that ignored the limit would end here, with status 0
+  const auto run = RunGame(arguments);
+  EXPECT_EQ(run.exitStatus, 2) << run.output;
+  EXPECT_NE(run.output.find("waiting.script:2: expected \"@NoSuchButton\" on screen, waited 10 s"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+// Waits, a bounded time, until `done` says yes.
+bool Eventually(const std::function<bool()>& done) {
+  for (int i = 0; i < 3000; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+class StopSignalTest : public testing::TestWithParam<int> {};
+
+TEST_P(StopSignalTest, EndsTheRunAsAQuitWithThePreferencesKept) {
+  const ScratchDir data;
+  const ScratchDir overlay;
+  Preferences saved(data.Path() / "preferences.xml");
+  saved.SetInt("StarAtLevel_1", 3);
+  saved.SetString("Kept", "yes");
+  ASSERT_TRUE(saved.Save());
+  const auto events = data.Path() / "events.jsonl";
+  auto arguments = HeadlessArguments(data, overlay, {"--event-log", events.string()});
+  arguments.erase(arguments.begin() + 1, arguments.begin() + 3);  // no time limit: it runs on
+  test::RunningGame game(arguments);
+  ASSERT_TRUE(Eventually([&] {
+    return ReadFile(events).find("scene_loaded") != std::string::npos;
+  })) << "the game never started";
+
+  ASSERT_TRUE(game.Signal(GetParam()));
+  const auto run = game.Wait();
+
+  EXPECT_FALSE(run.killedBySignal) << run.output;
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_NE(ReadFile(events).find("\"event\": \"quit\""), std::string::npos);
+  Preferences reread(data.Path() / "preferences.xml");
+  test::LogCapture log;
+  reread.Load();
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(reread.GetInt("StarAtLevel_1"), 3);
+  EXPECT_EQ(reread.GetString("Kept"), "yes");
+  EXPECT_FALSE(std::filesystem::exists(reread.TemporaryFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, testing::Values(SIGTERM, SIGINT),
+                         [](const auto& param) {
+                           return std::string(param.param == SIGTERM ? "Terminate" : "Interrupt");
+                         });
 
 TEST(HeadlessRunTest, HelpListsTheOptionsAndExitsZero) {
   const auto run = RunGame({"--help"});

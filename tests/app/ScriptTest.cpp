@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/DataError.h"
@@ -137,6 +138,33 @@ TEST_F(ScriptPlayerTest, WaitsForAHiddenTargetToShow) {
   EXPECT_FALSE(player.Step(0.5).pressed);
   engine_->Find("Grid")->Child(0)->SetActive(true);
   EXPECT_TRUE(player.Step(0.6).pressed);
+}
+
+TEST_F(ScriptPlayerTest, ATargetThatNeverShowsEndsTheRunAfterTenSecondsNamingTheLine) {
+  struct Case {
+    const char* script;
+    double due;  // when the waiting line is due
+    const char* message;
+  };
+  const std::vector<Case> cases{
+      {"at 0.5 tap @Grid/*[0]", 0.5, "waiting.script:1: expected \"@Grid/*[0]\" on screen"},
+      {"at 0 tap 10 10\n\nat +1 drag @Grid/Card @Nowhere 0.5", 1.5,
+       "waiting.script:3: expected \"@Nowhere\" on screen"},
+  };
+  for (const auto& [script, due, message] : cases) {
+    ScriptPlayer player(ParseScript(script, "waiting.script"), engine_.Get(), "waiting.script");
+    const int limitFrame = static_cast<int>((due + 10) * 60);
+    for (int frame = 0; frame < limitFrame; ++frame) {
+      ASSERT_NO_THROW(player.Step(frame / 60.0)) << script << " at frame " << frame;
+    }
+    try {
+      player.Step(due + 10);
+      ADD_FAILURE() << script << ": still waiting after 10 s";
+    } catch (const DataError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(message));
+      EXPECT_THAT(error.what(), testing::HasSubstr("10 s"));
+    }
+  }
 }
 
 TEST_F(ScriptPlayerTest, BackKeyLastsOneFrameAndQuitStopsTheEngine) {

@@ -112,5 +112,33 @@ TEST_F(LaneControllerTest, TintsThePositionUnderThePointerAndWhitensTheRest) {
   EXPECT_EQ(IconColour(2, 4), (Color{0, 1, 1, 1}));
 }
 
+TEST_F(LaneControllerTest, TintKeepsThePositionUnderThePointerAmongOtherObjects) {
+  lanes_->ShowUnitPositionsAvailable();
+  const Ref<GameObject> dragged = engine_->CreateObject("Unit");
+  const Ref<GameObject> lane = lanes_->positionOfLane.at(2);
+  const Ref<GameObject> first = Position(2, 4).SelfRef();
+  const Ref<GameObject> second = Position(2, 5).SelfRef();
+  struct Case {
+    const char* name;
+    std::vector<Ref<GameObject>> underPointer;
+    const GameObject* tinted;
+  };
+  const std::vector<Case> cases{
+      {"position then others", {first, dragged, lane}, first.Get()},
+      {"others then position", {dragged, lane, first}, first.Get()},
+      {"two positions: the last decides", {second, dragged, first}, first.Get()},
+      {"the other order", {first, second, lane}, second.Get()},
+      {"no position", {dragged, lane}, nullptr},
+  };
+  for (const auto& [name, underPointer, tinted] : cases) {
+    lanes_->ChangeColorPosition(underPointer);
+    for (int index : {3, 4, 5}) {
+      const bool expected = &Position(2, index) == tinted;
+      EXPECT_EQ(IconColour(2, index), (expected ? Color{0, 1, 1, 1} : Color::White()))
+          << name << ", position " << index;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lanehold

@@ -65,6 +65,19 @@ TEST_F(MasterTest, HubSlotEmptiesWhenItsEngineGoesAway) {
   EXPECT_FALSE(Master::instance);
 }
 
+TEST_F(MasterTest, BattleFlagsMenuPanelAndAdTimeStartCleanWithEachEngine) {
+  engine_->AddScene("Hubs");
+  Master::isGameStart = true;
+  Master::isLevelComplete = true;
+  Master::defaultPanelMenu = 2;
+  Constants::TimeLast_Ads = 42;
+  engine_.Restart();
+  EXPECT_FALSE(Master::isGameStart);
+  EXPECT_FALSE(Master::isLevelComplete);
+  EXPECT_EQ(Master::defaultPanelMenu, 0);
+  EXPECT_EQ(Constants::TimeLast_Ads, 0);
+}
+
 TEST_F(MasterTest, StartFillsTheStoreLinksFromTheBuildSettings) {
   engine_->AddScene("Hubs");
   engine_.Frames(1);
@@ -107,13 +120,20 @@ TEST_F(MasterTest, WaitAndDoCountsGameOrRealTime) {
 TEST_F(MasterTest, WaitAndDoDiesWithItsHostAndDoesNothingWithoutAnyHost) {
   engine_->AddScene("Hubs");
   auto host = engine_->CreateObject("Host");
-  auto& hostComponent = host->AddComponent<Component>();
+  const Ref<Component> hostComponent = host->AddComponent<Component>().SelfRef();
   bool ran = false;
   Master::WaitAndDo(
-      0.1f, [&] { ran = true; }, hostComponent.SelfRef());
+      0.1f, [&] { ran = true; }, hostComponent);
   engine_->Destroy(host);
   engine_.Frames(30);
   EXPECT_FALSE(ran);
+
+  // A host that is already gone drops the action; the hub does not take it over.
+  bool ranOnGoneHost = false;
+  Master::WaitAndDo(
+      0, [&] { ranOnGoneHost = true; }, hostComponent);
+  engine_.Frames(5);
+  EXPECT_FALSE(ranOnGoneHost);
 
   engine_.Restart();  // no hub now
   Master::WaitAndDo(0, [&] { ran = true; });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/Tinted.h"
+#include "platform/save/CheatingDetector.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateLoader.h"
@@ -173,6 +174,38 @@ TEST_F(EngineTest, DestroyImmediateTakesEffectAtOnceEvenInsideAnUpdate) {
   EXPECT_EQ(engine_.Roots().size(), 1u);
 }
 
+TEST_F(EngineTest, DestroyImmediateKeepsTheMemoryUntilTheEndOfTheFrame) {
+  auto& killer = AddProbe(*Create("Killer"), "killer");
+  // A name too long to sit inside the string, so that reading freed memory is caught.
+  const std::string name = "Victim of an immediate destroy";
+  const auto victim = Create(name);
+  AddProbe(*victim, "victim");
+  const std::weak_ptr<GameObject> memory = victim.Weak();
+  // Raw pointers taken through the handle before the call, as a component holds them.
+  GameObject* heldObject = nullptr;
+  EngineTestProbe* heldProbe = nullptr;
+  bool destroyedAfterCall = false;
+  bool heldInLateUpdate = false;
+  std::string nameInLateUpdate;
+  killer.onUpdate = [&] {
+    heldObject = victim.Get();
+    heldProbe = heldObject->GetComponent<EngineTestProbe>();
+    engine_.DestroyImmediate(victim);
+    destroyedAfterCall = !victim && heldObject->IsDestroyed() && heldProbe->IsDestroyed();
+  };
+  killer.onLateUpdate = [&] {
+    heldInLateUpdate = !memory.expired();
+    nameInLateUpdate = heldObject->Name();
+  };
+
+  Frame();
+
+  EXPECT_TRUE(destroyedAfterCall);
+  EXPECT_TRUE(heldInLateUpdate) << "the memory must outlive the frame's remaining hooks";
+  EXPECT_EQ(nameInLateUpdate, name);
+  EXPECT_TRUE(memory.expired()) << "the end-of-frame flush frees it";
+}
+
 TEST_F(EngineTest, DestroyAfterADelayCountsGameTime) {
   const auto victim = Create("Victim");
   AddProbe(*victim, "victim");
@@ -249,6 +282,28 @@ TEST_F(EngineTest, OnDestroyRunsOnceForTheWholeSubtreeAndOnlyForAwokenComponents
   EXPECT_EQ(LogCount("grandchild.OnDestroy"), 1);
   EXPECT_EQ(LogCount("sleeper.OnDestroy"), 0) << "a component that never woke is not told";
   EXPECT_TRUE(engine_.Roots().empty());
+}
+
+// --- Class-level state ---
+
+TEST_F(EngineTest, ANewEngineRunsTheRegisteredResetsAndForgetsTamperReports) {
+  static int resets = 0;
+  [[maybe_unused]] static const bool registered = Engine::AddClassStateReset([] { ++resets; });
+  int handled = 0;
+  CheatingDetector::SetHandler([&](std::string_view) { ++handled; });
+  {
+    test::LogCapture quiet;
+    CheatingDetector::ReportTampering("gold");
+  }
+  const int before = resets;
+
+  const Engine nextEngine({.resourceRoots = {scratch_.Path()}, .dataDirectory = scratch_.Path()});
+
+  EXPECT_EQ(resets, before + 1);
+  EXPECT_EQ(CheatingDetector::Detections(), 0);
+  test::LogCapture quiet;
+  CheatingDetector::ReportTampering("gems");
+  EXPECT_EQ(handled, 1) << "the handler set for the earlier engine must be gone";
 }
 
 // --- Life cycle ---

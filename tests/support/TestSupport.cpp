@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,31 +55,49 @@ int LogCapture::Count(LogLevel level) const {
   return static_cast<int>(std::count(levels_.begin(), levels_.end(), level));
 }
 
-ProgramRun RunGame(const std::vector<std::string>& arguments) {
-  const ScratchDir scratch;
-  const auto outputFile = scratch.Path() / "output.txt";
+RunningGame::RunningGame(const std::vector<std::string>& arguments) {
   std::vector<std::string> words{LANEHOLD_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
+  const auto outputFile = scratch_.Path() / "output.txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t child = 0;
+  if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) pid_ = child;
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+RunningGame::~RunningGame() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+bool RunningGame::Signal(int signal) const {
+  return pid_ > 0 && kill(pid_, signal) == 0;
+}
+
+ProgramRun RunningGame::Wait() {
   ProgramRun run;
-  if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  if (pid_ > 0) {
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.killedBySignal = WIFSIGNALED(status);
   }
-  posix_spawn_file_actions_destroy(&actions);
-  run.output = ReadFile(outputFile);
+  run.output = ReadFile(scratch_.Path() / "output.txt");
   return run;
+}
+
+ProgramRun RunGame(const std::vector<std::string>& arguments) {
+  return RunningGame(arguments).Wait();
 }
 
 std::filesystem::path ShippedResources() {

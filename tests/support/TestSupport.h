@@ -53,6 +53,25 @@ struct ProgramRun {
   std::string output;  // stdout and stderr together
 };
 
+// The game's binary started with the arguments (no shell), still running until Wait().
+class RunningGame {
+ public:
+  explicit RunningGame(const std::vector<std::string>& arguments);
+  // Kills the program when nobody waited for it.
+  ~RunningGame();
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+
+  // Sends a signal to the program; false when it did not start or has been waited for.
+  bool Signal(int signal) const;
+  // Waits for the program to end.
+  ProgramRun Wait();
+
+ private:
+  ScratchDir scratch_;
+  int pid_ = 0;
+};
+
 // Runs the game's binary with the arguments (no shell) and waits for it.
 ProgramRun RunGame(const std::vector<std::string>& arguments);
 

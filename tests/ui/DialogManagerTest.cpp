@@ -5,6 +5,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Panel.h"
+#include "profile/AdController.h"
 #include "support/TestSupport.h"
 #include "ui/DialogController.h"
 #include "ui/Transition.h"
@@ -57,8 +58,6 @@ class DialogManagerTest : public testing::Test {
     screen_ = Master::UI.Get();
     ASSERT_NE(screen_, nullptr);
   }
-
-  void TearDown() override { UIController::Dialog::listDialogShowing.clear(); }
 
   GameObject& Open(const std::string& name, Show type = Show::FromTop, bool highlight = true,
                    std::function<void()> onClose = nullptr) {
@@ -128,6 +127,16 @@ TEST_F(DialogManagerTest, StackingRenumbersOlderDialogsAndRestoresTheTopOne) {
   EXPECT_FALSE(UIController::Dialog::root->ActiveSelf());
   EXPECT_FALSE(UIController::Dialog::blackPanel->ActiveSelf());
   EXPECT_FALSE(UIController::Dialog::blockTouch->ActiveSelf());
+}
+
+TEST_F(DialogManagerTest, ANewEngineStartsWithNoDialogsShowingAndNoAdCheck) {
+  Open("First");
+  int adChecks = 0;
+  AdController::SetInterstitialCheck([&] { ++adChecks; });
+  engine_.Restart();
+  EXPECT_TRUE(UIController::Dialog::listDialogShowing.empty());
+  AdController::CheckAndShowAd();
+  EXPECT_EQ(adChecks, 0);
 }
 
 TEST_F(DialogManagerTest, CloseTypeOutsideTheFourSidesSlidesToTheTop) {
@@ -207,6 +216,38 @@ TEST_F(DialogManagerTest, CurtainSurvivesTheSceneLoadedAtItsHalfway) {
   Seconds(0.8f);
   EXPECT_TRUE(opened);
   EXPECT_FALSE(curtain);
+}
+
+TEST_F(DialogManagerTest, ACurtainDestroyedWhileItsDoorsMoveRunsNoMoreOfItsSteps) {
+  struct Case {
+    const char* moment;
+    float destroyAt;  // the doors close over 0.6 s, hold 0.2 s and open over 0.6 s
+    bool wholeCurtain;
+    int halfwayRuns;
+  };
+  const std::vector<Case> cases{{"component, closing", 0.3f, false, 0},
+                                {"component, opening", 1.1f, false, 1},
+                                {"object, closing", 0.3f, true, 0},
+                                {"object, opening", 1.1f, true, 1}};
+  for (const auto& [moment, destroyAt, wholeCurtain, halfwayRuns] : cases) {
+    int halfway = 0;
+    int complete = 0;
+    screen_->Transition([&] { ++halfway; }, [&] { ++complete; }, 0.6f, 0.2f);
+    const Ref<GameObject> curtain = engine_->Find("Transition");
+    auto* transition = curtain->GetComponent<Transition>();
+    // Its memory stays, as a handle's block may keep it, so a stale `this` would still run.
+    const std::shared_ptr<Component> held = transition->shared_from_this();
+    Seconds(destroyAt);
+    if (wholeCurtain) {
+      engine_->Destroy(curtain);
+    } else {
+      engine_->DestroyComponent(transition->SelfRef());
+    }
+    Seconds(2);
+    EXPECT_EQ(halfway, halfwayRuns) << moment;
+    EXPECT_EQ(complete, 0) << moment;
+    engine_->DestroyImmediate(curtain);
+  }
 }
 
 TEST_F(DialogManagerTest, ACurtainWithoutItsDoorsStillRunsItsActionsOnce) {

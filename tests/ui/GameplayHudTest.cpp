@@ -98,8 +98,6 @@ class GameplayHudTest : public testing::Test {
     ASSERT_NE(Master::Gameplay.Get(), nullptr);
   }
 
-  void TearDown() override { UIController::Dialog::listDialogShowing.clear(); }
-
   void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5f)); }
 
   GameObject& Named(const std::string& name) {

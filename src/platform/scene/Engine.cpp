@@ -5,9 +5,29 @@
 #include "platform/base/DataError.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlRecord.h"
+#include "platform/save/CheatingDetector.h"
 #include "platform/scene/TemplateLoader.h"
 
 namespace lanehold {
+
+namespace {
+
+std::vector<std::function<void()>>& ClassStateResets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
+void ResetClassState() {
+  for (const auto& reset : ClassStateResets()) reset();
+  CheatingDetector::Reset();
+}
+
+}  // namespace
+
+bool Engine::AddClassStateReset(std::function<void()> reset) {
+  ClassStateResets().push_back(std::move(reset));
+  return true;
+}
 
 Engine::Engine(EngineSettings settings)
     : resources_(std::move(settings.resourceRoots)),
@@ -16,12 +36,14 @@ Engine::Engine(EngineSettings settings)
       dataDirectory_(std::move(settings.dataDirectory)),
       preferences_(dataDirectory_ / "preferences.xml"),
       engineHost_(std::make_shared<Component>()) {
+  ResetClassState();
   preferences_.Load();
 }
 
 Engine::~Engine() {
   const auto roots = roots_;
   for (const auto& root : roots) DestroyNow(*root);
+  destroyedThisFrame_.clear();
 }
 
 const BuildSettings& Engine::Settings() {
@@ -94,7 +116,9 @@ void Engine::DestroyComponent(const Ref<Component>& component) {
 
 void Engine::DestroyNow(GameObject& object) {
   if (object.IsDestroyed()) return;
-  const auto keepAlive = object.shared_from_this();  // until its hooks have run
+  // Freed at the end of the frame, not now: callers and components may still hold pointers
+  // they took through a handle this frame, and those read as destroyed until the flush.
+  destroyedThisFrame_.push_back(object.shared_from_this());
   NotifyDestroyed(object);
   Detach(object);
   componentsDestroyed_ = true;
@@ -167,6 +191,7 @@ void Engine::Frame(float realSeconds) {
   RunUpdates(true);
   FlushDestroys();
   FlushSceneLoad();
+  destroyedThisFrame_.clear();
   if (afterFrame_) afterFrame_();
 }
 

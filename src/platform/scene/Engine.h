@@ -54,6 +54,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // Code that keeps class-level state (the game's hub slots, flags and dialog list) registers
+  // how to clear it, once, when the program starts; every new engine runs these resets before
+  // anything else (and forgets the tamper reports), so no run or test sees what an earlier
+  // engine left. Returns true, for use in a static initialiser.
+  static bool AddClassStateReset(std::function<void()> reset);
+
   Clock& GetClock() { return clock_; }
   const Clock& GetClock() const { return clock_; }
   Scheduler& GetScheduler() { return scheduler_; }
@@ -84,7 +90,9 @@ class Engine {
   // Copies a template into the scene (under `parent` with local position zero, no rotation,
   // scale one and the parent's layer when one is given); returns the copy's root.
   Ref<GameObject> Instantiate(const Template& blueprint, GameObject* parent = nullptr);
-  // Destroys at the end of this frame, after `delaySeconds` of game time, or at once.
+  // Destroys at the end of this frame, after `delaySeconds` of game time, or at once. At once
+  // runs the OnDestroy hooks and empties every handle now, but frees the memory only at the end
+  // of the frame, so a pointer taken through a handle earlier stays readable (as destroyed).
   void Destroy(const Ref<GameObject>& object);
   void Destroy(const Ref<GameObject>& object, float delaySeconds);
   void DestroyImmediate(const Ref<GameObject>& object);
@@ -146,7 +154,8 @@ class Engine {
   Preferences preferences_;
   ProtectedPreferences protectedPreferences_{preferences_};
   std::vector<std::shared_ptr<GameObject>> roots_;
-  std::vector<std::weak_ptr<Component>> components_;  // creation order
+  std::vector<std::shared_ptr<GameObject>> destroyedThisFrame_;  // kept until the frame ends
+  std::vector<std::weak_ptr<Component>> components_;             // creation order
   std::vector<std::weak_ptr<Component>> pendingStarts_;
   bool componentsDestroyed_ = false;
   std::vector<Ref<GameObject>> pendingDestroys_;

@@ -1,10 +1,15 @@
 #include "platform/system/Application.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -48,18 +53,36 @@ bool Application::OpenUrl(std::string_view url) {
 }
 
 bool Application::LaunchWithSystemOpener(const std::string& url) {
-  std::string program = "xdg-open";
+  return LaunchDetached("xdg-open", url);
+}
+
+bool Application::LaunchDetached(const std::string& opener, const std::string& url) {
+  std::string program = opener;
   std::string argument = url;
   std::vector<char*> argv{program.data(), argument.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  // A session of its own: the browser it starts neither dies with the game nor gets the
+  // terminal's Ctrl-C meant for the game.
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-    Log::Warning("could not start xdg-open to open " + url);
+  const int failed =
+      posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) {
+    Log::Warning("could not start " + opener + " to open " + url + ": " + std::strerror(failed));
     return false;
   }
-  // xdg-open hands the address to the browser and returns at once; reap it so no zombie stays.
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  // Reaped beside the game: the frame never waits for the opener, and no zombie stays behind.
+  std::thread([child] {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
 }
 
 }  // namespace lanehold
