@@ -89,7 +89,7 @@ void ParticleSystem::Update() {
 void ParticleSystem::Play() {
   emitting_ = true;
   playTime_ = 0;
-  emissionDebt_ = 0;
+  emittedByRate_ = 0;
   Emit(burst);
 }
 
@@ -116,19 +116,21 @@ void ParticleSystem::Age(float seconds) {
 
 void ParticleSystem::EmitOverTime(float seconds) {
   if (!emitting_) return;
-  const float end = playTime_ + seconds;
-  const float emittingUntil = std::min(end, duration);
-  if (rate > 0 && emittingUntil > playTime_) emissionDebt_ += rate * (emittingUntil - playTime_);
-  const float owed = std::floor(emissionDebt_);
-  emissionDebt_ -= owed;
-  Emit(static_cast<int>(std::min(owed, static_cast<float>(std::max(maxParticles, 0)))));
-  playTime_ = end;
+  playTime_ += seconds;
+  // Counted from the start of the play, so that a rate adds up exactly over its duration.
+  if (rate > 0) {
+    const double owed = std::floor(static_cast<double>(rate) * std::min(playTime_, duration));
+    const double count = std::clamp(owed - emittedByRate_, 0.0, static_cast<double>(maxParticles));
+    emittedByRate_ = owed;
+    Emit(static_cast<int>(count));
+  }
   if (playTime_ < duration) return;
   if (!looping || duration <= 0) {
     emitting_ = false;
     return;
   }
   playTime_ = std::fmod(playTime_, duration);
+  emittedByRate_ = 0;
   Emit(burst);
 }
 

@@ -102,8 +102,8 @@ class ParticleSystem : public Component {
 
   std::vector<Particle> particles_;
   bool emitting_ = false;
-  float playTime_ = 0;      // seconds into the current play
-  float emissionDebt_ = 0;  // particles owed by `rate`, not yet emitted
+  float playTime_ = 0;        // seconds into the current play (or loop)
+  double emittedByRate_ = 0;  // particles `rate` has emitted in it
 };
 
 }  // namespace lanehold
