@@ -89,14 +89,8 @@ void TouchController::PositionStep() {
 }
 
 std::vector<TouchAction>& TouchController::Events(TouchType touchType) {
-  switch (touchType) {
-    case TouchType::TouchIn:
-      return TouchInEvents;
-    case TouchType::TouchUp:
-      return TouchUpEvents;
-    case TouchType::Touching:
-      break;
-  }
+  if (touchType == TouchType::TouchIn) return TouchInEvents;
+  if (touchType == TouchType::TouchUp) return TouchUpEvents;
   return TouchingEvents;
 }
 
