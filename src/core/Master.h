@@ -17,11 +17,13 @@ class AudioController;
 class GameObject;
 class Template;
 class BackgroundController;
+class EffectController;
 class EnemyDataController;
 class GameplayController;
 class LaneController;
 class LevelController;
 class LevelDataController;
+class TouchController;
 class UIController;
 class UIControllerGameplay;
 class UIControllerMenu;
@@ -44,6 +46,8 @@ class Master : public Component {
 
   static inline Ref<Master> instance;
   static inline Ref<AudioController> Audio;
+  static inline Ref<TouchController> Touch;
+  static inline Ref<EffectController> Effect;
   static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<LevelDataController> LevelData;
   static inline Ref<UIController> UI;
