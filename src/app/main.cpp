@@ -34,6 +34,14 @@ int RunInWindow(Game& game, const CommandLine& options,
   return status;
 }
 
+// The status of a run that ended: 2 when its event log could not be written (reported here).
+int FinalStatus(Engine& engine, int status) {
+  const std::string& failure = engine.Events().Failure();
+  if (failure.empty()) return status;
+  std::fprintf(stderr, "lanehold: %s\n", failure.c_str());
+  return 2;
+}
+
 }  // namespace
 }  // namespace lanehold
 
@@ -52,9 +60,9 @@ int main(int argc, char** argv) {
     Game game(options);
     if (options.headless) {
       game.RunHeadless(options.maxSeconds);
-      return 0;
+      return FinalStatus(game.GetEngine(), 0);
     }
-    return RunInWindow(game, options, startTime);
+    return FinalStatus(game.GetEngine(), RunInWindow(game, options, startTime));
   } catch (const DataError& error) {
     std::fprintf(stderr, "lanehold: %s\n", error.what());
     return 2;
