@@ -1,36 +1,63 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace lanehold {
 
 namespace {
 
-// Checks that the option's text is a whole number (or, with `allowFraction`, any number) of at
-// least `least`; CLI11's own range checks print their bounds with dozens of digits.
-CLI::Validator AtLeast(double least, bool allowFraction) {
-  return CLI::Validator(
-      [least, allowFraction](std::string& text) -> std::string {
-        std::size_t used = 0;
-        double value = 0;
-        try {
-          value = std::stod(text, &used);
-        } catch (const std::exception&) {
-          used = 0;
-        }
-        const bool whole = value == static_cast<double>(static_cast<long long>(value));
-        if (used != text.size() || value < least || (!allowFraction && !whole)) {
-          return "expected " + std::string(allowFraction ? "a number" : "a whole number") +
-                 " of at least " + std::to_string(static_cast<long long>(least)) + ", found \"" +
-                 text + "\"";
-        }
-        return {};
-      },
-      allowFraction ? "NUMBER" : "INTEGER");
+// The longest run --max-seconds allows: a week.
+constexpr double kLongestRun = 7 * 24 * 60 * 60;
+
+std::string Found(const std::string& text) {
+  return text.empty() ? "found an empty value" : "found \"" + text + "\"";
 }
 
-// Text options read into strings first, so that an empty value means "not given".
+// Checks that the option's text is a decimal whole number from `least` to `most`; CLI11's own
+// checks accept hexadecimal and print their bounds with dozens of digits.
+template <class Integer>
+CLI::Validator WholeNumber(Integer least, Integer most) {
+  return CLI::Validator(
+      [least, most](std::string& text) -> std::string {
+        Integer value{};
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error == std::errc{} && stop == end && value >= least && value <= most) return {};
+        return "expected a whole number from " + std::to_string(least) + " to " +
+               std::to_string(most) + ", " + Found(text);
+      },
+      "INTEGER");
+}
+
+// Checks that the option's text is a number of seconds from 0 to a week.
+CLI::Validator Seconds() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        // A NaN fails both comparisons.
+        if (error == std::errc{} && stop == end && value >= 0 && value <= kLongestRun) return {};
+        return "expected a number of seconds from 0 to " +
+               std::to_string(static_cast<int>(kLongestRun)) + " (a week), " + Found(text);
+      },
+      "SECONDS");
+}
+
+// Refuses an empty value, which would otherwise read as the option left out.
+CLI::Validator NotEmpty(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string {
+        return text.empty() ? "expected " + what + ", found an empty value" : std::string();
+      },
+      "");
+}
+
+// Text options read into strings first, so that an empty one means "not given" (an empty value
+// given on the command line is refused).
 struct PathOptions {
   std::string dataDirectory;
   std::string overlay;
@@ -42,21 +69,30 @@ struct PathOptions {
 void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
   app.add_flag("--headless", options.headless,
                "Run without a window or sound device, at fixed 1/60 s steps");
-  app.add_option("--scene", options.scene, "First scene to load")->capture_default_str();
-  app.add_option("--max-seconds", options.maxSeconds, "Quit after S seconds of real time")
-      ->check(AtLeast(0, true));
-  app.add_option("--data-dir", paths.dataDirectory, "Folder of the saves");
+  app.add_option("--scene", options.scene, "First scene to load")
+      ->capture_default_str()
+      ->check(NotEmpty("a scene name"));
+  app.add_option("--max-seconds", options.maxSeconds,
+                 "Quit after S seconds of real time (at most a week)")
+      ->check(Seconds());
+  app.add_option("--data-dir", paths.dataDirectory, "Folder of the saves")
+      ->check(NotEmpty("a folder"));
   app.add_option("--resources", paths.overlay,
                  "Overlay resource folder searched before the shipped one")
+      ->check(NotEmpty("a folder"))
       ->check(CLI::ExistingDirectory);
-  app.add_option("--seed", options.seed, "Seed of the random generator")->check(AtLeast(0, false));
+  app.add_option("--seed", options.seed, "Seed of the random generator")
+      ->check(WholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
   app.add_option("--level", options.level, "Level to play (1-based) before the first scene loads")
-      ->check(AtLeast(1, false));
-  app.add_option("--screenshot", paths.screenshot, "Write the last frame to FILE (PNG) at exit");
+      ->check(WholeNumber(1, std::numeric_limits<int>::max()));
+  app.add_option("--screenshot", paths.screenshot, "Write the last frame to FILE (PNG) at exit")
+      ->check(NotEmpty("a file"));
   app.add_option("--script", paths.script, "Play the timed commands of FILE through the pointer")
+      ->check(NotEmpty("a file"))
       ->check(CLI::ExistingFile);
   app.add_option("--event-log", paths.eventLog,
-                 "Write what happens to FILE, one JSON object a line");
+                 "Write what happens to FILE, one JSON object a line")
+      ->check(NotEmpty("a file"));
   app.add_flag("!--no-vsync", options.vsync,
                "Draw frames as fast as possible, not at the display's rate");
   app.add_flag("--verbose", options.verbose, "Print information lines (renderer, start-up time)");

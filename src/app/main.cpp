@@ -39,6 +39,14 @@ int RunInWindow(Game& game, const CommandLine& options,
   return frontEnd.Run();
 }
 
+// The status of a run that ended: 2 when its event log could not be written (reported here).
+int FinalStatus(Engine& engine, int status) {
+  const std::string& failure = engine.Events().Failure();
+  if (failure.empty()) return status;
+  std::fprintf(stderr, "lanehold: %s\n", failure.c_str());
+  return 2;
+}
+
 }  // namespace
 }  // namespace lanehold
 
@@ -64,7 +72,7 @@ int main(int argc, char** argv) {
     }
     // A run that ended normally (a quit, a stop signal, the time limit) keeps every value set.
     game.GetEngine().Prefs().Save();
-    return status;
+    return FinalStatus(game.GetEngine(), status);
   } catch (const DataError& error) {
     std::fprintf(stderr, "lanehold: %s\n", error.what());
     return 2;

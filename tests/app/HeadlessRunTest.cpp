@@ -1,3 +1,5 @@
+// The program run headless the way the tests and tools use it; its bad input is in
+// HeadlessBadInputTest.cpp.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,80 +18,15 @@ using test::ReadFile;
 using test::RunGame;
 using test::ScratchDir;
 
-std::vector<std::string> HeadlessArguments(const ScratchDir& data, const ScratchDir& overlay,
-                                           std::vector<std::string> extra = {}) {
-  std::vector<std::string> arguments{"--headless",           "--max-seconds",      "0.5",
-                                     "--data-dir",           data.Path().string(), "--resources",
-                                     overlay.Path().string()};
-  arguments.insert(arguments.end(), extra.begin(), extra.end());
-  return arguments;
-}
-
 TEST(HeadlessRunTest, RunsTheFirstSceneAndExitsCleanly) {
   const ScratchDir data;
   const ScratchDir overlay;
-  const auto run = RunGame(HeadlessArguments(data, overlay, {"--seed", "7", "--level", "2"}));
+  const auto run =
+      RunGame({"--headless", "--max-seconds", "0.5", "--data-dir", data.Path().string(),
+               "--resources", overlay.Path().string(), "--seed", "7", "--level", "2"});
   EXPECT_EQ(run.exitStatus, 0) << run.output;
   EXPECT_TRUE(run.output.empty()) << run.output;
 }
-
-struct BadInput {
-  const char* name;
-  const char* file;  // written into the overlay, empty for none
-  const char* content;
-  std::vector<std::string> extra;
-  const char* message;  // must appear in the output
-};
-
-class HeadlessBadInputTest : public testing::TestWithParam<BadInput> {};
-
-TEST_P(HeadlessBadInputTest, GivesOneMessageAndExitStatusTwo) {
-  const auto& c = GetParam();
-  const ScratchDir data;
-  const ScratchDir overlay;
-  if (*c.file) overlay.Write(c.file, c.content);
-  const auto run = RunGame(HeadlessArguments(data, overlay, c.extra));
-  EXPECT_FALSE(run.killedBySignal) << run.output;
-  EXPECT_EQ(run.exitStatus, 2) << run.output;
-  EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, HeadlessBadInputTest,
-    testing::Values(
-        BadInput{"MalformedTable",
-                 "Data/Levels/LevelData.xml",
-                 "<LevelDataCollection>\n<Levels>\n<Level><InitialGold>x</InitialGold></Level>",
-                 {},
-                 "LevelData.xml:3: expected"},
-        BadInput{"TableWithABadNumber",
-                 "Data/Levels/LevelData.xml",
-                 "<LevelDataCollection>\n<Levels><Level>\n<NumberOfLanes>three</NumberOfLanes>"
-                 "</Level></Levels></LevelDataCollection>",
-                 {},
-                 "LevelData.xml:3: expected an integer in <NumberOfLanes>"},
-        BadInput{"MissingScene", "", "", {"--scene", "Nowhere"}, "Scenes/Nowhere.scene"},
-        BadInput{"MalformedScene",
-                 "Scenes/Broken.scene",
-                 "<Scene>\n  <Object name=\"A\">\n</Scene>",
-                 {"--scene", "Broken"},
-                 "Broken.scene:3: expected well-formed XML"},
-        BadInput{
-            "UnknownComponent",
-            "Scenes/Odd.scene",
-            "<Scene>\n<Object name=\"A\">\n<Component type=\"NoSuchThing\"/>\n</Object>\n</Scene>",
-            {"--scene", "Odd"},
-            "Odd.scene:3: expected a known component type"},
-        BadInput{"MissingNestedTemplate",
-                 "Scenes/Nest.scene",
-                 "<Scene>\n<Instance template=\"Nowhere/Thing\"/>\n</Scene>",
-                 {"--scene", "Nest"},
-                 "Nest.scene:2: expected a template at \"Prefabs/Nowhere/Thing\""},
-        BadInput{"LevelOutOfRange", "", "", {"--level", "99"}, "expected a level from 1 to"},
-        BadInput{"UnknownOption", "", "", {"--fly"}, "--fly"},
-        BadInput{"NegativeTime", "", "", {"--max-seconds", "-1"}, "--max-seconds"}),
-    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(HeadlessRunTest, AScriptTargetThatNeverShowsEndsTheRunWithItsLineAfterTenSeconds) {
   const ScratchDir data;

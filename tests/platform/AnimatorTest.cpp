@@ -284,27 +284,43 @@ TEST_F(AnimatorTest, AnInactiveOrDisabledAnimatorHoldsItsTime) {
   EXPECT_NEAR(animator.NormalizedTime(), 0.25f, 1e-5f);
 }
 
-TEST_F(AnimatorTest, AMissingOrMalformedFileIsReportedOnceAndLeavesTheAnimatorWithoutStates) {
+struct BadControllerCase {
+  const char* name;
+  const char* controller;
+  const char* message;  // what the DataError says, file and line first
+};
+
+class AnimatorBadControllerTest : public AnimatorTest,
+                                  public ::testing::WithParamInterface<BadControllerCase> {};
+
+// Bad data stops the game like a malformed template, so that a battle does not run on with
+// animators that show nothing and report it at every spawn.
+TEST_P(AnimatorBadControllerTest, StopsWithOneDataErrorWhenTheAnimatorWakes) {
   engine_.WriteResource("Animations/Broken.anim",
                         "<Animation>\n  <State name=\"Walk\"/>\n</Animation>\n");
   test::LogCapture log;
-
-  Animator& broken = Zombie("Broken");
-  Zombie("Broken");
-  Animator& missing = Zombie("Nowhere");
-  engine_->CreateObject("Unnamed")->AddComponent<Animator>();
+  for (int copy = 0; copy < 2; ++copy) {
+    try {
+      Zombie(GetParam().controller);
+      FAIL() << "expected a DataError";
+    } catch (const DataError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(GetParam().message));
+    }
+  }
   Frames(2);
-
-  EXPECT_EQ(broken.CurrentStateName(), "");
-  EXPECT_EQ(broken.NormalizedTime(), 0);
-  EXPECT_EQ(broken.CurrentSpriteName(), "");
-  EXPECT_EQ(missing.CurrentStateName(), "");
-  EXPECT_EQ(log.Count(LogLevel::Error), 3);
-  EXPECT_TRUE(log.Contains("Animations/Broken.anim:2: expected an fps attribute on <State>"));
-  EXPECT_TRUE(log.Contains(
-      "animator on \"Zombie\": expected the file Animations/Nowhere.anim in the resources"));
-  EXPECT_TRUE(log.Contains("animator on \"Unnamed\": expected a controller"));
+  EXPECT_TRUE(log.Lines().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimatorBadControllerTest,
+    ::testing::Values(
+        BadControllerCase{"Malformed", "Broken",
+                          "Animations/Broken.anim:2: expected an fps attribute on <State>"},
+        BadControllerCase{"Missing", "Nowhere",
+                          "Animations/Nowhere.anim: expected an animation file of that name in "
+                          "the resources, for the animator on \"Zombie\""},
+        BadControllerCase{"None", "", "animator on \"Zombie\": expected a controller"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace lanehold

@@ -232,21 +232,34 @@ void PrintTo(const DamagedCase& testCase, std::ostream* out) {
   *out << testCase.name;
 }
 
-class DamagedFileTest : public PreferencesTest,
-                        public ::testing::WithParamInterface<DamagedCase> {};
+std::string CaseName(const ::testing::TestParamInfo<DamagedCase>& param) {
+  return param.param.name;
+}
 
-TEST_P(DamagedFileTest, IsReportedKeptAsideAndReplacedByDefaults) {
-  const DamagedCase& damaged = GetParam();
-  scratch_.Write("lanehold/preferences.xml", damaged.content);
+class DamagedFileTest : public PreferencesTest, public ::testing::WithParamInterface<DamagedCase> {
+ protected:
+  // Loads the case's file and checks the one report naming the file and the line, and the copy
+  // kept aside.
+  Preferences LoadDamaged(LogCapture& log) {
+    const DamagedCase& damaged = GetParam();
+    scratch_.Write("lanehold/preferences.xml", damaged.content);
+    Preferences preferences = Reloaded();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    const std::string where =
+        File().string() + (damaged.line > 0 ? ":" + std::to_string(damaged.line) + ":" : ":");
+    EXPECT_TRUE(log.Contains(where)) << (log.Lines().empty() ? "" : log.Lines().front());
+    EXPECT_EQ(ReadFile(File().string() + ".damaged"), damaged.content);
+    return preferences;
+  }
+};
 
+// Files that cannot be read as a whole: the store starts from defaults.
+class UnreadableFileTest : public DamagedFileTest {};
+
+TEST_P(UnreadableFileTest, IsReportedKeptAsideAndReplacedByDefaults) {
   LogCapture log;
-  Preferences preferences = Reloaded();
+  Preferences preferences = LoadDamaged(log);
   EXPECT_FALSE(preferences.HasKey("LastLevel"));
-  ASSERT_EQ(log.Count(LogLevel::Error), 1);
-  const std::string where =
-      File().string() + (damaged.line > 0 ? ":" + std::to_string(damaged.line) + ":" : ":");
-  EXPECT_TRUE(log.Contains(where)) << log.Lines().front();
-  EXPECT_EQ(ReadFile(File().string() + ".damaged"), damaged.content);
 
   preferences.SetInt("LastLevel", 1);
   ASSERT_TRUE(preferences.Save());
@@ -256,29 +269,83 @@ TEST_P(DamagedFileTest, IsReportedKeptAsideAndReplacedByDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedFileTest,
+    Cases, UnreadableFileTest,
+    ::testing::Values(DamagedCase{"Empty", "", 1},
+                      DamagedCase{
+                          "CutOff",
+                          "<Preferences>\n  <Int key=\"LastLevel\">3</Int>\n  <Int key=\"Ge", 3},
+                      DamagedCase{"NotXml", "\x01\x02garbage", 1},
+                      DamagedCase{"WrongRoot", "<?xml version=\"1.0\"?>\n<Settings />\n", 2}),
+    CaseName);
+
+// Files with one bad entry among good ones: only the bad entry is lost, and the file written
+// back holds the others.
+class BadEntryTest : public DamagedFileTest {};
+
+TEST_P(BadEntryTest, LosesOnlyThatEntryAndSavesTheOthersAtOnce) {
+  LogCapture log;
+  const Preferences preferences = LoadDamaged(log);
+  EXPECT_FALSE(preferences.HasKey("LastLevel"));
+  EXPECT_EQ(preferences.GetInt("Gem"), 120);
+  EXPECT_EQ(preferences.GetString("name"), "Ann");
+  EXPECT_TRUE(log.Contains("the entries that read well are kept")) << log.Lines().front();
+
+  LogCapture reloadLog;
+  const Preferences restarted = Reloaded();
+  EXPECT_EQ(restarted.GetInt("Gem"), 120);
+  EXPECT_EQ(restarted.GetString("name"), "Ann");
+  EXPECT_TRUE(reloadLog.Lines().empty());
+}
+
+// Each file holds Gem = 120 and name = "Ann" around the bad entry.
+std::string AroundGoodEntries(const std::string& bad) {
+  return "<Preferences>\n<Int key=\"Gem\">120</Int>\n" + bad +
+         "\n<String key=\"name\">Ann</String>\n</Preferences>\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadEntryTest,
     ::testing::Values(
-        DamagedCase{"Empty", "", 1},
-        DamagedCase{"CutOff", "<Preferences>\n  <Int key=\"LastLevel\">3</Int>\n  <Int key=\"Ge",
+        DamagedCase{"EntryWithoutKey", AroundGoodEntries("<Int>3</Int>"), 3},
+        DamagedCase{"IntNotANumber", AroundGoodEntries("<Int key=\"LastLevel\">three</Int>"), 3},
+        DamagedCase{"IntWithFraction", AroundGoodEntries("<Int key=\"LastLevel\">3.5</Int>"), 3},
+        DamagedCase{"IntOutOfRange", AroundGoodEntries("<Int key=\"LastLevel\">99999999999</Int>"),
                     3},
-        DamagedCase{"NotXml", "\x01\x02garbage", 1},
-        DamagedCase{"WrongRoot", "<?xml version=\"1.0\"?>\n<Settings />\n", 2},
-        DamagedCase{"EntryWithoutKey",
-                    "<Preferences>\n  <Int key=\"A\">1</Int>\n  <Int>3</Int>\n</Preferences>", 3},
-        DamagedCase{"IntNotANumber",
-                    "<Preferences>\n<Int key=\"LastLevel\">three</Int>\n</Preferences>", 2},
-        DamagedCase{"IntWithFraction",
-                    "<Preferences><Int key=\"LastLevel\">3.5</Int></Preferences>", 1},
-        DamagedCase{"FloatWithComma", "<Preferences>\n\n<Float key=\"v\">0,5</Float></Preferences>",
-                    3},
-        DamagedCase{"FloatOutOfRange", "<Preferences><Float key=\"v\">1e999</Float></Preferences>",
-                    1},
-        DamagedCase{"UnknownType", "<Preferences>\n<Bool key=\"isSoundOn\">1</Bool></Preferences>",
-                    2},
-        DamagedCase{"StrayText", "<Preferences>\n<Int key=\"A\">1</Int>\nhello</Preferences>", 2}),
-    [](const ::testing::TestParamInfo<DamagedCase>& param) {
-      return std::string(param.param.name);
-    });
+        DamagedCase{"FloatWithComma", AroundGoodEntries("\n<Float key=\"v\">0,5</Float>"), 4},
+        DamagedCase{"FloatOutOfRange", AroundGoodEntries("<Float key=\"v\">1e999</Float>"), 3},
+        DamagedCase{"UnknownType", AroundGoodEntries("<Bool key=\"isSoundOn\">1</Bool>"), 3},
+        DamagedCase{"StrayText", AroundGoodEntries("hello"), 2},  // where the text begins
+        DamagedCase{"TwoBadEntries",
+                    AroundGoodEntries("<Int key=\"LastLevel\">x</Int><Int key=\"Star\">y</Int>"),
+                    3}),
+    CaseName);
+
+TEST_F(PreferencesTest, TheReportSaysWhatIsWrongWithTheFirstBadEntryAndCountsTheOthers) {
+  scratch_.Write("lanehold/preferences.xml",
+                 "<Preferences>\n<Int key=\"A\">99999999999</Int>\n<Int key=\"B\">x</Int>\n"
+                 "<Float key=\"C\">y</Float>\n</Preferences>\n");
+  LogCapture log;
+  Reloaded();
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(
+      log.Contains("preferences.xml:2: damaged preferences file, <Int key=\"A\"> holds a "
+                   "whole number out of range (from -2147483648 to 2147483647): "
+                   "\"99999999999\" (and 2 more bad entries)"))
+      << log.Lines().front();
+}
+
+TEST_F(PreferencesTest, AFolderInPlaceOfTheFileIsSetAsideAndTheStoreStartsEmpty) {
+  fs::create_directories(File() / "inside");
+  LogCapture log;
+  Preferences preferences = Reloaded();
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(File().string() + ": damaged preferences file, it is a folder"));
+  EXPECT_TRUE(fs::is_directory(File().string() + ".damaged/inside"));
+
+  preferences.SetInt("LastLevel", 2);
+  ASSERT_TRUE(preferences.Save());
+  EXPECT_EQ(Reloaded().GetInt("LastLevel"), 2);
+}
 
 TEST_F(PreferencesTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
   scratch_.Write("lanehold/preferences.xml", "first");

@@ -2,6 +2,8 @@
 // nine-slice images, raster sizes, label layout, caches, pixel compositing and the pointer.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,44 @@ TEST(NineSliceTest, MirroringMovesEachBorderWithItsOwnWidth) {
   ExpectNear(pieces[0].source, {0.1f, 0, 0, 1}, "old left border");
 }
 
+struct VisibleCase {
+  friend void PrintTo(const VisibleCase& c, std::ostream* out) { *out << c.name; }
+
+  const char* name;
+  std::array<Vec2, 4> corners;
+  UnitRect part;
+};
+
+class VisiblePartTest : public testing::TestWithParam<VisibleCase> {};
+
+TEST_P(VisiblePartTest, IsThePartOfTheQuadOnTheScreen) {
+  const UnitRect part = VisiblePart(GetParam().corners, {0, 0, 1000, 500});
+  const UnitRect& expected = GetParam().part;
+  if (expected.IsEmpty()) {
+    EXPECT_TRUE(part.IsEmpty());
+    return;
+  }
+  EXPECT_NEAR(part.left, expected.left, 1e-6f);
+  EXPECT_NEAR(part.top, expected.top, 1e-6f);
+  EXPECT_NEAR(part.right, expected.right, 1e-6f);
+  EXPECT_NEAR(part.bottom, expected.bottom, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quads, VisiblePartTest,
+    testing::Values(
+        VisibleCase{"Inside", {{{10, 10}, {110, 10}, {110, 60}, {10, 60}}}, {}},
+        VisibleCase{"WiderThanTheScreen",
+                    {{{-1000, 0}, {3000, 0}, {3000, 1000}, {-1000, 1000}}},
+                    {0.25f, 0, 0.5f, 0.5f}},
+        VisibleCase{"Huge", {{{0, 0}, {1e9f, 0}, {1e9f, 1e9f}, {0, 1e9f}}}, {0, 0, 1e-6f, 5e-7f}},
+        VisibleCase{"Mirrored", {{{2000, 0}, {0, 0}, {0, 500}, {2000, 500}}}, {0.5f, 0, 1, 1}},
+        VisibleCase{"OffTheScreen",
+                    {{{2000, 0}, {2100, 0}, {2100, 50}, {2000, 50}}},
+                    {1, 0, 1, 1}},  // empty
+        VisibleCase{"TurnedIsLeftWhole", {{{0, 0}, {3000, 100}, {2900, 3100}, {-100, 3000}}}, {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 // --- Raster sizes ---
 
 struct RasterCase {
@@ -205,19 +245,23 @@ TEST_P(RasterLengthTest, RoundsUpToAStep) {
       << "needed " << GetParam().needed << ", natural " << GetParam().natural;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RasterLengthTest,
-                         testing::Values(RasterCase{0.5f, 64, 16}, RasterCase{10, 64, 16},
-                                         RasterCase{40, 64, 48}, RasterCase{48, 64, 48},
-                                         RasterCase{49.5f, 64, 64},  // the natural size's step
-                                         RasterCase{60, 64, 64}, RasterCase{65, 64, 80},
-                                         RasterCase{130, 1280, 160}, RasterCase{161, 1280, 208},
-                                         RasterCase{1000, 1280, 1104},
-                                         RasterCase{1200, 1280, 1280},  // drawn near its own size
-                                         RasterCase{1280, 1280, 1280}, RasterCase{1281, 1280, 1392},
-                                         RasterCase{1920, 1280, 2192}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RasterLengthTest,
+    testing::Values(RasterCase{0.5f, 64, 16}, RasterCase{10, 64, 16}, RasterCase{40, 64, 48},
+                    RasterCase{48, 64, 48}, RasterCase{49.5f, 64, 64},  // the natural size's step
+                    RasterCase{60, 64, 64}, RasterCase{65, 64, 80}, RasterCase{130, 1280, 160},
+                    RasterCase{161, 1280, 208}, RasterCase{1000, 1280, 1104},
+                    RasterCase{1200, 1280, 1280},  // drawn near its own size
+                    RasterCase{1280, 1280, 1280}, RasterCase{1281, 1280, 1392},
+                    RasterCase{1920, 1280, 2192}, RasterCase{4000, 4000, 4000},
+                    RasterCase{4000, 1280, kLongestRaster}, RasterCase{1e9f, 1280, kLongestRaster},
+                    RasterCase{1e9f, 100000, kLongestRaster},
+                    RasterCase{std::numeric_limits<float>::infinity(), 64, kLongestRaster},
+                    RasterCase{std::numeric_limits<float>::quiet_NaN(), 64, 16},
+                    RasterCase{-5, 64, 16}));
 
 TEST(RasterLengthTest, EverySizeGetsARasterAtLeastAsLargeAndAtMostAQuarterLarger) {
-  for (int needed = 129; needed < 5000; needed += 7) {
+  for (int needed = 129; needed <= kLongestRaster; needed += 7) {
     const int length = RasterLength(static_cast<float>(needed), 64);
     ASSERT_GE(length, needed);
     ASSERT_LE(length, needed * 5 / 4 + 16) << needed;

@@ -467,6 +467,63 @@ INSTANTIATE_TEST_SUITE_P(
                     "expected exactly one <Object> or <Instance> in <Template>"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A template of `depth` objects nested one in the next, one a line from line 2, with
+// `innermost` inside the last.
+std::string NestedTemplate(int depth, const std::string& innermost = "") {
+  std::string text = "<Template>\n";
+  for (int level = 0; level < depth; ++level)
+    text += "<Object name=\"L" + std::to_string(level) + "\">\n";
+  text += innermost;
+  for (int level = 0; level < depth; ++level) text += "</Object>\n";
+  return text + "</Template>\n";
+}
+
+TEST_F(TemplateLoaderTest, ObjectsNestedToTheLimitAreCopiedAndDestroyedAndOneMoreIsRefused) {
+  constexpr int kLimit = TemplateLoader::kMaxNesting;
+  Write("Prefabs/Deep.prefab", NestedTemplate(kLimit));
+  Write("Prefabs/Deeper.prefab", NestedTemplate(kLimit + 1));
+
+  const auto copy = Instantiate("Prefabs/Deep");
+  engine_.Frame(1.0f / 60);
+  EXPECT_TRUE(engine_.Find("L" + std::to_string(kLimit - 1)));
+  engine_.DestroyImmediate(copy);
+  EXPECT_TRUE(engine_.Roots().empty());
+
+  try {
+    engine_.Templates().LoadTemplate("Prefabs/Deeper");
+    FAIL() << "expected a DataError";
+  } catch (const DataError& error) {
+    EXPECT_THAT(error.File(), HasSubstr("Prefabs/Deeper.prefab"));
+    EXPECT_EQ(error.Line(), kLimit + 2);  // the first object past the limit
+    EXPECT_THAT(error.what(), HasSubstr("expected objects nested at most 100 deep"));
+  }
+}
+
+TEST_F(TemplateLoaderTest, NestingCountsTheObjectsOfNestedTemplates) {
+  // A chain of templates, each one object holding the next.
+  for (int link = 0; link < 150; ++link) {
+    Write("Prefabs/Chain/" + std::to_string(link) + ".prefab",
+          "<Template>\n<Instance template=\"Chain/" + std::to_string(link + 1) +
+              "\"/>\n</Template>\n");
+  }
+  Write("Prefabs/Chain/150.prefab", NestedTemplate(1));
+  EXPECT_THROW(engine_.Templates().LoadTemplate("Prefabs/Chain/0"), DataError);
+
+  // A template read on its own first is counted again where it is copied in.
+  Write("Prefabs/Half.prefab", NestedTemplate(60));
+  Write("Prefabs/Outer.prefab", NestedTemplate(50, "<Instance template=\"Half\"/>\n"));
+  ASSERT_NE(engine_.Templates().LoadTemplate("Prefabs/Half"), nullptr);
+  try {
+    engine_.Templates().LoadTemplate("Prefabs/Outer");
+    FAIL() << "expected a DataError";
+  } catch (const DataError& error) {
+    EXPECT_THAT(error.File(), HasSubstr("Prefabs/Outer.prefab"));
+    EXPECT_EQ(error.Line(), 52);
+    EXPECT_THAT(error.what(), HasSubstr("found \"Prefabs/Half\" reaching 110 here"));
+  }
+  EXPECT_TRUE(engine_.Roots().empty());
+}
+
 TEST_F(TemplateLoaderTest, BadSceneLeavesNothingOfItBehind) {
   Write("Scenes/Broken.scene", R"(<Scene>
   <Object name="Fine">

@@ -356,6 +356,79 @@ TEST_P(RendererTest, AMissingOrBrokenImageIsReportedOnceAndDrawsNothing) {
   EXPECT_TRUE(log.Contains("broken.svg"));
 }
 
+// Sizes far past any the game draws come out bounded: the picture stretched from a raster of
+// at most kLongestRaster, in no more time than a frame of the game's own.
+TEST_P(RendererTest, APictureDrawnOrDeclaredHugeIsDrawnFromABoundedRaster) {
+  const std::string huge = "20000";
+  engine_.WriteResource("Textures/Test/huge.svg",
+                        R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + huge +
+                            R"(" height=")" + huge + R"("><rect width=")" + huge + R"(" height=")" +
+                            huge + R"(" fill="#ff0000"/></svg>)");
+  const test::LogCapture log;
+  // The left end of one wide picture, the right end of another, a huge square's top-left
+  // (its raster size once overflowed and spun for ever), a huge rectangle's top.
+  const RgbaImage frame = Draw({Image("Textures/Test/halves", {0, 0, 1e6f, 200}),
+                                Image("Textures/Test/halves", {640 - 1e6f, 200, 1e6f, 100}),
+                                Image("Textures/Test/huge", {100, 400, 200, 200}),
+                                Image("Textures/Test/white", {400, 400, 1e9f, 1e9f}),
+                                RectDraw{{-1e12f, 650, 2e12f, 1e12f}, {0, 1, 0, 1}, {}}});
+  ExpectPixel(frame, 20, 100, kRed);
+  ExpectPixel(frame, 1260, 100, kRed);
+  ExpectPixel(frame, 620, 250, kBlue);
+  ExpectPixel(frame, 660, 250, kBackgroundRgb);
+  ExpectPixel(frame, 200, 500, kRed);
+  ExpectPixel(frame, 1200, 500, kWhite);
+  ExpectPixel(frame, 100, 700, kGreen);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << testing::PrintToString(log.Lines());
+}
+
+TEST_P(RendererTest, APictureTooLargeToReadIsReportedOnceAndDrawsNothing) {
+  engine_.WriteResource("Textures/Test/absurd.svg",
+                        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e30" height="10">)"
+                        R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += std::string("\0\0\0\x0dIHDR\0\x01\0\0\0\x01\0\0\x08\x06\0\0\0", 21);  // 65536 × 65536
+  engine_.WriteResource("Textures/Test/absurd_png.png", png);
+  const test::LogCapture log;
+  const RenderList list{kBackground,
+                        {Image("Textures/Test/absurd", {0, 0, 200, 200}),
+                         Image("Textures/Test/absurd_png", {0, 0, 200, 200})}};
+  renderer_->Draw(list);
+  renderer_->Draw(list);
+  ExpectPixel(*renderer_->ReadFrame(), 100, 100, kBackgroundRgb);
+  ASSERT_EQ(log.Count(LogLevel::Error), 2) << testing::PrintToString(log.Lines());
+  EXPECT_TRUE(
+      log.Contains("absurd.svg: expected a picture of at most 65536 pixels a side, "
+                   "found 1e+30 × 10"));
+  EXPECT_TRUE(log.Contains("absurd_png.png: expected a picture of at most"));
+}
+
+TEST_P(RendererTest, ALabelTooLargeToRenderIsReportedOnceAndDrawsNothing) {
+  TextDraw longText;
+  longText.text = std::string(100000, 'W');
+  longText.fontSize = 100;
+  longText.box = {100, 100, 400, 100};
+  TextDraw hugeLetters = longText;
+  hugeLetters.fontSize = 2000;
+  TextDraw manyLines = longText;
+  manyLines.wrap = true;
+  manyLines.text.clear();
+  for (int word = 0; word < 2000; ++word) manyLines.text += "lane ";
+  const test::LogCapture log;
+  for (int frame = 0; frame < 3; ++frame) {
+    ExpectPixel(Draw({longText, hugeLetters, manyLines}), 300, 150, kBackgroundRgb);
+  }
+  ASSERT_EQ(log.Count(LogLevel::Error), 3) << testing::PrintToString(log.Lines());
+  EXPECT_TRUE(
+      log.Contains("label \"WWWWWWWWWWWWWWWWWWWWWWWW…\" (100000 bytes): expected a text "
+                   "of at most 4096 pixels a side, found "));
+  EXPECT_TRUE(
+      log.Contains("expected letters and outline of at most 1024 pixels, found letters "
+                   "of 2000"));
+  EXPECT_TRUE(log.Contains("label \"lane lane lane lane lane…\" (10000 bytes): expected a text"))
+      << testing::PrintToString(log.Lines());
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, RendererTest,
                          testing::Values(RendererKind::Accelerated, RendererKind::Software),
                          [](const auto& param) {

@@ -194,37 +194,88 @@ TEST(WindowProgramTest, AQuitRequestFromOutsideEndsItNormally) {
 struct BadWindowRun {
   const char* name;
   std::vector<std::string> arguments;
-  const char* message;
+  const char* message;  // the one line of output; none: the run says nothing
+  int exitStatus = 2;   // 0: it runs safely to its end
+  std::vector<std::pair<std::string, std::string>> resources = {};  // overlay files
 };
 
 void PrintTo(const BadWindowRun& run, std::ostream* out) {
   *out << run.name;
 }
 
+// A scene of one widget on the screen camera.
+std::string SceneWith(const std::string& component) {
+  return "<Scene>\n<Object name=\"UI Root\" layer=\"UI\" scale=\"0.00277777778\">\n"
+         "<Component type=\"Panel\" depth=\"0\"/>\n"
+         "<Object name=\"Camera\"><Component type=\"Camera\" depth=\"10\" "
+         "layers=\"UI\"/></Object>\n"
+         "<Object name=\"Widget\">" +
+         component + "</Object>\n</Object>\n</Scene>\n";
+}
+
 class WindowProgramBadInputTest : public testing::TestWithParam<BadWindowRun> {};
 
-TEST_P(WindowProgramBadInputTest, GivesOneMessageAndExitStatusTwo) {
+TEST_P(WindowProgramBadInputTest, GivesOneMessageAndExitStatusTwoOrRunsSafely) {
   const ScratchDir scratch;
   std::vector<std::string> arguments = GetParam().arguments;
   for (std::string& argument : arguments) {
     if (argument == "SCRATCH") argument = scratch.Path().string();
   }
+  for (const auto& [path, content] : GetParam().resources)
+    scratch.Write("overlay/" + path, content);
+  if (!GetParam().resources.empty()) {
+    arguments.insert(arguments.end(), {"--resources", (scratch.Path() / "overlay").string()});
+  }
   const auto run = RunGame(WindowArguments(scratch, arguments));
   EXPECT_FALSE(run.killedBySignal) << run.output;
-  EXPECT_EQ(run.exitStatus, 2) << run.output;
+  EXPECT_EQ(run.exitStatus, GetParam().exitStatus) << run.output;
+  if (!GetParam().message) {
+    EXPECT_TRUE(run.output.empty()) << run.output;
+    return;
+  }
   EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowProgramBadInputTest,
-    testing::Values(BadWindowRun{"ScreenshotWhenHeadless",
-                                 {"--headless", "--screenshot", "x.png"},
-                                 "--screenshot needs the window"},
-                    BadWindowRun{"ScreenshotWithoutAFile", {"--screenshot"}, "--screenshot"},
-                    BadWindowRun{"ScreenshotIntoAMissingFolder",
-                                 {"--screenshot", "SCRATCH/no/such/folder/shot.png"},
-                                 "shot.png"}),
+    testing::Values(
+        BadWindowRun{"ScreenshotWhenHeadless",
+                     {"--headless", "--screenshot", "x.png"},
+                     "--screenshot needs the window"},
+        BadWindowRun{"ScreenshotWithoutAFile", {"--screenshot"}, "--screenshot"},
+        BadWindowRun{"ScreenshotIntoAMissingFolder",
+                     {"--screenshot", "SCRATCH/no/such/folder/shot.png"},
+                     "shot.png"},
+        BadWindowRun{"EventLogOnAFullDevice",
+                     {"--event-log", "/dev/full"},
+                     "/dev/full: expected an event log file that can be written"},
+        // Sizes that once overflowed and spun (past --max-seconds and SIGTERM), or ran out of
+        // memory: drawn bounded, or reported and left out.
+        BadWindowRun{
+            "WidgetABillionPixelsWide",
+            {"--scene", "Huge"},
+            nullptr,
+            0,
+            {{"Scenes/Huge.scene", SceneWith("<Component type=\"TextureWidget\" "
+                                             "texture=\"Textures/UI/Title/backdrop\" width=\"1e9\" "
+                                             "height=\"1e9\"/>")}}},
+        BadWindowRun{
+            "LabelOfAHundredThousandLettersAt2000",
+            {"--scene", "Huge"},
+            "label \"WWWWWWWWWWWWWWWWWWWWWWWW…\" (100000 bytes): expected letters",
+            0,
+            {{"Scenes/Huge.scene", SceneWith("<Component type=\"Label\" fontSize=\"2000\" text=\"" +
+                                             std::string(100000, 'W') + "\"/>")}}},
+        BadWindowRun{"PictureDeclaringAnAbsurdSize",
+                     {"--scene", "Huge"},
+                     "huge.svg: expected a picture of at most 65536 pixels a side, found 1e+30",
+                     0,
+                     {{"Scenes/Huge.scene",
+                       SceneWith("<Component type=\"TextureWidget\" texture=\"Textures/huge\"/>")},
+                      {"Textures/huge.svg",
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1e30\" "
+                       "height=\"1e30\"><rect width=\"1e30\" height=\"1e30\"/></svg>"}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Removes an environment variable while it lives.

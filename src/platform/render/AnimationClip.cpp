@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "platform/base/DataError.h"
-#include "platform/base/Log.h"
 #include "platform/base/TextParsing.h"
 #include "platform/data/ResourceStore.h"
 #include "platform/data/XmlDocument.h"
@@ -121,15 +120,9 @@ std::shared_ptr<const AnimatorController> LoadAnimatorController(ResourceStore& 
                                                                  std::string_view name) {
   const std::string path = std::string(AnimatorController::kFolder) + std::string(name);
   return resources.LoadCached<AnimatorController>(
-      "animation", path, {".anim"},
-      [](const std::filesystem::path& file) -> std::shared_ptr<const AnimatorController> {
-        try {
-          return std::make_shared<const AnimatorController>(
-              ParseAnimatorController(ReadWholeFile(file), file.string()));
-        } catch (const DataError& error) {
-          Log::Error(error.what());
-          return nullptr;
-        }
+      "animation", path, {".anim"}, [](const std::filesystem::path& file) {
+        return std::make_shared<const AnimatorController>(
+            ParseAnimatorController(ReadWholeFile(file), file.string()));
       });
 }
 

@@ -43,8 +43,9 @@ struct AnimatorController {
 // Reads an animation file. Throws DataError naming the file, the line and what was expected.
 AnimatorController ParseAnimatorController(std::string_view text, std::string fileName);
 
-// The file "Animations/<name>.anim" through the store, cached. Nothing when there is no such
-// file, or when it is malformed (reported once, naming the file and the line).
+// The file "Animations/<name>.anim" through the store, cached; nothing when there is no such
+// file. Throws DataError naming the file and the line when it is malformed: bad data stops the
+// game like a malformed template.
 std::shared_ptr<const AnimatorController> LoadAnimatorController(ResourceStore& resources,
                                                                  std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/DataError.h"
 #include "platform/base/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -42,18 +43,17 @@ void Animator::OnDestroy() {
 }
 
 void Animator::LoadStates() {
-  const std::string where = "animator on \"" + Object().Name() + "\": ";
   if (controller.empty()) {
-    Log::Error(where + "expected a controller (the name of a file in Animations/)");
-    return;
+    throw DataError("animator on \"" + Object().Name() + "\"", 0,
+                    "expected a controller (the name of a file in Animations/)");
   }
-  ResourceStore& resources = GetEngine().Resources();
-  states_ = LoadAnimatorController(resources, controller);
-  // A malformed file was reported when it was read.
-  if (!states_ &&
-      !resources.Find(std::string(AnimatorController::kFolder) + controller, {".anim"})) {
-    Log::Error(where + "expected the file " + std::string(AnimatorController::kFolder) +
-               controller + ".anim in the resources");
+  const std::string path = std::string(AnimatorController::kFolder) + controller;
+  states_ = LoadAnimatorController(GetEngine().Resources(), controller);
+  if (!states_) {
+    throw DataError(path + ".anim", 0,
+                    "expected an animation file of that name in the resources, for the animator "
+                    "on \"" +
+                        Object().Name() + "\"");
   }
 }
 

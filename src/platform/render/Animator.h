@@ -20,8 +20,8 @@ class SpriteRenderer;
 // sprite into the renderer, after tweens and before LateUpdate. It starts in the file's first
 // state. There are no cross-fades: a new state shows at once.
 //
-// A missing or malformed file is reported and leaves the animator without states; a target
-// without a SpriteRenderer keeps time but shows nothing.
+// A missing or malformed file, or no controller at all, is bad data: the animator throws
+// DataError when it wakes. A target without a SpriteRenderer keeps time but shows nothing.
 class Animator : public Component {
  public:
   std::string controller;

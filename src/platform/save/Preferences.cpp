@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <pugixml.hpp>
 #include <type_traits>
@@ -30,6 +28,7 @@ constexpr unsigned kParseOptions =
 struct Damage {
   int line = 0;
   std::string what;
+  bool wholeFile = true;  // false: only some entries are lost, the others were read
 };
 
 // ---- Reading ----
@@ -42,17 +41,32 @@ int LineAt(const std::string& text, std::ptrdiff_t offset) {
 // Reads back what the writer below wrote: no plus sign, and a float may be "inf" or "nan" (as
 // to_chars writes those), which the stricter ParseInt and ParseFloat refuse.
 template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
+std::variant<Number, std::errc> ParseNumber(std::string_view text) {
   text = Trim(text);
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (text.empty() || end != text.data() + text.size()) return std::errc::invalid_argument;
+  if (error != std::errc{}) return error;
   return number;
 }
 
-std::optional<Preferences::Value> ParseValue(std::string_view type, std::string_view text) {
-  if (type == "Int") return ParseNumber<int>(text);
-  if (type == "Float") return ParseNumber<float>(text);
+// The entry's value, or what is wrong with its text.
+template <class Number>
+std::variant<Preferences::Value, std::string> NumberEntry(std::string_view text) {
+  const auto parsed = ParseNumber<Number>(text);
+  if (const auto* number = std::get_if<Number>(&parsed)) return Preferences::Value(*number);
+  constexpr bool whole = std::is_same_v<Number, int>;
+  if (std::get<std::errc>(parsed) == std::errc::result_out_of_range) {
+    return std::string(whole ? "a whole number out of range (" : "a number out of range (") +
+           (whole ? "from -2147483648 to 2147483647)" : "at most about 3.4e38 either way)");
+  }
+  return std::string(whole ? "no whole number" : "no number");
+}
+
+std::variant<Preferences::Value, std::string> ParseValue(std::string_view type,
+                                                         std::string_view text) {
+  if (type == "Int") return NumberEntry<int>(text);
+  if (type == "Float") return NumberEntry<float>(text);
   return Preferences::Value(std::string(text));
 }
 
@@ -72,12 +86,34 @@ std::optional<std::string> ReadEntry(const pugi::xml_node& node, Preferences::En
   const auto key = node.attribute("key");
   if (!key) return "<" + type + "> entry without a key attribute";
   auto value = ParseValue(type, node.child_value());
-  if (!value) {
-    return "<" + type + " key=\"" + key.value() + "\"> does not hold " +
-           (type == "Int" ? "a whole number" : "a number") + ": \"" + node.child_value() + "\"";
+  if (const auto* problem = std::get_if<std::string>(&value)) {
+    return "<" + type + " key=\"" + key.value() + "\"> holds " + *problem + ": \"" +
+           node.child_value() + "\"";
   }
-  entries.insert_or_assign(key.value(), std::move(*value));
+  entries.insert_or_assign(key.value(), std::get<Preferences::Value>(std::move(value)));
   return std::nullopt;
+}
+
+// Reads every entry that reads well; the damage reported is the first one found, with the
+// count of the others.
+std::optional<Damage> ReadEntries(const std::string& text, const pugi::xml_node& root,
+                                  Preferences::Entries& entries) {
+  std::optional<Damage> first;
+  int others = 0;
+  for (const auto& node : root.children()) {
+    auto problem = ReadEntry(node, entries);
+    if (!problem) continue;
+    if (first) {
+      ++others;
+    } else {
+      first = Damage{LineAt(text, node.offset_debug()), std::move(*problem), false};
+    }
+  }
+  if (first && others > 0) {
+    first->what += " (and " + std::to_string(others) + " more bad " +
+                   (others == 1 ? "entry" : "entries") + ")";
+  }
+  return first;
 }
 
 std::optional<Damage> ReadDocument(const std::string& text, Preferences::Entries& entries) {
@@ -86,24 +122,14 @@ std::optional<Damage> ReadDocument(const std::string& text, Preferences::Entries
       document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
   if (!parsed) {
     return Damage{LineAt(text, parsed.offset),
-                  std::string("not readable XML: ") + parsed.description()};
+                  std::string("not readable XML: ") + parsed.description(), true};
   }
   const auto root = document.document_element();
   if (std::string_view(root.name()) != kRootName) {
-    return Damage{LineAt(text, root.offset_debug()), "expected the root element <Preferences>"};
+    return Damage{LineAt(text, root.offset_debug()), "expected the root element <Preferences>",
+                  true};
   }
-  for (const auto& node : root.children()) {
-    if (auto problem = ReadEntry(node, entries))
-      return Damage{LineAt(text, node.offset_debug()), *problem};
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.is_open() || in.bad()) return std::nullopt;
-  return content;
+  return ReadEntries(text, root, entries);
 }
 
 fs::path FreeDamagedName(const fs::path& file) {
@@ -193,6 +219,31 @@ std::error_code WriteAll(int descriptor, std::string_view bytes) {
   return {};
 }
 
+// The file's bytes; nothing, with the reason in `problem`, when they cannot be read. Only a
+// regular file is opened: a folder of that name cannot be read and a pipe would wait for ever.
+std::optional<std::string> ReadRegularFile(const fs::path& path, fs::file_type type,
+                                           std::string& problem) {
+  if (type != fs::file_type::regular) {
+    problem = type == fs::file_type::directory ? "it is a folder, not a file"
+                                               : "it is not a regular file";
+    return std::nullopt;
+  }
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  std::string content;
+  char buffer[4096];
+  while (file.IsOpen()) {
+    const auto count = ::read(file.Get(), buffer, sizeof buffer);
+    if (count == 0) return content;
+    if (count > 0) {
+      content.append(buffer, static_cast<std::size_t>(count));
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  problem = "it cannot be read (" + LastSystemError().message() + ")";
+  return std::nullopt;
+}
+
 // Writes the bytes and waits until the disk has them.
 std::error_code WriteDurably(const fs::path& path, std::string_view bytes) {
   FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -220,18 +271,23 @@ void Preferences::Load() {
   entries_.clear();
   DiscardUnfinishedSave();
   std::error_code error;
-  if (fs::status(file_, error).type() == fs::file_type::not_found) return;
-  const auto text = ReadWholeFile(file_);
+  const auto type = fs::status(file_, error).type();
+  if (type == fs::file_type::not_found) return;
+  std::string problem;
+  const auto text = ReadRegularFile(file_, type, problem);
   if (!text) {
-    SetDamagedFileAside(0, "cannot be read");
+    SetDamagedFileAside(0, problem, false);
     return;
   }
   Entries loaded;
-  if (const auto damage = ReadDocument(*text, loaded)) {
-    SetDamagedFileAside(damage->line, damage->what);
+  const auto damage = ReadDocument(*text, loaded);
+  if (damage && damage->wholeFile) {
+    SetDamagedFileAside(damage->line, damage->what, false);
     return;
   }
   entries_ = std::move(loaded);
+  // The entries kept go back to disk at once, so that they outlive a run that never saves.
+  if (damage && SetDamagedFileAside(damage->line, damage->what, true)) Save();
 }
 
 bool Preferences::Save() {
@@ -315,7 +371,7 @@ void Preferences::DiscardUnfinishedSave() const {
   Log::Warning("discarded an unfinished save of preferences: " + TemporaryFile().string());
 }
 
-void Preferences::SetDamagedFileAside(int line, const std::string& problem) const {
+bool Preferences::SetDamagedFileAside(int line, const std::string& problem, bool othersKept) const {
   const auto aside = FreeDamagedName(file_);
   std::error_code error;
   fs::rename(file_, aside, error);
@@ -323,7 +379,9 @@ void Preferences::SetDamagedFileAside(int line, const std::string& problem) cons
   message += ": damaged preferences file, " + problem + "; ";
   message +=
       error ? "it could not be set aside (" + error.message() + ")" : "kept as " + aside.string();
-  Log::Error(message + "; starting from defaults");
+  Log::Error(message +
+             (othersKept ? "; the entries that read well are kept" : "; starting from defaults"));
+  return !error;
 }
 
 bool Preferences::AbandonSave(const std::string& step, std::error_code error) const {

@@ -28,8 +28,10 @@ class Preferences {
   Preferences& operator=(const Preferences&) = default;
   Preferences& operator=(Preferences&&) = default;
 
-  // Replaces the values in memory with the file's. A missing file gives an empty store; a damaged
-  // one is reported, renamed aside to "<name>.damaged" and the store starts empty.
+  // Replaces the values in memory with the file's. A missing file gives an empty store. A damaged
+  // one is reported (its first fault, with the line) and renamed aside to "<name>.damaged"; when
+  // only some entries are bad (a value that is no number, or out of range) the others are kept
+  // and saved again at once, otherwise the store starts empty.
   void Load();
   // Writes every value; on failure logs an error naming the file, returns false and keeps the
   // values in memory.
@@ -61,7 +63,8 @@ class Preferences {
   void Set(std::string_view key, Value value);
 
   void DiscardUnfinishedSave() const;
-  void SetDamagedFileAside(int line, const std::string& problem) const;
+  // Renames the file aside and reports it; false when the rename failed.
+  bool SetDamagedFileAside(int line, const std::string& problem, bool othersKept) const;
   // Removes the temporary file, reports the failed step and returns false.
   bool AbandonSave(const std::string& step, std::error_code error) const;
 

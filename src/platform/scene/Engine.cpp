@@ -192,6 +192,8 @@ void Engine::Frame(float realSeconds) {
   FlushDestroys();
   FlushSceneLoad();
   destroyedThisFrame_.clear();
+  // A log with holes would mislead the tools that read it: the run stops instead.
+  if (!events_.Failure().empty()) quitRequested_ = true;
   if (afterFrame_) afterFrame_();
 }
 

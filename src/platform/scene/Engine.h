@@ -117,6 +117,7 @@ class Engine {
   void SetFrameHooks(std::function<void()> beforeFrame, std::function<void()> afterFrame);
 
   void Quit();
+  // Also true from the end of a frame in which the event log failed.
   bool QuitRequested() const { return quitRequested_; }
 
   // Counts objects created so far; the instance number of the next one.

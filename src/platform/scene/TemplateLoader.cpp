@@ -18,6 +18,18 @@ namespace {
 constexpr std::string_view kTemplateFolder = "Prefabs/";
 constexpr std::string_view kSceneFolder = "Scenes/";
 
+// Objects from a blueprint's root to its deepest leaf, the root included.
+int Height(const ObjectBlueprint& object) {
+  int below = 0;
+  for (const auto& child : object.children) below = std::max(below, Height(child));
+  return 1 + below;
+}
+
+std::string NestingLimit() {
+  return "expected objects nested at most " + std::to_string(TemplateLoader::kMaxNesting) +
+         " deep (counting those of nested templates)";
+}
+
 void SetLayerOfTree(GameObject& object, const std::string& layer) {
   object.SetLayer(layer);
   for (const auto& child : object.Children()) SetLayerOfTree(*child, layer);
@@ -34,6 +46,21 @@ struct TemplateLoader::Parser {
     document.Fail(node, expected);
   }
 
+  // Counts an object as open while its content is read; refuses one nested too deep.
+  class NestingGuard {
+   public:
+    NestingGuard(const Parser& parser, pugi::xml_node node) : nesting_(parser.loader.nesting_) {
+      if (nesting_ >= kMaxNesting) parser.Fail(node, NestingLimit() + ", found a deeper one");
+      ++nesting_;
+    }
+    ~NestingGuard() { --nesting_; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+   private:
+    int& nesting_;
+  };
+
   // The objects below `parent`; components belong to objects, so at a file's top level
   // (`componentsAllowed` false) a <Component> is refused rather than skipped.
   std::vector<ObjectBlueprint> ReadObjects(pugi::xml_node parent, bool componentsAllowed) const {
@@ -42,8 +69,10 @@ struct TemplateLoader::Parser {
       if (child.type() != pugi::node_element) continue;
       const std::string_view element = child.name();
       if (element == "Object") {
+        const NestingGuard nesting(*this, child);
         objects.push_back(ReadObject(child));
       } else if (element == "Instance") {
+        const NestingGuard nesting(*this, child);
         objects.push_back(ReadInstance(child));
       } else if (!componentsAllowed) {
         Fail(child, "expected <Object> or <Instance>, found <" + std::string(element) + ">");
@@ -73,6 +102,12 @@ struct TemplateLoader::Parser {
     }
     const auto nested = loader.LoadTemplate(resourcePath);
     if (!nested) Fail(node, "expected a template at \"" + resourcePath + "\"");
+    // A template read before, at a lower nesting, was not counted from here.
+    const int reached = loader.nesting_ - 1 + Height(nested->Root());
+    if (reached > kMaxNesting) {
+      Fail(node, NestingLimit() + ", found \"" + resourcePath + "\" reaching " +
+                     std::to_string(reached) + " here");
+    }
     ObjectBlueprint object = nested->Root();
     ReadAttributes(node, object, true);
     ReadContent(node, object);

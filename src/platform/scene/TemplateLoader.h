@@ -20,6 +20,11 @@ class XmlDocument;
 // <Instance template="…"> copies; see resources/README.md for the format.
 class TemplateLoader {
  public:
+  // The deepest a copy's objects may nest, counting the objects of nested templates: the
+  // reading, copying and destroying of a tree walk it recursively, so a deeper file is refused
+  // (naming its line) rather than left to overflow the stack.
+  static constexpr int kMaxNesting = 100;
+
   explicit TemplateLoader(Engine& engine) : engine_(engine) {}
 
   // The template at a resource path such as "Prefabs/UI/Transition"; nothing when there is
@@ -42,7 +47,8 @@ class TemplateLoader {
 
   Engine& engine_;
   std::vector<std::string>
-      loading_;  // resource paths being read, to refuse a file that includes itself
+      loading_;      // resource paths being read, to refuse a file that includes itself
+  int nesting_ = 0;  // objects open along the path being read, across the files being read
 };
 
 }  // namespace lanehold

@@ -48,6 +48,13 @@ Vec2 EdgePointAt(float angle) {
   return Vec2{0.5f, 0.5f} + direction * reach;
 }
 
+// The unit range of an edge from `from` to `to` that falls between `low` and `high`.
+std::pair<float, float> UnitRange(float from, float to, float low, float high) {
+  const float a = (low - from) / (to - from);
+  const float b = (high - from) / (to - from);
+  return {std::clamp(std::min(a, b), 0.0f, 1.0f), std::clamp(std::max(a, b), 0.0f, 1.0f)};
+}
+
 }  // namespace
 
 Vec2 PointInQuad(const std::array<Vec2, 4>& corners, Vec2 unit) {
@@ -118,6 +125,18 @@ std::vector<QuadPiece> CutPieces(const std::vector<QuadPiece>& pieces, UnitRect 
                     CutAt(kept.bottom, place.top, place.bottom, source.top, source.bottom)}});
   }
   return cut;
+}
+
+UnitRect VisiblePart(const std::array<Vec2, 4>& corners, const ScreenRect& visible) {
+  const Vec2 topLeft = corners[0];
+  const Vec2 topRight = corners[1];
+  const Vec2 bottomLeft = corners[3];
+  const bool upright = topLeft.y == topRight.y && topLeft.x == bottomLeft.x;
+  if (!upright || topLeft.x == topRight.x || topLeft.y == bottomLeft.y) return {};
+  const auto [left, right] = UnitRange(topLeft.x, topRight.x, visible.x, visible.x + visible.width);
+  const auto [top, bottom] =
+      UnitRange(topLeft.y, bottomLeft.y, visible.y, visible.y + visible.height);
+  return {left, top, right, bottom};
 }
 
 std::vector<Vec2> RadialFillFan(float amount, bool invert) {

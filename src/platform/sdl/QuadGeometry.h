@@ -55,6 +55,12 @@ UnitRect LinearFillArea(const Fill& fill);
 // The pieces cut to `area`, each source cut in proportion; pieces outside it are dropped.
 std::vector<QuadPiece> CutPieces(const std::vector<QuadPiece>& pieces, UnitRect area);
 
+// The part of an upright quad (edges along the axes, mirrored or not) that lies inside
+// `visible`, so that a quad far larger than the screen is drawn as the piece that shows: a
+// renderer given vertices millions of pixels out loses them or its precision. Empty when
+// nothing of it shows; the whole quad when it is turned, or has no area.
+UnitRect VisiblePart(const std::array<Vec2, 4>& corners, const ScreenRect& visible);
+
 // The shown part of a radial fill as a triangle fan in unit coordinates: the centre first,
 // then points on the square's edge from the top, clockwise (anticlockwise when inverted),
 // through `amount` of a full turn. Empty when nothing shows.

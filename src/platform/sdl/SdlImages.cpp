@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "platform/base/Log.h"
+#include "platform/base/TextParsing.h"
 #include "platform/data/ResourceStore.h"
+#include "platform/sdl/ImageSize.h"
 #include "platform/sdl/RasterSize.h"
 #include "platform/sdl/SdlPixels.h"
 
@@ -17,9 +19,16 @@ namespace {
 // Ten seconds at 60 frames a second: long enough to survive a dialog closing and opening
 // again, short enough to give a left scene's pictures back.
 constexpr std::uint64_t kKeepFrames = 600;
+// The largest natural size of an SVG: it is rasterised smaller (kLongestRaster), but its size
+// still takes part in the arithmetic of layout and raster steps.
+constexpr int kLargestVector = 1 << 16;
 
 int LongerSide(Extent size) {
   return static_cast<int>(std::lround(std::max(size.width, size.height)));
+}
+
+std::string SizeText(Extent size) {
+  return FormatFloat(size.width) + " × " + FormatFloat(size.height);
 }
 
 }  // namespace
@@ -44,7 +53,7 @@ SDL_Texture* SdlImages::TextureFor(const std::string& path, float scale) {
   const int natural = LongerSide(source->natural);
   const int length =
       source->isVector
-          ? std::min(RasterLength(static_cast<float>(natural) * scale, natural), maxTextureSize_)
+          ? std::min(RasterLength(static_cast<float>(natural) * scale, natural), LongestRaster())
           : natural;
   TextureKey key{path, length};
   if (Texture* cached = textures_.Find(key)) return cached->get();
@@ -70,16 +79,29 @@ std::optional<SdlImages::Source> SdlImages::Load(const std::string& path) {
   }
   Source source{*file, file->extension() == ".svg", {}, {}};
   if (source.isVector) source.svg = ReadWholeFile(*file);
-  // The first raster, at the natural size, tells that size and is kept as a texture.
-  const Surface natural = Rasterise(source, 0);
-  if (!natural || natural->w <= 0 || natural->h <= 0) {
-    Log::Error(file->string() + ": cannot read the image: " +
-               (natural ? std::string("it has no size") : std::string(IMG_GetError())));
+  const std::optional<Extent> declared =
+      source.isVector ? DeclaredSvgSize(source.svg) : DeclaredPngSize(*file);
+  const float declaredSide = declared ? std::max(declared->width, declared->height) : 0.0f;
+  const int largest = source.isVector ? kLargestVector : maxTextureSize_;
+  if (declaredSide > static_cast<float>(largest)) {
+    Log::Error(file->string() + ": expected a picture of at most " + std::to_string(largest) +
+               " pixels a side, found " + SizeText(*declared) + "; it is not drawn");
     return std::nullopt;
   }
-  source.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
-  if (Texture texture = MakeTexture(renderer_, *natural)) {
-    textures_.Insert({path, LongerSide(source.natural)}, std::move(texture));
+  // The first raster, at the natural size, tells that size and is kept as a texture. An SVG
+  // that declares a size too large to rasterise whole starts at the longest raster instead.
+  const int longest = LongestRaster();
+  const bool oversized = source.isVector && declaredSide > static_cast<float>(longest);
+  if (oversized) source.natural = *declared;
+  const Surface first = Rasterise(source, oversized ? longest : 0);
+  if (!first || first->w <= 0 || first->h <= 0) {
+    Log::Error(file->string() + ": cannot read the image: " +
+               (first ? std::string("it has no size") : std::string(IMG_GetError())));
+    return std::nullopt;
+  }
+  if (!oversized) source.natural = {static_cast<float>(first->w), static_cast<float>(first->h)};
+  if (Texture texture = MakeTexture(renderer_, *first)) {
+    textures_.Insert({path, oversized ? longest : LongerSide(source.natural)}, std::move(texture));
   }
   return source;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "platform/sdl/FrameCache.h"
 #include "platform/sdl/QuadGeometry.h"
+#include "platform/sdl/RasterSize.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace lanehold {
@@ -17,8 +19,9 @@ namespace lanehold {
 class ResourceStore;
 
 // The game's pictures as textures. A resource path names an SVG (rasterised at the size it is
-// drawn, in steps, one texture per step) or a PNG (drawn from its own pixels). A path with no
-// file, or a file that cannot be read, is reported once and then draws nothing.
+// drawn, in steps, one texture per step, never longer than kLongestRaster) or a PNG (drawn from
+// its own pixels). A path with no file, a file that cannot be read, or a PNG larger than the
+// largest texture, is reported once and then draws nothing.
 class SdlImages {
  public:
   SdlImages(SDL_Renderer& renderer, ResourceStore& resources);
@@ -46,6 +49,8 @@ class SdlImages {
   Surface Rasterise(const Source& source, int longerSide) const;
   Texture LoadTexture(const Source& source, int longerSide);
   void Reject(const std::string& path, const std::string& reason);
+  // The longest side a vector image is rasterised at on this renderer.
+  int LongestRaster() const { return std::min(kLongestRaster, maxTextureSize_); }
 
   SDL_Renderer& renderer_;
   ResourceStore& resources_;

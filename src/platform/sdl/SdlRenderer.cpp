@@ -71,6 +71,9 @@ std::array<Vec2, 4> RectCorners(Vec2 topLeft, float width, float height) {
           topLeft + Vec2{0, height}};
 }
 
+// The canvas with a pixel to spare on each side; what lies beyond it is not sent to SDL.
+constexpr ScreenRect kDrawnArea{-1, -1, Camera::kScreenWidth + 2, Camera::kScreenHeight + 2};
+
 std::vector<QuadPiece> PiecesOf(const ImageDraw& image, Extent natural) {
   std::vector<QuadPiece> pieces =
       image.slices.IsEmpty() ? WholeImage()
@@ -79,7 +82,7 @@ std::vector<QuadPiece> PiecesOf(const ImageDraw& image, Extent natural) {
   if (image.fill.kind == FillKind::Horizontal || image.fill.kind == FillKind::Vertical) {
     pieces = CutPieces(pieces, LinearFillArea(image.fill));
   }
-  return pieces;
+  return CutPieces(pieces, VisiblePart(image.corners, kDrawnArea));
 }
 
 // The scale, against its natural size, at which an image appears on the output.
@@ -166,9 +169,11 @@ void SdlRenderer::DrawCommand(const TextDraw& text) {
   const float width = static_cast<float>(label->width) / scale_;
   const float height = static_cast<float>(label->height) / scale_;
   const Vec2 block = PlaceBlock(text.box, text.align, width - 2 * outline, height - 2 * outline);
+  const auto corners = RectCorners(block - Vec2{outline, outline}, width, height);
+  const UnitRect shown = VisiblePart(corners, kDrawnArea);
+  if (shown.IsEmpty()) return;
   Mesh mesh;
-  mesh.AddPiece(RectCorners(block - Vec2{outline, outline}, width, height), QuadPiece{},
-                {255, 255, 255, ToByte(text.color.a)});
+  mesh.AddPiece(corners, {shown, shown}, {255, 255, 255, ToByte(text.color.a)});
   mesh.Draw(renderer_, label->texture.get());
 }
 
@@ -177,7 +182,12 @@ void SdlRenderer::DrawCommand(const RectDraw& rect) {
   const SDL_Color color = ToSdlColor(rect.color);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  const SDL_FRect area{rect.rect.x, rect.rect.y, rect.rect.width, rect.rect.height};
+  const float left = std::max(rect.rect.x, kDrawnArea.x);
+  const float top = std::max(rect.rect.y, kDrawnArea.y);
+  const float right = std::min(rect.rect.x + rect.rect.width, kDrawnArea.x + kDrawnArea.width);
+  const float bottom = std::min(rect.rect.y + rect.rect.height, kDrawnArea.y + kDrawnArea.height);
+  if (right <= left || bottom <= top) return;
+  const SDL_FRect area{left, top, right - left, bottom - top};
   SDL_RenderFillRectF(renderer_, &area);
 }
 

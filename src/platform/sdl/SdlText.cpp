@@ -15,6 +15,17 @@ namespace {
 // A label not drawn for two seconds is dropped; counters that change every frame leave at
 // most this many behind.
 constexpr std::uint64_t kKeepFrames = 120;
+// Labels past these sizes are refused, not drawn: their letters or their texture would take
+// gigabytes. The game's largest label is a few hundred pixels.
+constexpr int kLargestLetters = 1024;  // font size and outline, in output pixels
+constexpr int kLongestLabel = 4096;    // either side of the texture
+
+// The label as a report names it: its start, and its length when that is cut.
+std::string Quoted(const std::string& text) {
+  constexpr std::size_t kShown = 24;
+  if (text.size() <= kShown) return "\"" + text + "\"";
+  return "\"" + text.substr(0, kShown) + "…\" (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::uint8_t ToByte(float channel) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
@@ -52,7 +63,15 @@ SdlText::TtfLibrary::~TtfLibrary() {
 }
 
 SdlText::SdlText(SDL_Renderer& renderer, FontFiles fonts)
-    : renderer_(renderer), files_(std::move(fonts)), labels_(kKeepFrames) {}
+    : renderer_(renderer),
+      files_(std::move(fonts)),
+      labels_(kKeepFrames),
+      longestLabel_(kLongestLabel) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer_, &info) == 0 && info.max_texture_width > 0) {
+    longestLabel_ = std::min({kLongestLabel, info.max_texture_width, info.max_texture_height});
+  }
+}
 
 SdlText::~SdlText() {
   // Fonts and textures go before SDL_ttf stops.
@@ -71,10 +90,33 @@ const LabelTexture* SdlText::LabelFor(const TextDraw& text, float scale) {
       text.outlineWidth > 0 ? PackRgba(text.outlineColor, true) : 0,
       text.wrap ? std::max(1, ToPixels(text.box.width, scale)) : 0,
       text.align};
-  if (const LabelTexture* cached = labels_.Find(key)) return cached;
+  if (const LabelTexture* cached = labels_.Find(key)) return cached->texture ? cached : nullptr;
   auto rendered = Render(key);
-  if (!rendered) return nullptr;
-  return &labels_.Insert(std::move(key), std::move(*rendered));
+  // A label that cannot be drawn is remembered as such, so that it is not laid out (and
+  // reported) again every frame.
+  const LabelTexture& entry =
+      labels_.Insert(std::move(key), std::move(rendered).value_or(LabelTexture{}));
+  return entry.texture ? &entry : nullptr;
+}
+
+bool SdlText::Refuse(const LabelKey& key, const std::string& why) const {
+  Log::Error("label " + Quoted(key.text) + ": " + why + "; it is not drawn");
+  return false;
+}
+
+bool SdlText::LettersFit(const LabelKey& key) const {
+  if (key.font.size <= kLargestLetters && key.font.outline <= kLargestLetters) return true;
+  const std::string outline =
+      key.font.outline > 0 ? " with an outline of " + std::to_string(key.font.outline) : "";
+  return Refuse(key, "expected letters and outline of at most " + std::to_string(kLargestLetters) +
+                         " pixels, found letters of " + std::to_string(key.font.size) + outline);
+}
+
+bool SdlText::TextureFits(const LabelKey& key, long long width, long long height) const {
+  if (width <= longestLabel_ && height <= longestLabel_) return true;
+  return Refuse(key, "expected a text of at most " + std::to_string(longestLabel_) +
+                         " pixels a side, found " + std::to_string(width) + " × " +
+                         std::to_string(height));
 }
 
 TTF_Font* SdlText::FontFor(const FontKey& key) {
@@ -99,6 +141,7 @@ std::optional<RgbaImage> SdlText::RenderLine(TTF_Font& font, const std::string& 
 }
 
 std::optional<LabelTexture> SdlText::Render(const LabelKey& key) {
+  if (!LettersFit(key)) return std::nullopt;
   TTF_Font* font = FontFor({key.font.bold, key.font.size, 0});
   TTF_Font* outlineFont = key.font.outline > 0 ? FontFor(key.font) : nullptr;
   if (!font || (key.font.outline > 0 && !outlineFont)) return std::nullopt;
@@ -112,9 +155,14 @@ std::optional<LabelTexture> SdlText::Render(const LabelKey& key) {
   const int blockWidth = *std::max_element(widths.begin(), widths.end());
   if (blockWidth <= 0) return std::nullopt;
   const int lineSkip = TTF_FontLineSkip(font);
-  const int blockHeight = static_cast<int>(lines.size() - 1) * lineSkip + TTF_FontHeight(font);
   const int outline = key.font.outline;
-  RgbaImage image = RgbaImage::Blank(blockWidth + 2 * outline, blockHeight + 2 * outline);
+  const long long blockHeight =
+      static_cast<long long>(lines.size() - 1) * lineSkip + TTF_FontHeight(font);
+  if (!TextureFits(key, blockWidth + 2LL * outline, blockHeight + 2LL * outline)) {
+    return std::nullopt;
+  }
+  RgbaImage image =
+      RgbaImage::Blank(blockWidth + 2 * outline, static_cast<int>(blockHeight) + 2 * outline);
   for (std::size_t index = 0; index < lines.size(); ++index) {
     if (widths[index] <= 0) continue;
     const int x =

@@ -27,7 +27,8 @@ struct LabelTexture {
 
 // Labels as textures: lines broken and aligned, the outline drawn under the letters, fonts
 // opened per size. A rendered label is kept while frames keep drawing it; its alpha is not
-// part of it, so a fading label is rendered once.
+// part of it, so a fading label is rendered once. A label too large to render (letters over
+// 1024 px, or a text over 4096 px a side) is reported once and not drawn.
 class SdlText {
  public:
   SdlText(SDL_Renderer& renderer, FontFiles fonts);
@@ -68,6 +69,11 @@ class SdlText {
 
   TTF_Font* FontFor(const FontKey& key);
   std::optional<LabelTexture> Render(const LabelKey& key);
+  // Whether the letters, and the whole text in pixels, are small enough to render; the first
+  // refusal of a label is reported.
+  bool LettersFit(const LabelKey& key) const;
+  bool TextureFits(const LabelKey& key, long long width, long long height) const;
+  bool Refuse(const LabelKey& key, const std::string& why) const;
   std::optional<RgbaImage> RenderLine(TTF_Font& font, const std::string& line, std::uint32_t color);
 
   TtfLibrary library_;
@@ -75,7 +81,8 @@ class SdlText {
   FontFiles files_;
   std::map<FontKey, Font> fonts_;
   std::set<std::filesystem::path> unreadableFonts_;
-  FrameCache<LabelKey, LabelTexture> labels_;
+  FrameCache<LabelKey, LabelTexture> labels_;  // an empty texture: a label that cannot be drawn
+  int longestLabel_;                           // either side of a label's texture
 };
 
 }  // namespace lanehold

@@ -1,6 +1,8 @@
 #include "platform/system/EventLog.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/base/TextParsing.h"
 #include "platform/time/Clock.h"
@@ -19,8 +21,17 @@ std::string Json(const EventLog::Value& value) {
 }  // namespace
 
 bool EventLog::Open(const std::filesystem::path& file) {
+  file_ = file;
+  failure_.clear();
   out_.open(file, std::ios::binary | std::ios::trunc);
   return out_.is_open();
+}
+
+void EventLog::Fail(int error) {
+  out_.close();
+  failure_ =
+      file_.string() + ": expected an event log file that can be written, but writing failed";
+  if (error != 0) failure_ += std::string(" (") + std::strerror(error) + ")";
 }
 
 void EventLog::Emit(std::string_view event, const Fields& fields) {
@@ -31,8 +42,10 @@ void EventLog::Emit(std::string_view event, const Fields& fields) {
                      Escape(event) + "\"";
   for (const auto& [name, value] : fields) line += ", \"" + Escape(name) + "\": " + Json(value);
   line += "}\n";
+  errno = 0;
   out_ << line;
   out_.flush();
+  if (!out_) Fail(errno);
 }
 
 std::string EventLog::Escape(std::string_view text) {
