@@ -151,6 +151,32 @@ TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
   EXPECT_EQ(EnemyCount(), 1);
 }
 
+// The first zombie escapes within three seconds; what would come after it never does.
+struct SpawnStopCase {
+  const char* name;
+  std::vector<Wave> waves;
+};
+void PrintTo(const SpawnStopCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SpawnStopTest : public BattleTest, public testing::WithParamInterface<SpawnStopCase> {};
+
+TEST_P(SpawnStopTest, NoSequenceOrWaveStartsOnceTheBattleIsOver) {
+  Start(GetParam().waves);
+  Seconds(3);
+  ASSERT_TRUE(Master::isLevelComplete);
+  Seconds(10);
+  EXPECT_EQ(SpawnedSequences(), 1);
+  EXPECT_EQ(EnemyCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterAnEscape, SpawnStopTest,
+    testing::Values(SpawnStopCase{"NextSequence", {{{0.1f, {{"FAST", 1}}}, {4, {{"A", 2}}}}}},
+                    SpawnStopCase{"NextWave", {{{0.1f, {{"FAST", 1}}}}, {{1, {{"A", 2}}}}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(BattleTest, GoldGrowsByOneEvery1Point2SecondsOnlyWhileRunning) {
   Start({{{100, {{"A", 1}}}}});
   const int startGold = Master::Gameplay->gold;
