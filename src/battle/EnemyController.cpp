@@ -241,17 +241,20 @@ void EnemyController::Walk() {
 }
 
 void EnemyController::HealthController() {
-  if (stopAllAction || data.Health <= 0) return;
-  const float ratio = status.CurrentHealth / data.Health;
-  if (healthBar) {
-    if (healthBar->value > ratio) {
-      healthBar->SetValue(healthBar->value - 2 * GetEngine().GetClock().DeltaTime());
-    } else {
-      healthBar->SetValue(ratio);
-    }
-    healthBar->Object().SetActive(ratio != 1);
+  if (stopAllAction) return;
+  const bool hasHealth = data.Health > 0;
+  if (hasHealth) ShowHealth(status.CurrentHealth / data.Health);
+  if (hasHealth ? status.CurrentHealth <= 0 : wasHit_) Dead();
+}
+
+void EnemyController::ShowHealth(float ratio) {
+  if (!healthBar) return;
+  if (healthBar->value > ratio) {
+    healthBar->SetValue(healthBar->value - 2 * GetEngine().GetClock().DeltaTime());
+  } else {
+    healthBar->SetValue(ratio);
   }
-  if (status.CurrentHealth <= 0) Dead();
+  healthBar->Object().SetActive(ratio != 1);
 }
 
 void EnemyController::GetHit(float damage, bool isCrit) {
@@ -263,6 +266,7 @@ void EnemyController::GetHit(float damage, bool isCrit) {
     damage *= 2;
   }
   status.CurrentHealth -= damage;
+  wasHit_ = true;
   EmitEvent("enemy_hit", {{"damage", static_cast<double>(damage)},
                           {"crit", isCrit},
                           {"health", static_cast<double>(status.CurrentHealth)}});

@@ -115,6 +115,9 @@ class EnemyController : public Component {
   void ThrowWeaponAfterDelay();
   void FadeAwayAndDestroy();
   void FillFreezePicture();
+  void ShowHealth(float ratio);
+
+  bool wasHit_ = false;  // a row without health dies of its first hit
 };
 
 }  // namespace lanehold

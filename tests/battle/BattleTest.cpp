@@ -33,6 +33,8 @@ constexpr const char* kTestEnemies = R"(<EnemyDataCollection><Enemies>
   <Enemy><EnemyID>A</EnemyID><Health>100</Health><Damage>10</Damage><MoveSpeed>10</MoveSpeed>
     <AttackSpeed>80</AttackSpeed><Range>100</Range><CoinDrop>0</CoinDrop></Enemy>
   <Enemy><EnemyID>FAST</EnemyID><Health>100</Health><MoveSpeed>400</MoveSpeed><Range>40</Range><CoinDrop>1</CoinDrop></Enemy>
+  <Enemy><EnemyID>NOHEALTH</EnemyID><Health>0</Health><MoveSpeed>10</MoveSpeed><CoinDrop>0</CoinDrop></Enemy>
+  <Enemy><EnemyID>UNSET</EnemyID><MoveSpeed>10</MoveSpeed><CoinDrop>0</CoinDrop></Enemy>
 </Enemies></EnemyDataCollection>)";
 
 struct Sequence {
@@ -67,7 +69,7 @@ class BattleTest : public testing::Test {
  protected:
   void SetUp() override {
     engine_.WriteResource("Data/Characters/EnemyData.xml", kTestEnemies);
-    for (const char* id : {"A", "FAST"}) {
+    for (const char* id : {"A", "FAST", "NOHEALTH", "UNSET"}) {
       std::string text = kTestEnemy;
       text.replace(text.find("%s"), 2, id);
       engine_.WriteResource(std::string("Prefabs/Characters/Enemies/Enemy_") + id + ".prefab",
@@ -239,6 +241,26 @@ TEST_F(BattleTest, AnAttackSpeedOf80GivesTheShortestPauseAndStrikesRepeat) {
   Seconds(1);
   EXPECT_TRUE(enemy.isFirstAttack);
 }
+
+// A row whose health is 0 or missing: the zombie walks until its first hit kills it, and the
+// next wave then comes.
+class HealthlessZombieTest : public BattleTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HealthlessZombieTest, ItsFirstHitKillsIt) {
+  Start({{{0, {{GetParam(), 1}}}}, {{0, {{"A", 2}}}}});
+  Seconds(2);
+  auto& enemy = FirstEnemy();
+  EXPECT_TRUE(enemy.action.Walk);
+  EXPECT_EQ(SpawnedSequences(), 1);
+
+  enemy.GetHit(1, false);
+  Seconds(0.1);
+  EXPECT_TRUE(enemy.action.Dead);
+  Seconds(1);
+  EXPECT_EQ(SpawnedSequences(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HealthlessZombieTest, testing::Values("NOHEALTH", "UNSET"));
 
 TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
   Start({{{0, {{"A", 1}}}}});
