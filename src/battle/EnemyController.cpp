@@ -367,12 +367,13 @@ void EnemyController::RemoveAllEffect() {
 }
 
 void EnemyController::SetActionStatus(const std::string& actionType) {
+  const Action previous = action;
   action = {};
   action.Idle = actionType == "Idle";
   action.Walk = actionType == "Walk";
   action.Attack = actionType == "Attack";
   action.Dead = actionType == "Dead";
-  EmitEvent("enemy_state", {{"state", actionType}});
+  if (!(action == previous)) EmitEvent("enemy_state", {{"state", actionType}});
 }
 
 void EnemyController::SetAnimationSpeed(float speed) {

@@ -46,6 +46,7 @@ class EnemyController : public Component {
     bool Walk = false;
     bool Attack = false;
     bool Dead = false;
+    bool operator==(const Action&) const = default;
   };
 
   std::string enemyID;

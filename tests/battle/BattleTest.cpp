@@ -2,6 +2,11 @@
 // zombie's reach, strikes, hits and death.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "battle/EnemyController.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
@@ -261,6 +266,36 @@ TEST_P(HealthlessZombieTest, ItsFirstHitKillsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HealthlessZombieTest, testing::Values("NOHEALTH", "UNSET"));
+
+// The states a zombie logged, in order.
+std::vector<std::string> LoggedStates(const std::string& events) {
+  std::vector<std::string> states;
+  std::istringstream lines(events);
+  const std::string key = R"("state": ")";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(R"("event": "enemy_state")") == std::string::npos) continue;
+    const auto start = line.find(key) + key.size();
+    states.push_back(line.substr(start, line.find('"', start) - start));
+  }
+  return states;
+}
+
+TEST_F(BattleTest, AZombieLogsItsStateOnlyWhenItChanges) {
+  const test::ScratchDir logFolder;
+  engine_->Events().Open(logFolder.Path() / "events.jsonl");
+  Start({{{0, {{"A", 1}}}}});
+  Seconds(2);  // ten walk checks
+  EXPECT_EQ(LoggedStates(test::ReadFile(logFolder.Path() / "events.jsonl")),
+            std::vector<std::string>{"Walk"});
+
+  PlaceUnit(1, FirstEnemy().Object().Position() - Vec2{0.2f, 0});
+  Seconds(3);  // strikes 0.2 s apart, idle in between
+  const auto states = LoggedStates(test::ReadFile(logFolder.Path() / "events.jsonl"));
+  ASSERT_GE(states.size(), 3u);
+  EXPECT_EQ(states[1], "Attack");
+  EXPECT_TRUE(std::adjacent_find(states.begin(), states.end()) == states.end())
+      << "a state repeated: " << testing::PrintToString(states);
+}
 
 TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
   Start({{{0, {{"A", 1}}}}});
