@@ -13,6 +13,7 @@ namespace lanehold {
 
 class Collider;
 class GameObject;
+class PhysicsQueries;
 class PhysicsWorld;
 class RigidBody;
 
@@ -41,7 +42,8 @@ struct RaycastHit {
   float distance = 0;
 };
 
-// The engine's 2D physics world (Box2D behind it; one per engine).
+// The engine's 2D physics world (Box2D behind it; one per engine): PhysicsWorld keeps the bodies
+// and their contacts, PhysicsQueries answers the queries.
 //
 // Every object with a collider or a rigid body has one body. A body without a RigidBody is
 // placed at its object's world position and rotation on every step and never moves on its own;
@@ -103,6 +105,7 @@ class Physics {
 
  private:
   std::unique_ptr<PhysicsWorld> world_;
+  std::unique_ptr<PhysicsQueries> queries_;
 };
 
 }  // namespace lanehold
