@@ -13,6 +13,7 @@
 #include "battle/LevelController.h"
 #include "core/Master.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/TextureWidget.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -295,6 +296,27 @@ TEST_F(BattleTest, AZombieLogsItsStateOnlyWhenItChanges) {
   EXPECT_EQ(states[1], "Attack");
   EXPECT_TRUE(std::adjacent_find(states.begin(), states.end()) == states.end())
       << "a state repeated: " << testing::PrintToString(states);
+}
+
+TEST_F(BattleTest, AFrozenZombieStandsUntilItsFirstFreezeIsUp) {
+  Start({{{0, {{"A", 1}}}}});
+  Seconds(0.5);
+  auto& enemy = FirstEnemy();
+  auto& picture = *enemy.freezeEffect;
+  enemy.GetFreeze(1);
+  const Vec2 frozenAt = enemy.Object().Position();
+  Seconds(0.7);
+  EXPECT_TRUE(picture.Object().ActiveSelf());
+  EXPECT_FLOAT_EQ(picture.fillAmount, 1);  // filled in over 0.6 s
+  enemy.GetFreeze(2);                      // does not make the first one last longer
+  Seconds(0.25);
+  EXPECT_TRUE(enemy.status.IsFreezing);
+  EXPECT_EQ(enemy.Object().Position(), frozenAt);
+  Seconds(0.1);
+  EXPECT_FALSE(enemy.status.IsFreezing);
+  EXPECT_FALSE(picture.Object().ActiveSelf());
+  Seconds(0.3);
+  EXPECT_LT(enemy.Object().Position().x, frozenAt.x);
 }
 
 TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
