@@ -24,9 +24,9 @@ constexpr const char* kTestEnemy = R"(<Template>
   <Object name="TestZombie" tag="Enemy" layer="Gameplay">
     <Component type="EnemyController" enemyID="%s"/>
     <Component type="Animator" controller="Enemy"/>
-    <Component type="BoxCollider" size="60 100" offset="0 50" isTrigger="true"/>
+    <Component type="BoxCollider" size="60 100" offset="0 50" isTrigger="true" category="Enemy"/>
     <Object name="Sprite"><Component type="SpriteRenderer" size="160 160" pivot="Bottom"/></Object>
-    <Object name="Weapon" tag="WeaponEnemy" x="-85" y="55"><Component type="BoxCollider" size="90 80" isTrigger="true"/></Object>
+    <Object name="Weapon" tag="WeaponEnemy" x="-85" y="55"><Component type="BoxCollider" size="90 80" isTrigger="true" category="WeaponEnemy"/></Object>
     <Object name="FreezeEffect"><Component type="TextureWidget" fillKind="Vertical"/></Object>
     <Object name="HealthBar">
       <Component type="Slider" foreground="Fill"/>
@@ -332,6 +332,30 @@ TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
   Seconds(3);
   EXPECT_FALSE(body);  // the death animation played and the corpse faded away
   EXPECT_TRUE(Master::isLevelComplete);
+}
+
+// The shipped zombies, ten of them spawned on one spot of a lane: walking over one another they
+// give Box2D no pair to test, and the edge still takes the one that reaches it.
+TEST(ShippedZombieTest, ACrowdInOneLaneMakesNoContactsAndStillEscapes) {
+  test::TestEngine engine;
+  engine.WriteResource(
+      "Data/Levels/LevelData.xml",
+      LevelTable({{{0, std::vector<std::pair<std::string, int>>(10, {"01", 2})}}}));
+  engine.WriteResource("Scenes/Battlefield.scene",
+                       R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
+  engine.AddStartupObjects();
+  engine->AddScene("Battlefield");
+  engine.Frames(30);
+  GameObject& enemies = *Master::Gameplay->enemiesRoot;
+  ASSERT_EQ(enemies.ChildCount(), 10);
+  EXPECT_EQ(engine->GetPhysics().ContactCount(), 0);
+
+  GameObject& first = *enemies.Child(0);
+  first.SetLocalPosition({-300, first.LocalPosition().y});  // inside the edge
+  engine.Frames(1);
+
+  EXPECT_EQ(Master::Gameplay->zombiesEscaped, 1);
+  EXPECT_EQ(enemies.ChildCount(), 9);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -40,6 +41,14 @@ std::vector<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float dist
 
 int Physics::BodyCount() const {
   return world_->BodyCount();
+}
+
+int Physics::ContactCount() const {
+  return world_->ContactCount();
+}
+
+void Physics::SetCollisionMatrix(CollisionMatrix matrix) {
+  world_->SetCollisionMatrix(std::move(matrix));
 }
 
 void Physics::AddCollider(Collider& collider) {

@@ -12,6 +12,7 @@
 namespace lanehold {
 
 class Collider;
+class CollisionMatrix;
 class GameObject;
 class PhysicsQueries;
 class PhysicsWorld;
@@ -50,8 +51,9 @@ struct RaycastHit {
 // a body with an enabled RigidBody falls and moves on its own, and its object follows it after
 // the step (moving such an object by hand teleports the body). Inactive objects have their
 // bodies switched off and disabled colliders give their body no shape; switching either back on
-// while it overlaps something reports a new begin-contact on the next step. Bodies of all layers
-// meet each other.
+// while it overlaps something reports a new begin-contact on the next step. Whatever their
+// layers, two colliders meet when the collision matrix says their categories do (see
+// CollisionMatrix); pairs that do not meet are never tested and exchange no contacts.
 //
 // Contacts: when two bodies begin to touch, after the step and never during it, every component
 // of both objects receives the message kTriggerEnterMessage with the other object as payload
@@ -62,8 +64,9 @@ struct RaycastHit {
 // message is delivered only while both objects still exist and the receiver is active.
 //
 // Queries see the objects as they are at the moment of the call and list each object once,
-// only active objects with enabled colliders on the masked layers. Boxes carry Box2D's skin of
-// 0.01 world units in contacts, but point, ray and circle queries test the exact shapes.
+// only active objects with enabled colliders on the masked layers, of every category. Boxes carry
+// Box2D's skin of 0.01 world units in contacts, but point, ray and circle queries test the exact
+// shapes.
 class Physics {
  public:
   static constexpr const char* kTriggerEnterMessage = "OnTriggerEnter";
@@ -96,6 +99,11 @@ class Physics {
 
   // Bodies in the world, switched off ones included.
   int BodyCount() const;
+  // Pairs of colliders Box2D keeps testing because their boxes overlap and their categories meet.
+  int ContactCount() const;
+
+  // Which categories meet; the engine sets the physics settings' matrix when it starts.
+  void SetCollisionMatrix(CollisionMatrix matrix);
 
   // Colliders and rigid bodies join on Awake and leave on OnDestroy.
   void AddCollider(Collider& collider);

@@ -34,11 +34,20 @@ void Reshape(b2Fixture& fixture, const ColliderShape& shape) {
   }
 }
 
-b2Fixture* CreateFixture(b2Body& body, const ColliderShape& shape, bool sensor,
+// Box2D tests a pair only when each one's category is in the other's mask.
+b2Filter FilterOf(const CollisionMatrix& matrix, int category) {
+  b2Filter filter;
+  filter.categoryBits = matrix.CategoryBits(category);
+  filter.maskBits = matrix.MaskBits(category);
+  return filter;
+}
+
+b2Fixture* CreateFixture(b2Body& body, const ColliderShape& shape, bool sensor, b2Filter filter,
                          FixtureOwner& owner) {
   b2FixtureDef definition;
   definition.density = 0;  // masses come from rigid bodies, not from areas
   definition.isSensor = sensor;
+  definition.filter = filter;
   definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&owner);
   b2CircleShape circle;
   b2PolygonShape box;
@@ -84,12 +93,26 @@ int PhysicsWorld::BodyCount() const {
   return world_->GetBodyCount();
 }
 
+int PhysicsWorld::ContactCount() const {
+  return world_->GetContactCount();
+}
+
+void PhysicsWorld::SetCollisionMatrix(CollisionMatrix matrix) {
+  matrix_ = std::move(matrix);
+  for (auto& [id, entry] : entries_) {
+    for (ColliderSlot& slot : entry.colliders) slot.categoryName.reset();
+  }
+}
+
 void PhysicsWorld::AddCollider(Collider& collider) {
   auto owner = std::make_unique<FixtureOwner>();
   owner->object = collider.Object().SelfRef();
   owner->collider = collider.RefAs<Collider>();
   owner->objectId = collider.Object().InstanceId();
-  EntryFor(collider.Object()).colliders.push_back({owner->collider, std::move(owner), nullptr, {}});
+  ColliderSlot slot;
+  slot.collider = owner->collider;
+  slot.owner = std::move(owner);
+  EntryFor(collider.Object()).colliders.push_back(std::move(slot));
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -128,6 +151,14 @@ PhysicsWorld::BodyEntry& PhysicsWorld::EntryFor(GameObject& object) {
   BodyEntry& entry = entries_[object.InstanceId()];
   if (!entry.object) entry.object = object.SelfRef();
   return entry;
+}
+
+int PhysicsWorld::CategoryOf(const Collider& collider) const {
+  if (const auto found = matrix_.Find(collider.category)) return *found;
+  Log::Error("collider on \"" + collider.Object().Name() +
+             "\": expected a category of the physics settings (" + matrix_.NameList() +
+             "), found \"" + collider.category + "\"; using Default");
+  return 0;
 }
 
 void PhysicsWorld::RemoveIfEmpty(Entries::iterator entry) {
@@ -186,10 +217,12 @@ bool PhysicsWorld::SyncFixtures(BodyEntry& entry) {
       slot.fixture = nullptr;
       continue;
     }
+    SyncCategory(slot, *collider);
     // Only the rigid bodies' solid colliders push each other; everything else just reports.
     const bool sensor = collider->isTrigger || !entry.simulated;
     if (!slot.fixture) {
-      slot.fixture = CreateFixture(*entry.body, shape, sensor, *slot.owner);
+      slot.fixture =
+          CreateFixture(*entry.body, shape, sensor, FilterOf(matrix_, slot.category), *slot.owner);
       slot.shape = shape;
       changed = true;
       continue;
@@ -203,6 +236,15 @@ bool PhysicsWorld::SyncFixtures(BodyEntry& entry) {
     }
   }
   return changed;
+}
+
+// A changed category goes to the fixture at once: Box2D drops the pairs that no longer meet at
+// the next step and pairs the ones that begin to meet after it.
+void PhysicsWorld::SyncCategory(ColliderSlot& slot, const Collider& collider) {
+  if (slot.categoryName == collider.category) return;
+  slot.categoryName = collider.category;
+  slot.category = CategoryOf(collider);
+  if (slot.fixture) slot.fixture->SetFilterData(FilterOf(matrix_, slot.category));
 }
 
 void PhysicsWorld::Place(BodyEntry& entry, const Pose& pose) {

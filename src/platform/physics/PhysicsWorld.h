@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Vec2.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/PhysicsBridge.h"
 #include "platform/physics/PhysicsContacts.h"
 #include "platform/scene/Ref.h"
@@ -37,6 +40,10 @@ class PhysicsWorld {
 
   b2World& Box2D() { return *world_; }
   int BodyCount() const;
+  int ContactCount() const;
+
+  // Bodies that joined earlier take the new matrix's pairs at the next sync.
+  void SetCollisionMatrix(CollisionMatrix matrix);
 
   void AddCollider(Collider& collider);
   void RemoveCollider(Collider& collider);
@@ -59,6 +66,8 @@ class PhysicsWorld {
     std::unique_ptr<FixtureOwner> owner;
     b2Fixture* fixture = nullptr;  // none while the collider is disabled or its shape is empty
     ColliderShape shape;           // as the fixture has it
+    std::optional<std::string> categoryName;  // as last resolved; none: to be resolved
+    int category = 0;                         // its index in the collision matrix
   };
 
   struct BodyEntry {
@@ -73,6 +82,8 @@ class PhysicsWorld {
   using Entries = std::map<std::uint64_t, BodyEntry>;  // by instance id: creation order
 
   BodyEntry& EntryFor(GameObject& object);
+  int CategoryOf(const Collider& collider) const;
+  void SyncCategory(ColliderSlot& slot, const Collider& collider);
   void RemoveIfEmpty(Entries::iterator entry);
   void SyncEntry(BodyEntry& entry, GameObject& object);
   b2Body* CreateBody(BodyEntry& entry, const Pose& pose);
@@ -83,6 +94,7 @@ class PhysicsWorld {
                      bool reshaped);
   void FollowBodies();
 
+  CollisionMatrix matrix_;
   PhysicsContacts contacts_;
   std::unique_ptr<b2World> world_;
   Entries entries_;

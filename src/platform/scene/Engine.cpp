@@ -5,6 +5,7 @@
 #include "platform/base/DataError.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlRecord.h"
+#include "platform/physics/CollisionMatrix.h"
 #include "platform/scene/TemplateLoader.h"
 
 namespace lanehold {
@@ -16,6 +17,7 @@ Engine::Engine(EngineSettings settings)
       dataDirectory_(std::move(settings.dataDirectory)),
       preferences_(dataDirectory_ / "preferences.xml"),
       engineHost_(std::make_shared<Component>()) {
+  physics_.SetCollisionMatrix(CollisionMatrix::Load(resources_));
   preferences_.Load();
 }
 
