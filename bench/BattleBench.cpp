@@ -1,7 +1,9 @@
-// One battle frame with five lanes full of zombies walking, stopping and striking at units in
-// front of them: the zombies' per-frame work, their timers, physics contacts and animators.
+// Battle frames with five lanes full of zombies: walking, stopping and striking at units in
+// front of them, or only walking in growing crowds. Logic only: the zombies' per-frame work,
+// their timers, physics contacts and animators, no drawing.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "BenchSupport.h"
@@ -19,10 +21,10 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kLanes = 5;
 constexpr int kZombies = 150;
 
-// One wave of one sequence: 150 zombies of the first kind, spread over five lanes.
-std::string CrowdedLevel() {
+// One wave of one sequence: `zombies` zombies of the first kind, spread over five lanes.
+std::string CrowdedLevel(int zombies) {
   std::string enemies;
-  for (int i = 0; i < kZombies; ++i) {
+  for (int i = 0; i < zombies; ++i) {
     enemies +=
         "<Enemy><EnemyID>01</EnemyID><Lane>" + std::to_string(1 + i % kLanes) + "</Lane></Enemy>";
   }
@@ -33,6 +35,32 @@ std::string CrowdedLevel() {
          enemies +
          "</Enemies></Sequence></Sequences></Wave></Waves></Level></Levels></LevelDataCollection>";
 }
+
+// A battle on the crowded level, run until its wave has spawned.
+class CrowdedBattle {
+ public:
+  explicit CrowdedBattle(int zombies) {
+    folder_.Write("Data/Levels/LevelData.xml", CrowdedLevel(zombies));
+    folder_.Write("Scenes/Battlefield.scene",
+                  R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
+    engine_.emplace(EngineSettings{
+        .resourceRoots = {folder_.Path(), LANEHOLD_GENERATED_DIR, LANEHOLD_RESOURCE_DIR},
+        .seed = 1,
+        .dataDirectory = folder_.Path() / "save"});
+    engine_->AddScene("Startup");
+    engine_->AddScene("Battlefield");
+    for (int i = 0; i < 3; ++i) engine_->Frame(kFrame);  // the battle starts and the wave spawns
+    spawned_ = Master::Gameplay && Master::Gameplay->enemiesRoot->ChildCount() == zombies;
+  }
+
+  Engine& Get() { return *engine_; }
+  bool Spawned() const { return spawned_; }
+
+ private:
+  TempFolder folder_;
+  std::optional<Engine> engine_;
+  bool spawned_ = false;
+};
 
 // Spreads the zombies along their lanes and puts a unit in each lane, so that some of them
 // stand and strike while the others walk.
@@ -54,27 +82,44 @@ void SpreadTheCrowd(Engine& engine) {
 }
 
 void BM_BattleFrameWithOneHundredFiftyZombies(benchmark::State& state) {
-  const TempFolder folder;
-  folder.Write("Data/Levels/LevelData.xml", CrowdedLevel());
-  folder.Write("Scenes/Battlefield.scene",
-               R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
-  Engine engine({.resourceRoots = {folder.Path(), LANEHOLD_GENERATED_DIR, LANEHOLD_RESOURCE_DIR},
-                 .seed = 1,
-                 .dataDirectory = folder.Path() / "save"});
-  engine.AddScene("Startup");
-  engine.AddScene("Battlefield");
-  for (int i = 0; i < 3; ++i) engine.Frame(kFrame);  // the battle starts and the wave spawns
-  if (!Master::Gameplay || Master::Gameplay->enemiesRoot->ChildCount() != kZombies) {
+  CrowdedBattle battle(kZombies);
+  if (!battle.Spawned()) {
     state.SkipWithError("the crowd did not spawn");
     return;
   }
-  SpreadTheCrowd(engine);
-  for (auto _ : state) engine.Frame(kFrame);
+  SpreadTheCrowd(battle.Get());
+  for (auto _ : state) battle.Get().Frame(kFrame);
   state.SetItemsProcessed(state.iterations() * kZombies);
 }
 BENCHMARK(BM_BattleFrameWithOneHundredFiftyZombies)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The crowd as a sequence brings it: every zombie of a lane spawned at the same point, walking
+// on top of one another with nothing in their way. The cost per zombie should not grow with
+// the crowd.
+void BM_BattleFrameWithWalkingZombies(benchmark::State& state) {
+  const int zombies = static_cast<int>(state.range(0));
+  CrowdedBattle battle(zombies);
+  if (!battle.Spawned()) {
+    state.SkipWithError("the crowd did not spawn");
+    return;
+  }
+  for (auto _ : state) battle.Get().Frame(kFrame);
+  state.SetItemsProcessed(state.iterations() * zombies);
+}
+// 300 frames are five seconds: nobody reaches the left edge.
+BENCHMARK(BM_BattleFrameWithWalkingZombies)
+    ->ArgName("zombies")
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

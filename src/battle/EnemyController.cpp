@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "battle/EnemyGoldDrop.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
 #include "core/AudioController.h"
 #include "core/Master.h"
 #include "platform/base/Log.h"
-#include "platform/base/TextParsing.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Animator.h"
@@ -31,7 +31,6 @@ constexpr float kFirstSightingDelay = 2.5f;
 constexpr float kWalkSpeedFactor = 0.008f;
 constexpr float kWeaponShowDelay = 0.3f;
 constexpr float kWeaponShowTime = 0.2f;
-constexpr float kFreezeFillSeconds = 0.6f;
 constexpr float kDeathFadeSeconds = 1.0f;
 constexpr float kWalkAnimationSpeed = 0.8f;
 
@@ -70,13 +69,14 @@ void EnemyController::AssignObject() {
     general = GetEngine().Instantiate(*decoration, &self);
   }
   animator = self.GetComponentRef<Animator>();
+  animations_ = AnimationWatcher(animator, SelfRef());
   spriteRenderer = Master::GetComponentOfChild<SpriteRenderer>(&self, "Sprite");
   if (GameObject* weaponObject = Master::GetChildByName(&self, weaponName)) {
     weapon = weaponObject->SelfRef();
     weapon->SetActive(false);
   }
   freezeEffect = Master::GetComponentOfChild<TextureWidget>(&self, "FreezeEffect");
-  if (freezeEffect) freezeEffect->Object().SetActive(false);
+  freeze_ = EnemyFreeze(freezeEffect, SelfRef());
   healthBar = Master::GetComponentOfChild<Slider>(&self, "HealthBar");
   critical = Master::GetGameObjectInPrefabs("Critical");
   if (healthBar) {
@@ -241,17 +241,20 @@ void EnemyController::Walk() {
 }
 
 void EnemyController::HealthController() {
-  if (stopAllAction || data.Health <= 0) return;
-  const float ratio = status.CurrentHealth / data.Health;
-  if (healthBar) {
-    if (healthBar->value > ratio) {
-      healthBar->SetValue(healthBar->value - 2 * GetEngine().GetClock().DeltaTime());
-    } else {
-      healthBar->SetValue(ratio);
-    }
-    healthBar->Object().SetActive(ratio != 1);
+  if (stopAllAction) return;
+  const bool hasHealth = data.Health > 0;
+  if (hasHealth) ShowHealth(status.CurrentHealth / data.Health);
+  if (hasHealth ? status.CurrentHealth <= 0 : wasHit_) Dead();
+}
+
+void EnemyController::ShowHealth(float ratio) {
+  if (!healthBar) return;
+  if (healthBar->value > ratio) {
+    healthBar->SetValue(healthBar->value - 2 * GetEngine().GetClock().DeltaTime());
+  } else {
+    healthBar->SetValue(ratio);
   }
-  if (status.CurrentHealth <= 0) Dead();
+  healthBar->Object().SetActive(ratio != 1);
 }
 
 void EnemyController::GetHit(float damage, bool isCrit) {
@@ -263,6 +266,7 @@ void EnemyController::GetHit(float damage, bool isCrit) {
     damage *= 2;
   }
   status.CurrentHealth -= damage;
+  wasHit_ = true;
   EmitEvent("enemy_hit", {{"damage", static_cast<double>(damage)},
                           {"crit", isCrit},
                           {"health", static_cast<double>(status.CurrentHealth)}});
@@ -270,33 +274,12 @@ void EnemyController::GetHit(float damage, bool isCrit) {
 
 void EnemyController::GetFreeze(float timeFreeze) {
   PlaySound("snd_freeze", 0.7f);
-  if (freezeEffect) freezeEffect->Object().SetActive(true);
   status.IsFreezing = true;
   EmitEvent("enemy_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
-  FillFreezePicture();
-  Master::WaitAndDo(
-      timeFreeze,
-      [this] {
-        status.IsFreezing = false;
-        SetAnimationSpeed(1);
-        if (freezeEffect) freezeEffect->Object().SetActive(false);
-      },
-      SelfRef());
-}
-
-void EnemyController::FillFreezePicture() {
-  if (!freezeEffect) return;
-  const Ref<TextureWidget> picture = freezeEffect;
-  picture->fillAmount = 0;
-  TweenOptions options;
-  options.duration = kFreezeFillSeconds;
-  options.ease = Ease::Linear;
-  GetEngine().Tweens().Start(
-      picture->Object().SelfRef(),
-      [picture](float t) {
-        if (picture) picture->fillAmount = t;
-      },
-      options);
+  freeze_.Freeze(timeFreeze, [this] {
+    status.IsFreezing = false;
+    SetAnimationSpeed(1);
+  });
 }
 
 void EnemyController::Dead() {
@@ -329,22 +312,11 @@ void EnemyController::FadeAwayAndDestroy() {
 
 // Also logs the death, with the number of gold drops it left.
 void EnemyController::DropGoldController() {
-  const auto entries = SplitList(data.CoinDrop, ',');
-  int coins = 0;
-  if (!entries.empty()) {
-    const auto& chosen = entries[static_cast<std::size_t>(
-        GetEngine().GetRandom().Range(0, static_cast<int>(entries.size())))];
-    coins = ParseInt(chosen).value_or(0);
-  }
+  const int coins = RollGoldDrops(data.CoinDrop, GetEngine().GetRandom());
   EmitEvent("enemy_dead", {{"enemy", data.EnemyID},
                            {"lane", static_cast<std::int64_t>(status.CurrentLane)},
                            {"coins", static_cast<std::int64_t>(coins)}});
-  const GameplayController* gameplay = Master::Gameplay.Get();
-  const auto drop = coins > 0 ? Master::GetGameObjectInPrefabs("GoldDrop") : nullptr;
-  if (!drop || !gameplay || !gameplay->gameplayRoot) return;
-  for (int i = 0; i < coins; ++i) {
-    GetEngine().Instantiate(*drop, gameplay->gameplayRoot.Get())->SetPosition(Object().Position());
-  }
+  DropGold(coins, Object().Position());
 }
 
 void EnemyController::CollisionController(GameObject& other) {
@@ -359,16 +331,17 @@ void EnemyController::CollisionController(GameObject& other) {
 }
 
 void EnemyController::RemoveAllEffect() {
-  if (freezeEffect) freezeEffect->Object().SetActive(false);
+  freeze_.HidePicture();
 }
 
 void EnemyController::SetActionStatus(const std::string& actionType) {
+  const Action previous = action;
   action = {};
   action.Idle = actionType == "Idle";
   action.Walk = actionType == "Walk";
   action.Attack = actionType == "Attack";
   action.Dead = actionType == "Dead";
-  EmitEvent("enemy_state", {{"state", actionType}});
+  if (!(action == previous)) EmitEvent("enemy_state", {{"state", actionType}});
 }
 
 void EnemyController::SetAnimationSpeed(float speed) {
@@ -377,28 +350,11 @@ void EnemyController::SetAnimationSpeed(float speed) {
 
 void EnemyController::PlayAnimation(const std::string& animationClipName,
                                     std::function<void()> onAnimationComplete) {
-  if (!animator || animator->CurrentStateName() == animationClipName) return;
-  animator->Play(animationClipName);
-  Master::WaitAndDo(
-      0.01f,
-      [this, callback = std::move(onAnimationComplete)]() mutable {
-        DetectAnimationOnComplete(std::move(callback));
-      },
-      SelfRef());
+  animations_.Play(animationClipName, std::move(onAnimationComplete));
 }
 
 void EnemyController::DetectAnimationOnComplete(std::function<void()> onComplete) {
-  if (!animator) return;
-  if (animator->NormalizedTime() <= 1.0f) {
-    Master::WaitAndDo(
-        0,
-        [this, callback = std::move(onComplete)]() mutable {
-          DetectAnimationOnComplete(std::move(callback));
-        },
-        SelfRef());
-    return;
-  }
-  if (onComplete && !animator->IsInTransition()) onComplete();
+  animations_.WatchForCompletion(std::move(onComplete));
 }
 
 void EnemyController::EmitEvent(const char* event, EventLog::Fields fields) const {

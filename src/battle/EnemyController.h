@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/AnimationWatcher.h"
+#include "battle/EnemyFreeze.h"
 #include "data/EnemyDataController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -27,7 +29,9 @@ struct HitMessage {
 // Every zombie in a battle: walks left along its lane, stops and strikes when a unit stands in
 // reach in front of it, can be frozen, shows a health bar and critical hits, and dies (gold,
 // kill quest, leaving its lane, fading away) or escapes at the left edge. The kinds of zombie
-// derive from it and override a few of the virtual steps.
+// derive from it and override a few of the virtual steps. The freeze's picture and timer
+// (EnemyFreeze), the gold drop (EnemyGoldDrop) and the watch over its animations
+// (AnimationWatcher) live in helpers of their own.
 class EnemyController : public Component {
  public:
   struct Status {
@@ -46,6 +50,7 @@ class EnemyController : public Component {
     bool Walk = false;
     bool Attack = false;
     bool Dead = false;
+    bool operator==(const Action&) const = default;
   };
 
   std::string enemyID;
@@ -114,7 +119,11 @@ class EnemyController : public Component {
   void FirstSighting();
   void ThrowWeaponAfterDelay();
   void FadeAwayAndDestroy();
-  void FillFreezePicture();
+  void ShowHealth(float ratio);
+
+  AnimationWatcher animations_;
+  EnemyFreeze freeze_;
+  bool wasHit_ = false;  // a row without health dies of its first hit
 };
 
 }  // namespace lanehold

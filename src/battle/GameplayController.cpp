@@ -140,6 +140,7 @@ void GameplayController::CheckLevelComplete() {
   if (!IsBattleOver()) return;
   Master::isLevelComplete = true;
   Master::isGameStart = false;
+  if (Master::Level) Master::Level->StopSpawning();
   LogBattleOver();
   Master::WaitAndDo(
       kResultDelay, [this] { ShowResult(); }, SelfRef());

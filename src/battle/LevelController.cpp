@@ -45,6 +45,11 @@ void LevelController::StartInitEnenmy() {
   InitEnemy(0, 0);
 }
 
+void LevelController::StopSpawning() {
+  StopAllDelayedActions();
+  isCheckingEnemyExistToStartNewWave = false;
+}
+
 void LevelController::InitEnemy(int waveIndex, int sequenceIndexOfWave) {
   const auto& waves = currentLevelData.ListWaves;
   if (waveIndex >= static_cast<int>(waves.size())) return;

@@ -19,6 +19,8 @@ class LevelController : public Component {
   void StartInitEnenmy();
   void InitEnemy(int waveIndex, int sequenceIndexOfWave);
   void CheckEnemyExistAndStartNewWave(int waveIndex, int sequenceIndex);
+  // Drops the pending spawn or poll: once the battle is over no sequence or wave starts.
+  void StopSpawning();
 
   static constexpr float kWavePollSeconds = 0.5f;
   static constexpr float kSpawnDropBelowLane = 30;

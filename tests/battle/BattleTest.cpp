@@ -2,12 +2,18 @@
 // zombie's reach, strikes, hits and death.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "battle/EnemyController.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
 #include "core/Master.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/TextureWidget.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -18,9 +24,9 @@ constexpr const char* kTestEnemy = R"(<Template>
   <Object name="TestZombie" tag="Enemy" layer="Gameplay">
     <Component type="EnemyController" enemyID="%s"/>
     <Component type="Animator" controller="Enemy"/>
-    <Component type="BoxCollider" size="60 100" offset="0 50" isTrigger="true"/>
+    <Component type="BoxCollider" size="60 100" offset="0 50" isTrigger="true" category="Enemy"/>
     <Object name="Sprite"><Component type="SpriteRenderer" size="160 160" pivot="Bottom"/></Object>
-    <Object name="Weapon" tag="WeaponEnemy" x="-85" y="55"><Component type="BoxCollider" size="90 80" isTrigger="true"/></Object>
+    <Object name="Weapon" tag="WeaponEnemy" x="-85" y="55"><Component type="BoxCollider" size="90 80" isTrigger="true" category="WeaponEnemy"/></Object>
     <Object name="FreezeEffect"><Component type="TextureWidget" fillKind="Vertical"/></Object>
     <Object name="HealthBar">
       <Component type="Slider" foreground="Fill"/>
@@ -33,6 +39,8 @@ constexpr const char* kTestEnemies = R"(<EnemyDataCollection><Enemies>
   <Enemy><EnemyID>A</EnemyID><Health>100</Health><Damage>10</Damage><MoveSpeed>10</MoveSpeed>
     <AttackSpeed>80</AttackSpeed><Range>100</Range><CoinDrop>0</CoinDrop></Enemy>
   <Enemy><EnemyID>FAST</EnemyID><Health>100</Health><MoveSpeed>400</MoveSpeed><Range>40</Range><CoinDrop>1</CoinDrop></Enemy>
+  <Enemy><EnemyID>NOHEALTH</EnemyID><Health>0</Health><MoveSpeed>10</MoveSpeed><CoinDrop>0</CoinDrop></Enemy>
+  <Enemy><EnemyID>UNSET</EnemyID><MoveSpeed>10</MoveSpeed><CoinDrop>0</CoinDrop></Enemy>
 </Enemies></EnemyDataCollection>)";
 
 struct Sequence {
@@ -67,7 +75,7 @@ class BattleTest : public testing::Test {
  protected:
   void SetUp() override {
     engine_.WriteResource("Data/Characters/EnemyData.xml", kTestEnemies);
-    for (const char* id : {"A", "FAST"}) {
+    for (const char* id : {"A", "FAST", "NOHEALTH", "UNSET"}) {
       std::string text = kTestEnemy;
       text.replace(text.find("%s"), 2, id);
       engine_.WriteResource(std::string("Prefabs/Characters/Enemies/Enemy_") + id + ".prefab",
@@ -151,6 +159,32 @@ TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
   EXPECT_EQ(EnemyCount(), 1);
 }
 
+// The first zombie escapes within three seconds; what would come after it never does.
+struct SpawnStopCase {
+  const char* name;
+  std::vector<Wave> waves;
+};
+void PrintTo(const SpawnStopCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SpawnStopTest : public BattleTest, public testing::WithParamInterface<SpawnStopCase> {};
+
+TEST_P(SpawnStopTest, NoSequenceOrWaveStartsOnceTheBattleIsOver) {
+  Start(GetParam().waves);
+  Seconds(3);
+  ASSERT_TRUE(Master::isLevelComplete);
+  Seconds(10);
+  EXPECT_EQ(SpawnedSequences(), 1);
+  EXPECT_EQ(EnemyCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterAnEscape, SpawnStopTest,
+    testing::Values(SpawnStopCase{"NextSequence", {{{0.1f, {{"FAST", 1}}}, {4, {{"A", 2}}}}}},
+                    SpawnStopCase{"NextWave", {{{0.1f, {{"FAST", 1}}}}, {{1, {{"A", 2}}}}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(BattleTest, GoldGrowsByOneEvery1Point2SecondsOnlyWhileRunning) {
   Start({{{100, {{"A", 1}}}}});
   const int startGold = Master::Gameplay->gold;
@@ -214,6 +248,77 @@ TEST_F(BattleTest, AnAttackSpeedOf80GivesTheShortestPauseAndStrikesRepeat) {
   EXPECT_TRUE(enemy.isFirstAttack);
 }
 
+// A row whose health is 0 or missing: the zombie walks until its first hit kills it, and the
+// next wave then comes.
+class HealthlessZombieTest : public BattleTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HealthlessZombieTest, ItsFirstHitKillsIt) {
+  Start({{{0, {{GetParam(), 1}}}}, {{0, {{"A", 2}}}}});
+  Seconds(2);
+  auto& enemy = FirstEnemy();
+  EXPECT_TRUE(enemy.action.Walk);
+  EXPECT_EQ(SpawnedSequences(), 1);
+
+  enemy.GetHit(1, false);
+  Seconds(0.1);
+  EXPECT_TRUE(enemy.action.Dead);
+  Seconds(1);
+  EXPECT_EQ(SpawnedSequences(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HealthlessZombieTest, testing::Values("NOHEALTH", "UNSET"));
+
+// The states a zombie logged, in order.
+std::vector<std::string> LoggedStates(const std::string& events) {
+  std::vector<std::string> states;
+  std::istringstream lines(events);
+  const std::string key = R"("state": ")";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(R"("event": "enemy_state")") == std::string::npos) continue;
+    const auto start = line.find(key) + key.size();
+    states.push_back(line.substr(start, line.find('"', start) - start));
+  }
+  return states;
+}
+
+TEST_F(BattleTest, AZombieLogsItsStateOnlyWhenItChanges) {
+  const test::ScratchDir logFolder;
+  engine_->Events().Open(logFolder.Path() / "events.jsonl");
+  Start({{{0, {{"A", 1}}}}});
+  Seconds(2);  // ten walk checks
+  EXPECT_EQ(LoggedStates(test::ReadFile(logFolder.Path() / "events.jsonl")),
+            std::vector<std::string>{"Walk"});
+
+  PlaceUnit(1, FirstEnemy().Object().Position() - Vec2{0.2f, 0});
+  Seconds(3);  // strikes 0.2 s apart, idle in between
+  const auto states = LoggedStates(test::ReadFile(logFolder.Path() / "events.jsonl"));
+  ASSERT_GE(states.size(), 3u);
+  EXPECT_EQ(states[1], "Attack");
+  EXPECT_TRUE(std::adjacent_find(states.begin(), states.end()) == states.end())
+      << "a state repeated: " << testing::PrintToString(states);
+}
+
+TEST_F(BattleTest, AFrozenZombieStandsUntilItsFirstFreezeIsUp) {
+  Start({{{0, {{"A", 1}}}}});
+  Seconds(0.5);
+  auto& enemy = FirstEnemy();
+  auto& picture = *enemy.freezeEffect;
+  enemy.GetFreeze(1);
+  const Vec2 frozenAt = enemy.Object().Position();
+  Seconds(0.7);
+  EXPECT_TRUE(picture.Object().ActiveSelf());
+  EXPECT_FLOAT_EQ(picture.fillAmount, 1);  // filled in over 0.6 s
+  enemy.GetFreeze(2);                      // does not make the first one last longer
+  Seconds(0.25);
+  EXPECT_TRUE(enemy.status.IsFreezing);
+  EXPECT_EQ(enemy.Object().Position(), frozenAt);
+  Seconds(0.1);
+  EXPECT_FALSE(enemy.status.IsFreezing);
+  EXPECT_FALSE(picture.Object().ActiveSelf());
+  Seconds(0.3);
+  EXPECT_LT(enemy.Object().Position().x, frozenAt.x);
+}
+
 TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
   Start({{{0, {{"A", 1}}}}});
   Seconds(0.05);
@@ -227,6 +332,30 @@ TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
   Seconds(3);
   EXPECT_FALSE(body);  // the death animation played and the corpse faded away
   EXPECT_TRUE(Master::isLevelComplete);
+}
+
+// The shipped zombies, ten of them spawned on one spot of a lane: walking over one another they
+// give Box2D no pair to test, and the edge still takes the one that reaches it.
+TEST(ShippedZombieTest, ACrowdInOneLaneMakesNoContactsAndStillEscapes) {
+  test::TestEngine engine;
+  engine.WriteResource(
+      "Data/Levels/LevelData.xml",
+      LevelTable({{{0, std::vector<std::pair<std::string, int>>(10, {"01", 2})}}}));
+  engine.WriteResource("Scenes/Battlefield.scene",
+                       R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
+  engine.AddStartupObjects();
+  engine->AddScene("Battlefield");
+  engine.Frames(30);
+  GameObject& enemies = *Master::Gameplay->enemiesRoot;
+  ASSERT_EQ(enemies.ChildCount(), 10);
+  EXPECT_EQ(engine->GetPhysics().ContactCount(), 0);
+
+  GameObject& first = *enemies.Child(0);
+  first.SetLocalPosition({-300, first.LocalPosition().y});  // inside the edge
+  engine.Frames(1);
+
+  EXPECT_EQ(Master::Gameplay->zombiesEscaped, 1);
+  EXPECT_EQ(enemies.ChildCount(), 9);
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/DataError.h"
+#include "platform/data/XmlDocument.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -63,6 +66,14 @@ class PhysicsTest : public ::testing::Test {
     box.size = size;
     box.isTrigger = trigger;
     return object;
+  }
+  Ref<GameObject> Sorted(const std::string& name, Vec2 position, const std::string& category) {
+    const auto object = Box(name, position, {1, 1}, true);
+    object->GetComponent<BoxCollider>()->category = category;
+    return object;
+  }
+  void UseMatrix(const std::string& text) {
+    World().SetCollisionMatrix(CollisionMatrix::Parse(XmlDocument::Parse(text, "Physics.xml")));
   }
   Ref<GameObject> Circle(const std::string& name, Vec2 position, float radius) {
     const auto object = engine_->CreateObject(name);
@@ -287,6 +298,98 @@ TEST_F(PhysicsTest, DestroyingAnObjectOrItsColliderTakesItsBodyOutOfTheWorld) {
   Record(*Box("Newcomer", {0.5f, 0}, {3, 1}, true));
   Frames(1);
   EXPECT_THAT(log_, ElementsAre("Newcomer OnTriggerEnter A"));
+}
+
+// --- Collision matrix ---
+
+TEST_F(PhysicsTest, OnlyCategoriesThatMeetAreTestedAndQueriesStillFindEveryCollider) {
+  UseMatrix(R"(<Physics>
+    <Category name="Enemy" meets="Edge"/>
+    <Category name="Edge"/>
+    <Category name="Coin"/>
+  </Physics>)");
+  // All of them overlap: two zombies, the edge, a coin and one nobody classified.
+  for (const auto& object : {Sorted("Zombie", {0, 0}, "Enemy"), Sorted("Other", {0.1f, 0}, "Enemy"),
+                             Sorted("Edge", {0.2f, 0}, "Edge"), Sorted("Coin", {0.3f, 0}, "Coin"),
+                             Box("Plain", {0.4f, 0}, {1, 1}, true)}) {
+    Record(*object);
+  }
+
+  Frames(2);
+
+  EXPECT_THAT(log_, ::testing::UnorderedElementsAre(
+                        "Zombie OnTriggerEnter Edge", "Edge OnTriggerEnter Zombie",
+                        "Other OnTriggerEnter Edge", "Edge OnTriggerEnter Other"));
+  EXPECT_EQ(World().ContactCount(), 2);
+  EXPECT_THAT(Names(World().OverlapPoint({0.2f, 0})),
+              ElementsAre("Zombie", "Other", "Edge", "Coin", "Plain"));
+  EXPECT_EQ(Names(World().OverlapCircle({0, 0}, 0.1f)).size(), 5u);
+  EXPECT_EQ(World().Raycast({-5, 0}, {1, 0}, 10).size(), 5u);
+}
+
+TEST_F(PhysicsTest, AFallingBodyThatMeetsNothingPassesThroughEverything) {
+  UseMatrix(
+      R"(<Physics><Category name="Default" meets="Default"/><Category name="Coin"/></Physics>)");
+  const auto coin = Box("Coin", {0, 0}, {0.1f, 0.1f});
+  coin->GetComponent<BoxCollider>()->category = "Coin";
+  coin->AddComponent<RigidBody>();
+  Record(*coin);
+  Record(*Box("Floor", {0, -1}, {4, 0.5f}));
+  const auto solid = Box("Solid", {0, -3}, {4, 0.5f});
+  solid->AddComponent<RigidBody>().gravityScale = 0;  // a body that would stop a solid faller
+
+  Frames(60);
+
+  EXPECT_THAT(log_, IsEmpty());
+  EXPECT_NEAR(coin->Position().y, -Physics::kGravity / 2, 0.1f);
+  EXPECT_EQ(World().ContactCount(), 0);
+}
+
+TEST_F(PhysicsTest, AnUnknownCategoryIsReportedAndActsAsDefault) {
+  UseMatrix(
+      R"(<Physics><Category name="Default" meets="Default"/><Category name="Edge"/></Physics>)");
+  test::LogCapture log;
+  Record(*Sorted("Typo", {0, 0}, "Egde"));
+  Box("Plain", {0.5f, 0}, {1, 1}, true);
+
+  Frames(1);
+
+  EXPECT_TRUE(
+      log.Contains("collider on \"Typo\": expected a category of the physics settings "
+                   "(Default, Edge), found \"Egde\"; using Default"));
+  EXPECT_THAT(log_, ElementsAre("Typo OnTriggerEnter Plain"));
+}
+
+TEST_F(PhysicsTest, ANewMatrixAppliesToBodiesThatAlreadyExist) {
+  UseMatrix(R"(<Physics><Category name="Enemy"/></Physics>)");
+  Record(*Sorted("A", {0, 0}, "Enemy"));
+  Sorted("B", {0.5f, 0}, "Enemy");
+  Frames(2);
+  ASSERT_THAT(log_, IsEmpty());
+
+  UseMatrix(R"(<Physics><Category name="Enemy" meets="Enemy"/></Physics>)");
+  Frames(2);  // Box2D pairs refiltered bodies after a step, and reports them on the next
+
+  EXPECT_THAT(log_, ElementsAre("A OnTriggerEnter B"));
+}
+
+TEST_F(PhysicsTest, TheEngineReadsThePhysicsSettingsAndStopsAtAMalformedFile) {
+  engine_.WriteResource("Physics.xml", R"(<Physics><Category name="Enemy"/></Physics>)");
+  engine_.Restart();
+  Record(*Sorted("A", {0, 0}, "Enemy"));
+  Sorted("B", {0.5f, 0}, "Enemy");
+  Frames(1);
+  EXPECT_THAT(log_, IsEmpty());
+
+  engine_.WriteResource("Physics.xml", "<Physics>\n<Category name=\"A\" meets=\"B\"/>\n</Physics>");
+  try {
+    engine_.Restart();
+    FAIL() << "no DataError thrown";
+  } catch (const DataError& error) {
+    EXPECT_NE(std::string(error.what()).find("Physics.xml:2: expected categories of this file"),
+              std::string::npos)
+        << error.what();
+  }
 }
 
 // --- Queries ---

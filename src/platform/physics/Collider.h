@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/Vec2.h"
@@ -38,6 +39,10 @@ class Collider : public Component {
   Vec2 offset;
   // Triggers only report contacts ("OnTriggerEnter"); see Physics for solid pairs.
   bool isTrigger = false;
+  // The kind of body in the physics settings' collision matrix (see CollisionMatrix), which
+  // says what it meets in contacts. Set it before the collider's first physics step (a
+  // template does); a later change reports the contacts it begins a step later.
+  std::string category = "Default";
 
   // The shape for the object's current scale.
   virtual ColliderShape Shape() const = 0;
@@ -49,6 +54,7 @@ class Collider : public Component {
   static void DescribeColliderFields(FieldList<Self>& fields) {
     fields.Add("offset", &Collider::offset)
         .Add("isTrigger", &Collider::isTrigger)
+        .Add("category", &Collider::category)
         .Add("enabled", &Collider::enabledField_);
   }
   void Awake() override;

@@ -12,7 +12,9 @@
 namespace lanehold {
 
 class Collider;
+class CollisionMatrix;
 class GameObject;
+class PhysicsQueries;
 class PhysicsWorld;
 class RigidBody;
 
@@ -41,15 +43,17 @@ struct RaycastHit {
   float distance = 0;
 };
 
-// The engine's 2D physics world (Box2D behind it; one per engine).
+// The engine's 2D physics world (Box2D behind it; one per engine): PhysicsWorld keeps the bodies
+// and their contacts, PhysicsQueries answers the queries.
 //
 // Every object with a collider or a rigid body has one body. A body without a RigidBody is
 // placed at its object's world position and rotation on every step and never moves on its own;
 // a body with an enabled RigidBody falls and moves on its own, and its object follows it after
 // the step (moving such an object by hand teleports the body). Inactive objects have their
 // bodies switched off and disabled colliders give their body no shape; switching either back on
-// while it overlaps something reports a new begin-contact on the next step. Bodies of all layers
-// meet each other.
+// while it overlaps something reports a new begin-contact on the next step. Whatever their
+// layers, two colliders meet when the collision matrix says their categories do (see
+// CollisionMatrix); pairs that do not meet are never tested and exchange no contacts.
 //
 // Contacts: when two bodies begin to touch, after the step and never during it, every component
 // of both objects receives the message kTriggerEnterMessage with the other object as payload
@@ -60,8 +64,9 @@ struct RaycastHit {
 // message is delivered only while both objects still exist and the receiver is active.
 //
 // Queries see the objects as they are at the moment of the call and list each object once,
-// only active objects with enabled colliders on the masked layers. Boxes carry Box2D's skin of
-// 0.01 world units in contacts, but point, ray and circle queries test the exact shapes.
+// only active objects with enabled colliders on the masked layers, of every category. Boxes carry
+// Box2D's skin of 0.01 world units in contacts, but point, ray and circle queries test the exact
+// shapes.
 class Physics {
  public:
   static constexpr const char* kTriggerEnterMessage = "OnTriggerEnter";
@@ -94,6 +99,11 @@ class Physics {
 
   // Bodies in the world, switched off ones included.
   int BodyCount() const;
+  // Pairs of colliders Box2D keeps testing because their boxes overlap and their categories meet.
+  int ContactCount() const;
+
+  // Which categories meet; the engine sets the physics settings' matrix when it starts.
+  void SetCollisionMatrix(CollisionMatrix matrix);
 
   // Colliders and rigid bodies join on Awake and leave on OnDestroy.
   void AddCollider(Collider& collider);
@@ -103,6 +113,7 @@ class Physics {
 
  private:
   std::unique_ptr<PhysicsWorld> world_;
+  std::unique_ptr<PhysicsQueries> queries_;
 };
 
 }  // namespace lanehold

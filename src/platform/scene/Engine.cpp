@@ -6,6 +6,7 @@
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlRecord.h"
 #include "platform/save/CheatingDetector.h"
+#include "platform/physics/CollisionMatrix.h"
 #include "platform/scene/TemplateLoader.h"
 
 namespace lanehold {
@@ -37,6 +38,7 @@ Engine::Engine(EngineSettings settings)
       preferences_(dataDirectory_ / "preferences.xml"),
       engineHost_(std::make_shared<Component>()) {
   ResetClassState();
+  physics_.SetCollisionMatrix(CollisionMatrix::Load(resources_));
   preferences_.Load();
 }
 

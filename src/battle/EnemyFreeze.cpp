@@ -1,0 +1,47 @@
+#include "battle/EnemyFreeze.h"
+
+#include "core/Master.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Tween.h"
+#include "platform/widgets/TextureWidget.h"
+
+namespace lanehold {
+
+EnemyFreeze::EnemyFreeze(Ref<TextureWidget> picture, Ref<Component> host)
+    : picture_(std::move(picture)), host_(std::move(host)) {
+  HidePicture();
+}
+
+void EnemyFreeze::Freeze(float seconds, std::function<void()> onThaw) const {
+  if (picture_) picture_->Object().SetActive(true);
+  FillPicture();
+  if (!host_) return;
+  Master::WaitAndDo(
+      seconds,
+      [freeze = *this, thaw = std::move(onThaw)] {
+        freeze.HidePicture();
+        if (thaw) thaw();
+      },
+      host_);
+}
+
+void EnemyFreeze::HidePicture() const {
+  if (picture_) picture_->Object().SetActive(false);
+}
+
+void EnemyFreeze::FillPicture() const {
+  if (!picture_) return;
+  picture_->fillAmount = 0;
+  TweenOptions options;
+  options.duration = kFillSeconds;
+  options.ease = Ease::Linear;
+  picture_->GetEngine().Tweens().Start(
+      picture_->Object().SelfRef(),
+      [picture = picture_](float t) {
+        if (picture) picture->fillAmount = t;
+      },
+      options);
+}
+
+}  // namespace lanehold
