@@ -54,25 +54,6 @@ const std::string kAnimatedScene =
     "<Scene>\n<Object name=\"Zombie\">\n<Component type=\"SpriteRenderer\"/>\n"
     "<Component type=\"Animator\" controller=\"Enemy\"/>\n</Object>\n</Scene>\n";
 
-bool Names(const std::vector<std::string>& arguments, const std::string& option) {
-  return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
-}
-
-// --headless, a short run, the test's own save and overlay folders; an option the case gives
-// itself replaces the default one.
-std::vector<std::string> HeadlessArguments(const ScratchDir& data, const ScratchDir& overlay,
-                                           const std::vector<std::string>& extra) {
-  std::vector<std::string> arguments{"--headless"};
-  const auto add = [&](const std::string& option, const std::string& value) {
-    if (!Names(extra, option)) arguments.insert(arguments.end(), {option, value});
-  };
-  add("--max-seconds", "0.5");
-  add("--data-dir", data.Path().string());
-  add("--resources", overlay.Path().string());
-  arguments.insert(arguments.end(), extra.begin(), extra.end());
-  return arguments;
-}
-
 void Plant(const Planted& planted, const ScratchDir& data, const ScratchDir& overlay) {
   const ScratchDir& root = planted.where == Planted::Where::Saves ? data : overlay;
   if (planted.folder) {

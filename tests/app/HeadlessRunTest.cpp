@@ -33,9 +33,9 @@ TEST(HeadlessRunTest, AScriptTargetThatNeverShowsEndsTheRunWithItsLineAfterTenSe
   const ScratchDir overlay;
   const auto script =
       overlay.Write("waiting.script", "# the menu has no such button\nat 0.5 tap @NoSuchButton\n");
-  auto arguments = HeadlessArguments(data, overlay, {"--script", script.string()});
-  arguments[2] = "60";  // a run that ignored the limit would end here, with status 0
-  const auto run = RunGame(arguments);
+  // A run that ignored the limit would end after 60 s with status 0.
+  const auto run = RunGame(
+      HeadlessArguments(data, overlay, {"--script", script.string(), "--max-seconds", "60"}));
   EXPECT_EQ(run.exitStatus, 2) << run.output;
   EXPECT_NE(run.output.find("waiting.script:2: expected \"@NoSuchButton\" on screen, waited 10 s"),
             std::string::npos)

@@ -138,4 +138,19 @@ std::string ReadFile(const std::filesystem::path& path) {
   return content.str();
 }
 
+std::vector<std::string> HeadlessArguments(const ScratchDir& data, const ScratchDir& overlay,
+                                           const std::vector<std::string>& extra) {
+  std::vector<std::string> arguments{"--headless"};
+  const auto add = [&](const std::string& option, const std::string& value) {
+    if (std::ranges::find(extra, option) == extra.end()) {
+      arguments.insert(arguments.end(), {option, value});
+    }
+  };
+  add("--max-seconds", "0.5");
+  add("--data-dir", data.Path().string());
+  add("--resources", overlay.Path().string());
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  return arguments;
+}
+
 }  // namespace lanehold::test

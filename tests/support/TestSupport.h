@@ -75,6 +75,11 @@ class RunningGame {
 // Runs the game's binary with the arguments (no shell) and waits for it.
 ProgramRun RunGame(const std::vector<std::string>& arguments);
 
+// --headless, a half-second run, the test's own save and overlay folders, then `extra`; an
+// option that `extra` names replaces its default.
+std::vector<std::string> HeadlessArguments(const ScratchDir& data, const ScratchDir& overlay,
+                                           const std::vector<std::string>& extra = {});
+
 // The shipped resource folder, for tests that read the real tables and scenes.
 std::filesystem::path ShippedResources();
 
