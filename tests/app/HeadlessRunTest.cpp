@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "support/TableText.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
 namespace {
 
+using test::EnemyTableWith;
+using test::LevelTableWith;
 using test::RunGame;
 using test::ScratchDir;
 
@@ -25,10 +28,9 @@ TEST(HeadlessRunTest, RunsTheFirstSceneAndExitsCleanly) {
   EXPECT_TRUE(run.output.empty()) << run.output;
 }
 
-struct BadInput {
-  const char* name;
+struct BadInput : test::Named {
   const char* file;  // written into the overlay, empty for none
-  const char* content;
+  std::string content;
   std::vector<std::string> extra;
   const char* message;  // must appear in the output
 };
@@ -40,11 +42,8 @@ TEST_P(HeadlessBadInputTest, GivesOneMessageAndExitStatusTwo) {
   const ScratchDir data;
   const ScratchDir overlay;
   if (*c.file) overlay.Write(c.file, c.content);
-  const auto run = RunGame(HeadlessArguments(data, overlay, c.extra));
-  EXPECT_FALSE(run.killedBySignal) << run.output;
-  EXPECT_EQ(run.exitStatus, 2) << run.output;
-  EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  EXPECT_TRUE(
+      test::EndedWithOneMessage(RunGame(HeadlessArguments(data, overlay, c.extra)), c.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +80,58 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"LevelOutOfRange", "", "", {"--level", "99"}, "expected a level from 1 to"},
         BadInput{"UnknownOption", "", "", {"--fly"}, "--fly"},
         BadInput{"NegativeTime", "", "", {"--max-seconds", "-1"}, "--max-seconds"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
+
+// Tables whose values the battle cannot show or carry.
+constexpr const char* kLevels = "Data/Levels/LevelData.xml";
+constexpr const char* kEnemies = "Data/Characters/EnemyData.xml";
+
+INSTANTIATE_TEST_SUITE_P(
+    TableLimits, HeadlessBadInputTest,
+    testing::Values(
+        BadInput{"GoldAtTheEndOfAnInt",
+                 kLevels,
+                 LevelTableWith("<InitialGold>150<", "<InitialGold>2147483647<"),
+                 {"--level", "1"},
+                 "LevelData.xml:7: expected an integer from 0 to 99999 in <InitialGold>"},
+        BadInput{"TwentyThousandZombiesInOneSequence",
+                 kLevels,
+                 LevelTableWith("<Enemies>",
+                                "<Enemies>" + test::Repeated(test::kOneEnemyAtSequence, 20000)),
+                 {"--scene", "Play"},
+                 "LevelData.xml:10: expected from 0 to 200 <Enemy> elements in <Enemies>"},
+        BadInput{"HundredThousandBuildPositions",
+                 kLevels,
+                 LevelTableWith(">5</NumberOfPositions", ">100000</NumberOfPositions"),
+                 {"--scene", "Play"},
+                 "LevelData.xml:5: expected an integer from 1 to 10 in "
+                 "<NumberOfPositionsCanBuildUnitInLane>"},
+        BadInput{"NoLanes",
+                 kLevels,
+                 LevelTableWith("<NumberOfLanes>3<", "<NumberOfLanes>0<"),
+                 {"--scene", "Play"},
+                 "LevelData.xml:4: expected an integer from 1 to 5 in <NumberOfLanes>"},
+        BadInput{"MinusOneLane",
+                 kLevels,
+                 LevelTableWith("<NumberOfLanes>3<", "<NumberOfLanes>-1<"),
+                 {"--scene", "Play"},
+                 "LevelData.xml:4: expected an integer from 1 to 5 in <NumberOfLanes>"},
+        BadInput{"EmptyLevelTable",
+                 kLevels,
+                 "<LevelDataCollection>\n<Levels/>\n</LevelDataCollection>",
+                 {"--level", "1"},
+                 "LevelData.xml:2: expected from 1 to 40 <Level> elements in <Levels>, found 0"},
+        BadInput{"InfiniteWait",
+                 kLevels,
+                 LevelTableWith("<Time>2<", "<Time>INF<"),
+                 {"--scene", "Play"},
+                 "LevelData.xml:9: expected a number from 0 to 3600 in <Time>"},
+        BadInput{"EnemyWalkingBackwards",
+                 kEnemies,
+                 EnemyTableWith("<MoveSpeed>8<", "<MoveSpeed>-8<"),
+                 {"--scene", "Play"},
+                 "EnemyData.xml:7: expected a number from 0 to 500 in <MoveSpeed>"}),
+    test::CaseName());
 
 TEST(HeadlessRunTest, HelpListsTheOptionsAndExitsZero) {
   const auto run = RunGame({"--help"});

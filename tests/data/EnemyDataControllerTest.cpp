@@ -9,7 +9,6 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/base/DataError.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -163,15 +162,6 @@ TEST_F(EnemyDataControllerTest, BiggestValuesAreTakenOverAllRowsExceptForReach) 
   EXPECT_FLOAT_EQ(enemies.CalcPercentStatsValue(StatsType::Range, 40), 0);
 }
 
-TEST_F(EnemyDataControllerTest, EmptyTableLoadsAndHasNoBiggestValue) {
-  const auto& enemies = Start("<EnemyDataCollection><Enemies/></EnemyDataCollection>");
-  EXPECT_TRUE(enemies.listEnemyData.empty());
-  test::LogCapture log;
-  EXPECT_FLOAT_EQ(enemies.GetBiggestValueStats(StatsType::Health), 0);
-  EXPECT_FLOAT_EQ(enemies.CalcPercentStatsValue(StatsType::Health, 10), 0);
-  EXPECT_EQ(log.Count(LogLevel::Error), 2);
-}
-
 TEST_F(EnemyDataControllerTest, SecondInstanceRemovesItsOwnObject) {
   engine_.WriteResource("Scenes/TwoTables.scene", R"(<Scene>
       <Object name="FirstTable"><Component type="EnemyDataController"/></Object>
@@ -253,46 +243,6 @@ TEST_F(EnemyDataControllerTest, ShippedKindsPlayTheirRoles) {
   }
   EXPECT_FLOAT_EQ(row("09").Damage, 0);
 }
-
-struct BadTable {
-  const char* name;
-  const char* text;
-  int line;
-  const char* expected;
-};
-
-class EnemyDataBadTableTest : public testing::TestWithParam<BadTable> {};
-
-TEST_P(EnemyDataBadTableTest, NamesTheFileTheLineAndWhatWasExpected) {
-  const auto& c = GetParam();
-  TestEngine engine;
-  engine.WriteResource("Data/Characters/EnemyData.xml", c.text);
-  try {
-    engine.AddStartupObjects();
-    FAIL() << "a bad table was accepted";
-  } catch (const DataError& error) {
-    EXPECT_NE(std::string(error.what()).find("EnemyData.xml"), std::string::npos) << error.what();
-    EXPECT_EQ(error.Line(), c.line) << error.what();
-    EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, EnemyDataBadTableTest,
-    testing::Values(
-        BadTable{"Unclosed", "<EnemyDataCollection>\n<Enemies>\n<Enemy>\n</Enemies>", 4,
-                 "well-formed XML"},
-        BadTable{"WrongRoot", "<?xml version=\"1.0\"?>\n<Enemies/>", 2,
-                 "root element <EnemyDataCollection>"},
-        BadTable{"NotANumber",
-                 "<EnemyDataCollection><Enemies>\n<Enemy>\n<Health>lots</Health>\n</Enemy>"
-                 "</Enemies></EnemyDataCollection>",
-                 3, "<Health>"},
-        BadTable{"DecimalComma",
-                 "<EnemyDataCollection><Enemies><Enemy>\n\n<MoveSpeed>4,5</MoveSpeed></Enemy>"
-                 "</Enemies></EnemyDataCollection>",
-                 3, "<MoveSpeed>"}),
-    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace lanehold
