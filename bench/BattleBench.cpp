@@ -19,21 +19,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kLanes = 5;
 constexpr int kZombies = 150;
 
-// One wave of one sequence: 150 zombies of the first kind, spread over five lanes.
-std::string CrowdedLevel() {
-  std::string enemies;
-  for (int i = 0; i < kZombies; ++i) {
-    enemies +=
-        "<Enemy><EnemyID>01</EnemyID><Lane>" + std::to_string(1 + i % kLanes) + "</Lane></Enemy>";
-  }
-  return "<LevelDataCollection><Levels><Level><NumberOfLanes>5</NumberOfLanes>"
-         "<NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>"
-         "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold>"
-         "<Waves><Wave><Sequences><Sequence><Time>0</Time><Enemies>" +
-         enemies +
-         "</Enemies></Sequence></Sequences></Wave></Waves></Level></Levels></LevelDataCollection>";
-}
-
 // Spreads the zombies along their lanes and puts a unit in each lane, so that some of them
 // stand and strike while the others walk.
 void SpreadTheCrowd(Engine& engine) {
@@ -55,7 +40,7 @@ void SpreadTheCrowd(Engine& engine) {
 
 void BM_BattleFrameWithOneHundredFiftyZombies(benchmark::State& state) {
   const TempFolder folder;
-  folder.Write("Data/Levels/LevelData.xml", CrowdedLevel());
+  folder.Write("Data/Levels/LevelData.xml", CrowdedLevel(kZombies));
   folder.Write("Scenes/Battlefield.scene",
                R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
   Engine engine({.resourceRoots = {folder.Path(), LANEHOLD_GENERATED_DIR, LANEHOLD_RESOURCE_DIR},

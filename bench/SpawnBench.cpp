@@ -19,20 +19,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// One level whose only sequence, due at once, holds `zombies` of the first kind over five lanes.
-std::string OneSequenceLevel(int zombies) {
-  std::string enemies;
-  for (int i = 0; i < zombies; ++i) {
-    enemies += "<Enemy><EnemyID>01</EnemyID><Lane>" + std::to_string(1 + i % 5) + "</Lane></Enemy>";
-  }
-  return "<LevelDataCollection><Levels><Level><NumberOfLanes>5</NumberOfLanes>"
-         "<NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>"
-         "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold>"
-         "<Waves><Wave><Sequences><Sequence><Time>0</Time><Enemies>" +
-         enemies +
-         "</Enemies></Sequence></Sequences></Wave></Waves></Level></Levels></LevelDataCollection>";
-}
-
 double FrameSeconds(Engine& engine) {
   const auto start = std::chrono::steady_clock::now();
   engine.Frame(kFrame);
@@ -43,7 +29,7 @@ double FrameSeconds(Engine& engine) {
 void BM_FramesThatSpawnASequence(benchmark::State& state) {
   const int zombies = static_cast<int>(state.range(0));
   const TempFolder folder;
-  folder.Write("Data/Levels/LevelData.xml", OneSequenceLevel(zombies));
+  folder.Write("Data/Levels/LevelData.xml", CrowdedLevel(zombies));
   folder.Write("Scenes/Battlefield.scene",
                R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
   for (auto _ : state) {

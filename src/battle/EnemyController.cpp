@@ -4,7 +4,6 @@
 
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
-#include "core/AudioController.h"
 #include "core/Master.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextParsing.h"
@@ -34,10 +33,6 @@ constexpr float kWeaponShowTime = 0.2f;
 constexpr float kFreezeFillSeconds = 0.6f;
 constexpr float kDeathFadeSeconds = 1.0f;
 constexpr float kWalkAnimationSpeed = 0.8f;
-
-void PlaySound(const std::string& name, float volume) {
-  if (Master::Audio) Master::Audio->PlaySound(name, volume);
-}
 
 }  // namespace
 
@@ -269,7 +264,7 @@ void EnemyController::GetHit(float damage, bool isCrit) {
 }
 
 void EnemyController::GetFreeze(float timeFreeze) {
-  PlaySound("snd_freeze", 0.7f);
+  Master::PlaySound("snd_freeze", 0.7f);
   if (freezeEffect) freezeEffect->Object().SetActive(true);
   status.IsFreezing = true;
   EmitEvent("enemy_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
@@ -307,7 +302,7 @@ void EnemyController::Dead() {
   SetActionStatus("Dead");
   if (auto* body = Object().GetComponent<Collider>()) GetEngine().DestroyComponent(body->SelfRef());
   DropGoldController();
-  PlaySound("snd_zombieDead" + std::to_string(GetEngine().GetRandom().Range(1, 4)), -1);
+  Master::PlaySound("snd_zombieDead" + std::to_string(GetEngine().GetRandom().Range(1, 4)));
   if (Master::Lane) Master::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
   if (Master::Gameplay) Master::Gameplay->CheckLevelComplete();
   PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });

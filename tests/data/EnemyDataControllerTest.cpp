@@ -79,14 +79,10 @@ TEST_F(EnemyDataControllerTest, LookupTakesTheFirstRowOfAnIdAndMatchesExactly) {
   EXPECT_EQ(enemies.GetEnemyDataByID(""), nullptr);
 }
 
-struct LevelCase {
+struct LevelCase : test::Named {
   int level;
   float health, damage, moveSpeed, attackSpeed;
 };
-
-void PrintTo(const LevelCase& c, std::ostream* out) {
-  *out << "level " << c.level;
-}
 
 class EnemyScalingTest : public EnemyDataControllerTest,
                          public testing::WithParamInterface<LevelCase> {};
@@ -115,12 +111,10 @@ TEST_P(EnemyScalingTest, BattleCopyGrowsPerLevelKeepsReachAndCoinsAndDropsTheAbi
 // Table row: Health 100 (+5 %), Damage 10 (+1.5 %), MoveSpeed 8 (+0.07 %), AttackSpeed 30 (+0.1 %)
 // per level after the first, then 1.5 times, to a tenth.
 INSTANTIATE_TEST_SUITE_P(Levels, EnemyScalingTest,
-                         testing::Values(LevelCase{1, 150.0f, 15.0f, 12.0f, 45.0f},
-                                         LevelCase{3, 165.4f, 15.5f, 12.0f, 45.1f},
-                                         LevelCase{10, 232.7f, 17.2f, 12.1f, 45.4f}),
-                         [](const auto& param) {
-                           return "Level" + std::to_string(param.param.level);
-                         });
+                         testing::Values(LevelCase{"Level1", 1, 150.0f, 15.0f, 12.0f, 45.0f},
+                                         LevelCase{"Level3", 3, 165.4f, 15.5f, 12.0f, 45.1f},
+                                         LevelCase{"Level10", 10, 232.7f, 17.2f, 12.1f, 45.4f}),
+                         test::CaseName());
 
 TEST_F(EnemyDataControllerTest, KindWithoutARowGivesAnEmptyBattleCopyAndSaysWhich) {
   const auto& enemies = Start();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/DataError.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -16,8 +15,6 @@
 
 namespace lanehold {
 namespace {
-
-using ::testing::HasSubstr;
 
 // Walk: 4 frames at 10 per second (0.4 s a play), looping. Dead: 2 frames, once.
 constexpr const char* kZombieAnimation = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -89,8 +86,7 @@ TEST(AnimationFileTest, ReadsStatesInFileOrderWithTheirFrames) {
   EXPECT_EQ(controller.FindState("Attack"), nullptr);
 }
 
-struct BadFile {
-  const char* name;
+struct BadFile : test::Named {
   const char* body;  // inside <Animation>, from line 2
   int line;
   const char* expected;
@@ -100,14 +96,9 @@ class AnimationFileErrorTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(AnimationFileErrorTest, NamesTheFileTheLineAndWhatWasExpected) {
   const std::string text = std::string("<Animation>\n") + GetParam().body + "\n</Animation>\n";
-  try {
-    ParseAnimatorController(text, "Animations/Broken.anim");
-    FAIL() << "accepted";
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.File(), "Animations/Broken.anim");
-    EXPECT_EQ(error.Line(), GetParam().line);
-    EXPECT_THAT(error.what(), HasSubstr(GetParam().expected));
-  }
+  EXPECT_TRUE(
+      test::ThrowsDataError([&] { ParseAnimatorController(text, "Animations/Broken.anim"); },
+                            {"Animations/Broken.anim", GetParam().line, GetParam().expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,16 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected <State> in <Animation>, found <Frames>"},
         BadFile{"Unclosed", "<State name=\"Walk\" fps=\"5\">\n<Frame sprite=\"a\">\n</State>", 4,
                 "expected well-formed XML"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST(AnimationFileTest, AnotherRootElementIsRefused) {
-  try {
-    ParseAnimatorController("<Template/>", "x.anim");
-    FAIL() << "accepted";
-  } catch (const DataError& error) {
-    EXPECT_THAT(error.what(),
-                HasSubstr("x.anim:1: expected root element <Animation>, found <Template>"));
-  }
+  EXPECT_TRUE(test::ThrowsDataError(
+      [] { ParseAnimatorController("<Template/>", "x.anim"); },
+      {"x.anim", 1, "x.anim:1: expected root element <Animation>, found <Template>"}));
 }
 
 // --- Playing ---

@@ -221,16 +221,11 @@ TEST_F(PreferencesTest, RefusedRenameFailsTheSaveAndKeepsBothCopies) {
   EXPECT_EQ(preferences.GetInt("LastLevel"), 4);
 }
 
-struct DamagedCase {
-  const char* name;
+struct DamagedCase : test::Named {
   std::string content;
   // The line the report names; 0 when the whole file is at fault.
   int line;
 };
-
-void PrintTo(const DamagedCase& testCase, std::ostream* out) {
-  *out << testCase.name;
-}
 
 class DamagedFileTest : public PreferencesTest,
                         public ::testing::WithParamInterface<DamagedCase> {};
@@ -276,9 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"UnknownType", "<Preferences>\n<Bool key=\"isSoundOn\">1</Bool></Preferences>",
                     2},
         DamagedCase{"StrayText", "<Preferences>\n<Int key=\"A\">1</Int>\nhello</Preferences>", 2}),
-    [](const ::testing::TestParamInfo<DamagedCase>& param) {
-      return std::string(param.param.name);
-    });
+    test::CaseName());
 
 TEST_F(PreferencesTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
   scratch_.Write("lanehold/preferences.xml", "first");
@@ -292,15 +285,10 @@ TEST_F(PreferencesTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
   EXPECT_TRUE(log.Contains(File().string() + ".damaged.1"));
 }
 
-struct UnwritableCase {
-  const char* name;
+struct UnwritableCase : test::Named {
   // Puts something in the way of saving to the file below the scratch folder.
   void (*block)(const fs::path& file);
 };
-
-void PrintTo(const UnwritableCase& testCase, std::ostream* out) {
-  *out << testCase.name;
-}
 
 class UnwritableTargetTest : public PreferencesTest,
                              public ::testing::WithParamInterface<UnwritableCase> {};
@@ -331,9 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableTargetTest,
                                                           [](const fs::path& file) {
                                                             fs::create_directories(file / "inside");
                                                           }}),
-                         [](const ::testing::TestParamInfo<UnwritableCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace lanehold

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/DataError.h"
+#include "support/TestSupport.h"
 
 namespace lanehold {
 namespace {
@@ -257,8 +258,7 @@ TEST(XmlRecordTest, AcceptsSurroundingSpaceAndPlusSigns) {
   EXPECT_TRUE(ReadAllTypes("<Enabled>true</Enabled>").Enabled);
 }
 
-struct BadValueCase {
-  const char* name;
+struct BadValueCase : test::Named {
   const char* body;  // starts on line 3 of the document
   const char* message;
 };
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"RecordInList",
                      "<Path>\n<Point><X>1</X></Point>\n<Point><X>-</X></Point></Path>",
                      "values.xml:5: expected a number in <X>, found \"-\""}),
-    [](const testing::TestParamInfo<BadValueCase>& testCase) { return testCase.param.name; });
+    test::CaseName());
 
 TEST(XmlRecordTest, WrongRootIsADataError) {
   const XmlDocument document = XmlDocument::Parse("<Levels>\n</Levels>", "LevelData.xml");

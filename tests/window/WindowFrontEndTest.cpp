@@ -136,15 +136,10 @@ TEST(WindowProgramTest, AQuitRequestFromOutsideEndsItNormally) {
   EXPECT_TRUE(ReadImageFile(shot)) << run.output;
 }
 
-struct BadWindowRun {
-  const char* name;
+struct BadWindowRun : test::Named {
   std::vector<std::string> arguments;
   const char* message;
 };
-
-void PrintTo(const BadWindowRun& run, std::ostream* out) {
-  *out << run.name;
-}
 
 class WindowProgramBadInputTest : public testing::TestWithParam<BadWindowRun> {};
 
@@ -167,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadWindowRun{"ScreenshotIntoAMissingFolder",
                                  {"--screenshot", "SCRATCH/no/such/folder/shot.png"},
                                  "shot.png"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 // Removes an environment variable while it lives.
 class UnsetVariable {
