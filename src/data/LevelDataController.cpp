@@ -1,6 +1,7 @@
 #include "data/LevelDataController.h"
 
 #include <fstream>
+#include <utility>
 
 #include "core/Master.h"
 #include "platform/base/Log.h"
@@ -51,8 +52,9 @@ void LevelDataController::Awake() {
 void LevelDataController::LoadLevelData() {
   const XmlDocument document =
       LoadRequiredXml(GetEngine().Resources(), kResourcePath, "the level table");
-  levelDataCollection = ReadRecordDocument<LevelDataCollection>(document, kRootElement);
-  CheckEnemyLanes(document, levelDataCollection);
+  auto collection = ReadRecordDocument<LevelDataCollection>(document, kRootElement);
+  CheckEnemyLanes(document, collection);
+  levelDataCollection = std::move(collection);
   auto& levels = levelDataCollection.ListLevelData;
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i].LevelIndex = static_cast<int>(i) + 1;
   lastLevel = GetEngine().SecurePrefs().GetInt(kLastLevelKey, 0);
