@@ -112,8 +112,7 @@ TEST_F(TouchControllerTest, HoldingSendsTouchingEveryFrameAndTheReleaseOnlyTouch
       log_, ElementsAre("Unit:OnTouching", "Unit:OnTouchIn", "Unit:OnTouching", "Unit:OnTouchUp"));
 }
 
-struct BlockCase {
-  const char* label;
+struct BlockCase : test::Named {
   const char* blockerName;
   bool blockerShown;
   bool blockerInFront;  // on a dialog camera above the battle, not beside the card
@@ -152,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BlockCase{"OtherCase", "Blocktouch", true, false, false},
                     BlockCase{"HiddenBlocker", "BlockTouch", false, false, false},
                     BlockCase{"BlockerOnACameraInFront", "BlockTouch", true, true, true}),
-    [](const testing::TestParamInfo<BlockCase>& testCase) { return testCase.param.label; });
+    test::CaseName());
 
 TEST_F(TouchControllerTest, ListsAnObjectOnceAndOnlyThroughTheCamerasThatDrawItsLayer) {
   auto& unit = AddTarget(battle_, "Unit", {0, 0});
