@@ -7,7 +7,9 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "battle/EnemyController.h"
 #include "battle/EnemyGoldDrop.h"
 #include "battle/GameplayController.h"
 #include "core/GameCameras.h"
@@ -27,12 +29,16 @@ namespace {
 
 constexpr float kPixel = 1.0f / 360.0f;
 
-std::string LevelTable(bool withWaves) {
-  // A sequence that waits longer than any test keeps the battle running.
-  const std::string waves =
-      withWaves
-          ? "<Wave><Sequences><Sequence><Time>1000</Time><Enemies/></Sequence></Sequences></Wave>"
-          : "";
+// The battle's waves: one whose sequence waits longer than any test keeps the battle running.
+constexpr const char* kWaitingWave =
+    "<Wave><Sequences><Sequence><Time>1000</Time><Enemies/></Sequence></Sequences></Wave>";
+// A zombie of the shipped kind "01" (one or two coins) in lane 2 at once, then the long wait.
+constexpr const char* kZombieWave =
+    "<Wave><Sequences><Sequence><Time>0</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
+    "<Lane>2</Lane></Enemy></Enemies></Sequence><Sequence><Time>1000</Time><Enemies/>"
+    "</Sequence></Sequences></Wave>";
+
+std::string LevelTable(const std::string& waves) {
   return "<LevelDataCollection><Levels><Level><LevelIndex>1</LevelIndex>"
          "<NumberOfLanes>3</NumberOfLanes>"
          "<NumberOfPositionsCanBuildUnitInLane>7</NumberOfPositionsCanBuildUnitInLane>"
@@ -43,8 +49,8 @@ std::string LevelTable(bool withWaves) {
 
 class GoldDropTest : public testing::Test {
  protected:
-  void StartBattle(bool withWaves = true) {
-    engine_.WriteResource("Data/Levels/LevelData.xml", LevelTable(withWaves));
+  void StartBattle(const std::string& waves = kWaitingWave) {
+    engine_.WriteResource("Data/Levels/LevelData.xml", LevelTable(waves));
     ASSERT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
     engine_.AddStartupObjects();
     engine_->AddScene("Play");
@@ -145,6 +151,26 @@ TEST_F(GoldDropTest, EveryPushIsOneOfTheSixSidewaysValuesAndAWholeUpwardOne) {
   EXPECT_EQ(upwards, (std::set<float>{60, 61, 62, 63, 64, 65, 66, 67, 68, 69}));
 }
 
+TEST_F(GoldDropTest, AKilledZombieThrowsItsCoinsOntoTheHudFromWhereItFell) {
+  StartBattle(kZombieWave);
+  Seconds(2.5);  // the level title, then the spawn
+  GameObject& enemies = *Master::Gameplay->enemiesRoot;
+  ASSERT_EQ(enemies.ChildCount(), 1);
+  const Vec2 fellAt = enemies.Child(0)->Position();
+  enemies.Child(0)->SendMessage("GetHit", HitMessage{1000, false});
+  Seconds(0.5);  // the zombie's health check, then the coins' first frame
+
+  std::vector<GoldDrop*> coins;
+  for (const auto& child : Hud().Children()) {
+    if (auto* coin = child->GetComponent<GoldDrop>()) coins.push_back(coin);
+  }
+  ASSERT_TRUE(coins.size() == 1 || coins.size() == 2) << coins.size();
+  for (const GoldDrop* coin : coins) {
+    EXPECT_EQ(coin->Object().Name(), "GoldDrop");
+    EXPECT_FLOAT_EQ(coin->firstY, fellAt.y);
+  }
+}
+
 TEST_F(GoldDropTest, ACoinTappedWhileRisingFliesToTheCounterAndPaysAfterItsFlight) {
   StartBattle();
   GoldDrop& coin = Drop();
@@ -185,7 +211,7 @@ TEST_F(GoldDropTest, ACoinTappedTwicePaysOnce) {
 }
 
 TEST_F(GoldDropTest, ACoinCollectedAfterTheBattleEndedStillPays) {
-  StartBattle(false);  // no sequence: the battle ends at its first end test
+  StartBattle("");  // no sequence: the battle ends at its first end test
   GoldDrop& coin = Drop();
   Seconds(4);  // the level title, then the end test
   ASSERT_TRUE(Master::isLevelComplete);
