@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,6 +106,11 @@ struct PushCase {
   const char* label;
   Vec2 push;
 };
+
+// Cases print by their label, so the names ctest lists stay the same from build to build.
+void PrintTo(const PushCase& testCase, std::ostream* out) {
+  *out << testCase.label;
+}
 
 class GoldDropPushTest : public GoldDropTest, public testing::WithParamInterface<PushCase> {};
 
