@@ -70,7 +70,7 @@ void GoldDrop::OnTouchIn() {
   collecting_ = true;
   // The flight is a tween; gravity must not pull against it.
   RemoveBody();
-  if (Master::Audio) Master::Audio->PlaySound("snd_getGold", AudioController::kDefaultVolume);
+  Master::PlaySound("snd_getGold");
   const UIControllerGameplay* hud = Master::UIGameplay.Get();
   const Vec2 counter =
       hud && hud->totalGoldLabel ? hud->totalGoldLabel->Object().Position() : Object().Position();

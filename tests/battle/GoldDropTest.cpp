@@ -102,15 +102,9 @@ class GoldDropTest : public testing::Test {
   test::TestEngine engine_;
 };
 
-struct PushCase {
-  const char* label;
+struct PushCase : test::Named {
   Vec2 push;
 };
-
-// Cases print by their label, so the names ctest lists stay the same from build to build.
-void PrintTo(const PushCase& testCase, std::ostream* out) {
-  *out << testCase.label;
-}
 
 class GoldDropPushTest : public GoldDropTest, public testing::WithParamInterface<PushCase> {};
 
@@ -142,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pushes, GoldDropPushTest,
     testing::Values(PushCase{"LeftBy16", {-16, 0}}, PushCase{"RightBy20", {20, 0}},
                     PushCase{"ShortestThrow", {16, 60}}, PushCase{"LongestThrow", {-20, 69}}),
-    [](const testing::TestParamInfo<PushCase>& testCase) { return testCase.param.label; });
+    test::CaseName());
 
 TEST_F(GoldDropTest, EveryPushIsOneOfTheSixSidewaysValuesAndAWholeUpwardOne) {
   Random random(3);
