@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "art/UnitGear.h"
 #include "art/UnitRig.h"
 
@@ -33,10 +35,26 @@ std::vector<Element> Pistol(bool golden, bool flash, bool magOut) {
   return parts;
 }
 
+// Where a full magazine's middle sits once it is in the grip (pistol coordinates).
+constexpr Vec2 kMagHome{-1, 12};
+
+// A full magazine, the first cartridge shining at its top.
 std::vector<Element> Magazine(bool click) {
-  std::vector<Element> parts{Rect(-3, -6, 6, 10, 1.2, Outlined(Hex("#8a8e98"), 2)),
-                             Rect(-1.5, -5, 1.5, 6, 0.6, Filled(Hex("#f2c230")))};
-  if (click) parts.push_back(Path(Star({0, -9}, 6, 6, 2.2, 0), Outlined(Hex("#fff2a0"), 1.5)));
+  std::vector<Element> parts{
+      Rect(-3.5, -7, 7, 12, 1.5, Outlined(Shading(Hex("#8a8e98"), {-3, 0}, {4, 0}), 2)),
+      Rect(-2, -9, 4, 3, 1.2, Outlined(kBrass, 1.4))};
+  if (click) parts.push_back(Path(Star({6, -6}, 6, 6.5, 2.4, 0), Outlined(Hex("#fff2a0"), 1.5)));
+  return parts;
+}
+
+// The two empty magazines he dropped, lying at his feet while he reloads.
+std::vector<Element> SpentMagazines() {
+  std::vector<Element> parts;
+  for (const auto& [x, turn] : {std::pair{80.0, 80.0}, {92.0, 100.0}}) {
+    Element magazine = Rect(-3, -5, 6, 10, 1.2, Outlined(Hex("#6a6e78"), 2));
+    magazine.transform = Affine::Translate(x, kUnitGround - 3.5) * Affine::Rotate(turn);
+    parts.push_back(magazine);
+  }
   return parts;
 }
 
@@ -116,10 +134,13 @@ UnitSet GunnerSet(bool upgraded) {
            [](const Moment&) { return Beret(); });
   }
   AddPart(figure, Bone::FrontHand, layer::kHeld, [upgraded](const Moment& m) {
+    if (m.animation == Animation::Dead) return std::vector<Element>{};
     return InFist(Pistol(upgraded, HasProp(m, kNearFlash), HasProp(m, kMagsOut)));
   });
   AddPart(figure, Bone::BackHand, layer::kBackArm - 1, [upgraded](const Moment& m) {
-    if (HasProp(m, kFreshMag) || HasProp(m, kFarHolstered)) return std::vector<Element>{};
+    if (m.animation == Animation::Dead || HasProp(m, kFreshMag) || HasProp(m, kFarHolstered)) {
+      return std::vector<Element>{};
+    }
     return InFist(Pistol(upgraded, HasProp(m, kFarFlash), HasProp(m, kMagsOut)));
   });
   // The fresh magazine shows in front of the body that hides the far hand.
@@ -127,6 +148,15 @@ UnitSet GunnerSet(bool upgraded) {
     if (!HasProp(m, kFreshMag)) return std::vector<Element>{};
     return InFist(Magazine(HasProp(m, kClick)));
   });
+  set.ground = [upgraded](const Moment& m) {
+    if (m.animation == Animation::Reload && m.frame >= 1 && m.frame <= 4) return SpentMagazines();
+    if (m.animation != Animation::Dead) return std::vector<Element>{};
+    std::vector<Element> dropped =
+        Dropped(Pistol(upgraded, false, false), m.frame, {124, kUnitGround - 10});
+    Append(dropped, Dropped(Pistol(upgraded, false, false), std::max(0, m.frame - 1),
+                            {140, kUnitGround - 10}));
+    return dropped;
+  };
   return set;
 }
 
@@ -145,15 +175,17 @@ UnitPoses GunnerPoses() {
   // Both magazines drop, the far pistol goes to its holster, a fresh magazine goes into the
   // near pistol, the far pistol comes back out.
   poses.reload = {Stance(Aimed({40, 70, 0}, 70), Aimed({35, 75, 0}, 70), 0, -4, kMagsOut),
-                  Stance(Aimed({60, 60, 0}, 60), {10, 10, 0}, 2, 4, kFarHolstered),
-                  Stance(Aimed({60, 60, 0}, 60), {}, 4, 8, kFarHolstered | kFreshMag),
-                  Stance(Aimed({60, 60, 0}, 60), {}, 4, 8, kFarHolstered | kFreshMag | kClick),
-                  Stance(Aimed({60, 45, 0}, 30), {15, 20, 0}, 2, 2, kFarHolstered),
+                  Stance(Aimed({40, 70, 0}, 45), {10, 10, 0}, 2, 4, kFarHolstered),
+                  Stance({}, {}, 10, 8, kFarHolstered | kFreshMag),
+                  Stance({}, {}, 10, 8, kFarHolstered | kFreshMag | kClick),
+                  Stance(Aimed({55, 45, 0}, 30), {15, 20, 0}, 2, 2, kFarHolstered),
                   Stance(Aimed(nearAim, 4), Aimed({50, 40, 0}, 20), 2, 0)};
-  // In front of his belly the far hand pushes the magazine up into the near pistol's grip.
+  // The near pistol held up in front of his chest, the far hand pushes the magazine up into
+  // its grip: first just below it, then home.
   const Build build = UnitBuild();
-  HoldAt(build, poses.reload[2], {-1, 15}, {15, -8}, 35);
-  HoldAt(build, poses.reload[3], {-1, 12}, {15, -8}, 35);
+  for (Pose* pose : {&poses.reload[2], &poses.reload[3]})
+    HoldAt(build, *pose, kMagHome, {21, -7}, 30);
+  GripWith(build, poses.reload[2], kMagHome + Vec2{0, 4});
   poses.dead = FallOnBack();
   return poses;
 }

@@ -17,7 +17,7 @@ constexpr int kClick = 64;
 const Colour kOlive = Hex("#6a7a44");
 constexpr double kTubeY = -11;
 constexpr double kTubeBack = -30;
-constexpr double kTubeFront = 26;
+constexpr double kTubeFront = 32;
 
 // The tube along +x at height y; upgraded, wider and banded in gold.
 std::vector<Element> Tube(double y, bool upgraded) {
