@@ -57,8 +57,8 @@ struct UnitSet {
 struct Framing {
   double cardScale = 1.6;
   double cardCentre = 80;   // the frame's x at the middle of the card
-  Vec2 iconCentre{92, 68};  // the frame's point at the middle of the icon
-  double iconScale = 1.1;
+  Vec2 iconCentre{86, 70};  // the frame's point at the middle of the icon
+  double iconScale = 1.05;
 };
 
 struct UnitKind {
