@@ -9,6 +9,7 @@ namespace lanehold::art {
 inline constexpr int kRockFrames = 6;
 inline constexpr int kWaveFrames = 10;
 inline constexpr int kExplosionFrames = 12;
+inline constexpr int kBlastFrames = 4;
 
 Document GroundShadow();     // 90 x 24
 Document CriticalMarker();   // 80 x 80
@@ -20,5 +21,6 @@ Document HealthBarFill();    // 80 x 12, sits inside the groove
 Document FlyingRock(int frame);   // 48 x 48
 Document JammingWave(int frame);  // 120 x 120, loops from the last frame to the first
 Document Explosion(int frame);    // 220 x 220
+Document BomberBlast(int frame);  // 240 x 240, loops from the last frame to the first
 
 }  // namespace lanehold::art
