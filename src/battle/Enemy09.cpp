@@ -13,11 +13,6 @@ void Enemy09::OnAwake() {
   audioSource = Object().GetComponentRef<AudioSource>();
 }
 
-// The waves run for the jammer's whole life; they only show while it jams.
-void Enemy09::OnStart() {
-  if (weapon) PlayFrames(*weapon, kWaveFrames, nullptr, SelfRef());
-}
-
 // Silent once the battle is over or while the game is paused.
 void Enemy09::OnUpdate() {
   if (Master::isLevelComplete || GetEngine().GetClock().TimeScale() <= 0) StopSound();
@@ -34,6 +29,11 @@ void Enemy09::AttackController() {
 // Written on every check, so with two jammers the last one to check decides.
 void Enemy09::Jam(bool on) {
   if (weapon) weapon->SetActive(on);
+  // The waves loop for the rest of its life from the first time they show; hidden, they hold.
+  if (on && weapon && !wavesStarted_) {
+    PlayFrames(*weapon, kWaveFrames, nullptr, SelfRef());
+    wavesStarted_ = true;
+  }
   if (Master::Gameplay) Master::Gameplay->isBlockUnitSelectByEnemy = on;
   if (!on) {
     StopSound();

@@ -22,7 +22,6 @@ class Enemy09 : public EnemyController {
 
  protected:
   void OnAwake() override;
-  void OnStart() override;
   void OnUpdate() override;
   void AttackController() override;
   void Dead() override;
@@ -32,6 +31,7 @@ class Enemy09 : public EnemyController {
   void StopSound();
 
   bool jamming_ = false;  // as last logged
+  bool wavesStarted_ = false;
 };
 
 }  // namespace lanehold
