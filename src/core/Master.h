@@ -23,6 +23,7 @@ class GameplayController;
 class LaneController;
 class LevelController;
 class LevelDataController;
+class QuestProgress;
 class TouchController;
 class UIController;
 class UIControllerGameplay;
@@ -50,6 +51,8 @@ class Master : public Component {
   static inline Ref<EffectController> Effect;
   static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<LevelDataController> LevelData;
+  // The quest table; empty until one is loaded, and then quest reports are skipped.
+  static inline Ref<QuestProgress> QuestData;
   static inline Ref<UIController> UI;
   static inline Ref<UIControllerGameplay> UIGameplay;
   static inline Ref<UIControllerMenu> UIMenu;

@@ -35,6 +35,8 @@ Samples ZombieDead2();
 Samples ZombieDead3();
 Samples RockThrow();
 Samples CountdownBomb();
+// Loops seamlessly.
+Samples JammerHum();
 
 // Weapons, in unit order 1..8.
 Samples Pistol(bool upgraded);
