@@ -212,7 +212,8 @@ void EnemyController::ThrowWeaponAfterDelay() {
   Master::WaitAndDo(
       kWeaponShowDelay,
       [this] {
-        if (!weapon) return;
+        // A zombie killed during its wind-up does not strike.
+        if (!weapon || stopAllAction) return;
         weapon->SetActive(true);
         Master::WaitAndDo(
             kWeaponShowTime,
