@@ -5,8 +5,8 @@
 #include "platform/base/DataError.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlRecord.h"
-#include "platform/save/CheatingDetector.h"
 #include "platform/physics/CollisionMatrix.h"
+#include "platform/save/CheatingDetector.h"
 #include "platform/scene/TemplateLoader.h"
 
 namespace lanehold {
@@ -160,9 +160,10 @@ Ref<GameObject> Engine::Find(std::string_view name) const {
   return found ? found->SelfRef() : Ref<GameObject>();
 }
 
-void Engine::Quit() {
+void Engine::Quit(int exitStatus) {
   if (!quitRequested_) events_.Emit("quit");
   quitRequested_ = true;
+  exitStatus_ = std::max(exitStatus_, exitStatus);
 }
 
 void Engine::LoadScene(std::string name) {
