@@ -157,6 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "--max-seconds: expected a number of seconds from 0 to 604800 (a week)"},
         BadInput{"EndlessTime", {}, {"--max-seconds", "inf"}, "from 0 to 604800 (a week)"},
         BadInput{"TimeBeyondAWeek", {}, {"--max-seconds", "1e30"}, "from 0 to 604800 (a week)"},
+        BadInput{"WallClockNotADateAndTime",
+                 {},
+                 {"--wall-clock", "2030-02-30 12:00:00"},
+                 "--wall-clock: expected a local date and time as \"yyyy-MM-dd HH:mm:ss\", "
+                 "found \"2030-02-30 12:00:00\""},
         BadInput{"EmptySaveFolder",
                  {},
                  {"--data-dir", ""},

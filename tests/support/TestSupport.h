@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,21 @@ ProgramRun RunGame(const std::vector<std::string>& arguments);
 std::vector<std::string> HeadlessArguments(const ScratchDir& data, const ScratchDir& overlay,
                                            const std::vector<std::string>& extra = {});
 
+// Stores values in the save folder's preferences the way the game keeps its counters
+// (tamper-evident), beside what is there already.
+void SaveProtectedValues(const std::filesystem::path& dataDirectory,
+                         const std::map<std::string, int>& ints,
+                         const std::map<std::string, std::string>& strings = {});
+// A counter of the save folder's preferences as the next start of the game reads it.
+int SavedProtectedInt(const std::filesystem::path& dataDirectory, const std::string& key,
+                      int fallback = -1);
+std::string SavedProtectedString(const std::filesystem::path& dataDirectory,
+                                 const std::string& key);
+
 // The shipped resource folder, for tests that read the real tables and scenes.
 std::filesystem::path ShippedResources();
+// The text of the shipped build settings with one setting's value replaced, for an overlay.
+std::string ShippedSettingsWith(const std::string& setting, const std::string& value);
 
 // An engine over an overlay folder of the test's own (searched first) and the shipped
 // resources, saving into a scratch data folder. `Restart` makes a new engine on the same
