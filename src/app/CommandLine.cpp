@@ -52,7 +52,8 @@ CLI::Validator LocalDateTime() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
         if (ParseLocalDateTime(text)) return {};
-        return "expected a local date and time as \"yyyy-MM-dd HH:mm:ss\", " + Found(text);
+        return "expected a local date and time as \"yyyy-MM-dd HH:mm:ss\" from " +
+               std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) + ", " + Found(text);
       },
       "\"DATE TIME\"");
 }

@@ -160,8 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"WallClockNotADateAndTime",
                  {},
                  {"--wall-clock", "2030-02-30 12:00:00"},
-                 "--wall-clock: expected a local date and time as \"yyyy-MM-dd HH:mm:ss\", "
-                 "found \"2030-02-30 12:00:00\""},
+                 "--wall-clock: expected a local date and time as \"yyyy-MM-dd HH:mm:ss\" from "
+                 "1970 to 2200, found \"2030-02-30 12:00:00\""},
+        BadInput{"WallClockBeyondTheClocksSpan",
+                 {},
+                 {"--wall-clock", "9999-12-31 23:59:59"},
+                 "--wall-clock: expected a local date and time as \"yyyy-MM-dd HH:mm:ss\" from "
+                 "1970 to 2200"},
         BadInput{"EmptySaveFolder",
                  {},
                  {"--data-dir", ""},

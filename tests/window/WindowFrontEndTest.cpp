@@ -72,8 +72,7 @@ TEST_F(FrontEndTest, FramesTakeTheirTimeFromTheApplicationsMonotonicClock) {
   // Half-second steps, one of them backwards: that frame takes no time.
   const std::vector<double> readings{100, 100.5, 101, 99, 99.5, 100, 100.5};
   std::size_t next = 0;
-  engine_->App().SetMonotonicClock(
-      [&] { return readings[std::min(next++, readings.size() - 1)]; });
+  engine_->App().SetMonotonicClock([&] { return readings[std::min(next++, readings.size() - 1)]; });
   WindowFrontEnd frontEnd(engine_.Get(), Options(), CountingFrames(6));
   EXPECT_EQ(frontEnd.Run(), 0);
   EXPECT_DOUBLE_EQ(engine_->GetClock().RealTime(), 2.5);
