@@ -30,9 +30,9 @@ struct WindowOptions {
 // The game in a window: every frame takes the window's events as the frame's input, runs the
 // engine for the real time since the last frame (on the application's monotonic clock), draws
 // the scene and shows it. The window losing focus or being minimised is reported to the
-// application as going to the background. Ends when the
-// window is closed, the game quits (SIGTERM and SIGINT quit it) or the time is up; the
-// engine's objects stay for their owner to destroy as usual.
+// application as going to the background. Ends when the window is closed, the game quits
+// (SIGTERM and SIGINT quit it) or the time is up; the engine's objects stay for their owner to
+// destroy as usual.
 class WindowFrontEnd {
  public:
   using SceneDrawing = std::function<RenderList(Engine&)>;
