@@ -22,6 +22,7 @@ namespace {
   Master::EnemyData = {};
   Master::LevelData = {};
   Master::QuestData = {};
+  Master::Stats = {};
   Master::UI = {};
   Master::UIGameplay = {};
   Master::UIMenu = {};

@@ -24,6 +24,7 @@ class LaneController;
 class LevelController;
 class LevelDataController;
 class QuestProgress;
+class StatsController;
 class TouchController;
 class UIController;
 class UIControllerGameplay;
@@ -53,6 +54,7 @@ class Master : public Component {
   static inline Ref<LevelDataController> LevelData;
   // The quest table; empty until one is loaded, and then quest reports are skipped.
   static inline Ref<QuestProgress> QuestData;
+  static inline Ref<StatsController> Stats;
   static inline Ref<UIController> UI;
   static inline Ref<UIControllerGameplay> UIGameplay;
   static inline Ref<UIControllerMenu> UIMenu;

@@ -26,7 +26,7 @@ Document FlyingRock(int frame);   // 48 x 48
 Document JammingWave(int frame);  // 120 x 120, loops from the last frame to the first
 // The explosion's frames as shapes on a 220 x 220 canvas, centred near (110, 118).
 std::vector<Element> ExplosionShapes(int frame);
-Document Explosion(int frame);  // 220 x 220
+Document Explosion(int frame);    // 220 x 220
 Document BomberBlast(int frame);  // 240 x 240, loops from the last frame to the first
 
 }  // namespace lanehold::art
