@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Master.h"
+#include "platform/data/ResourceStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/TextureWidget.h"
@@ -259,6 +260,30 @@ TEST_F(FrameAnimationTest, UnnumberedImagesAreLeftOutAndReportedOncePerFolder) {
   EXPECT_TRUE(log.Contains("\"Textures/Test/Frames\"") && log.Contains("\"glow\""));
   EXPECT_EQ(completions_.size(), 2u);
 }
+
+struct SkillFolder : test::Named {
+  const char* folder;
+  int frames;  // the last frame its animations play, plus one
+};
+
+class SkillFramesTest : public testing::TestWithParam<SkillFolder> {};
+
+// The skills play frame ranges of the generator's folders, by position in numeric order.
+TEST_P(SkillFramesTest, GeneratedFolderHoldsEveryFramePlayedInNumericOrder) {
+  ResourceStore generated({LANEHOLD_GENERATED_DIR});
+  const auto frames = NumberedFrames(generated, GetParam().folder);
+  ASSERT_EQ(static_cast<int>(frames->size()), GetParam().frames);
+  for (int i = 0; i < GetParam().frames; ++i) {
+    EXPECT_EQ((*frames)[static_cast<std::size_t>(i)],
+              std::string(GetParam().folder) + "/" + std::to_string(i));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skills, SkillFramesTest,
+    testing::Values(SkillFolder{"BlastCharge", "Textures/Skills/Skill_01/SkillAnimation", 33},
+                    SkillFolder{"Rocket", "Textures/Skills/Skill_03/SkillAnimation", 17}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace lanehold
