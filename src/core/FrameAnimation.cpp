@@ -121,7 +121,6 @@ void Master::PlayAnimation(AnimationImage imageComponent, std::string_view pathT
   // With nothing to draw on, the first step would end the run silently.
   if (!image) return;
   AnimationRun run;
-  run.isSprite = std::holds_alternative<Ref<SpriteRenderer>>(imageComponent);
   run.listTextures = NumberedFrames(image->GetEngine().Resources(), pathToTuxturesAnimation);
   run.imageComponent = std::move(imageComponent);
   run.startIndex = startIndex;

@@ -23,8 +23,8 @@ using AnimationImage = std::variant<Ref<SpriteRenderer>, Ref<TextureWidget>>;
 
 // What a frame animation carries from one step to the next (Master::PlayAnimation starts one).
 struct AnimationRun {
+  // Which of the two it is tells whether the frames are sprites or textures.
   AnimationImage imageComponent;
-  bool isSprite = true;
   // The frames in play order; indices below are positions in it, not the numbers in the names.
   std::shared_ptr<const std::vector<std::string>> listTextures;
   int startIndex = -1;  // first frame of the range; negative plays the whole list
