@@ -290,8 +290,10 @@ TEST_F(SkillUnlockDialogTest, WithoutAnInPlayScreenTheActionRunsAndTheLogSaysSo)
   EXPECT_TRUE(log.Contains("02-03-") && log.Contains("\"NewSkillUnlockDialog\""));
 }
 
-TEST_F(SkillUnlockDialogTest, WithoutTheDialogsTemplateTheActionRunsAndTheLogSaysSo) {
+// The dialog manager cannot open a dialog without its root (or its template).
+TEST_F(SkillUnlockDialogTest, WhenTheDialogCannotOpenTheActionRunsAndTheLogSaysSo) {
   auto& skills = StartWithScreen();
+  engine_->DestroyImmediate(UIController::Dialog::root);
   test::LogCapture log;
   skills.CheckSkillUnlock([&] { ++runs_; });
   EXPECT_EQ(runs_, 1);
