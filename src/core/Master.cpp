@@ -20,6 +20,7 @@ namespace {
   Master::instance = {};
   Master::Audio = {};
   Master::EnemyData = {};
+  Master::SkillData = {};
   Master::LevelData = {};
   Master::QuestData = {};
   Master::Stats = {};

@@ -8,6 +8,7 @@
 
 #include "core/AudioController.h"
 #include "core/Constants.h"
+#include "core/FrameAnimation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -25,6 +26,7 @@ class LevelController;
 class LevelDataController;
 class QuestProgress;
 class StatsController;
+class SkillDataController;
 class TouchController;
 class UIController;
 class UIControllerGameplay;
@@ -51,6 +53,7 @@ class Master : public Component {
   static inline Ref<TouchController> Touch;
   static inline Ref<EffectController> Effect;
   static inline Ref<EnemyDataController> EnemyData;
+  static inline Ref<SkillDataController> SkillData;
   static inline Ref<LevelDataController> LevelData;
   // The quest table; empty until one is loaded, and then quest reports are skipped.
   static inline Ref<QuestProgress> QuestData;
@@ -104,6 +107,19 @@ class Master : public Component {
   // Compounds `increasePercent` % `times` times, then takes one and a half times the result to
   // one decimal place (ties to even), in single precision.
   static float IncreaseValues(float value, int times, float increasePercent);
+
+  // Frame animation (FrameAnimation.cpp). Shows the numbered images of the folder one after
+  // another on the image, a step every `delay` seconds of game time: frames `startIndex` to
+  // `endIndex` (positions in the sorted folder), or the whole folder for a negative `startIndex`;
+  // once, then `onComplete` a step after the last frame, or in a loop. A live host first stops
+  // every delayed action it hosts (an earlier run included). The run hosts its steps on `host`, or
+  // the hub when none is given, and ends silently with the host or the image.
+  static void PlayAnimation(AnimationImage imageComponent, std::string_view pathToTuxturesAnimation,
+                            int startIndex, int endIndex, float delay, bool isLoop,
+                            std::function<void()> onComplete,
+                            std::optional<Ref<Component>> host = std::nullopt);
+  // Schedules the run's next step, `delay` after its last one (after now for its first).
+  static void doPlayAnimation(AnimationRun run);
 
   // Plays a one-shot sound through the registered audio controller; nothing without one.
   static void PlaySound(std::string_view name, float volume = AudioController::kDefaultVolume);

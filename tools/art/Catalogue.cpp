@@ -43,14 +43,6 @@ void AddEnemy(std::vector<Picture>& pictures, std::shared_ptr<const Kind> kind) 
   pictures.push_back({folder + "Card_Lock", [kind] { return LockedCard(*kind); }});
 }
 
-void AddSequence(std::vector<Picture>& pictures, const std::string& folder, int frames,
-                 Document (*draw)(int)) {
-  for (int frame = 0; frame < frames; ++frame) {
-    pictures.push_back(
-        {folder + "/" + std::to_string(frame), [draw, frame] { return draw(frame); }});
-  }
-}
-
 void AddEffects(std::vector<Picture>& pictures) {
   const std::string enemies = "Textures/Characters/Enemies/";
   AddSequence(pictures, enemies + "Enemy_05/Attack/Rocks", kRockFrames, FlyingRock);
@@ -67,8 +59,17 @@ void AddEffects(std::vector<Picture>& pictures) {
 
 }  // namespace
 
+void AddSequence(std::vector<Picture>& pictures, const std::string& folder, int frames,
+                 Document (*draw)(int)) {
+  for (int frame = 0; frame < frames; ++frame) {
+    pictures.push_back(
+        {folder + "/" + std::to_string(frame), [draw, frame] { return draw(frame); }});
+  }
+}
+
 std::vector<Picture> Catalogue() {
   std::vector<Picture> pictures;
+  AddSkillPictures(pictures);
   for (Kind& kind : AllKinds()) AddEnemy(pictures, std::make_shared<const Kind>(std::move(kind)));
   pictures.push_back({"Textures/Characters/Enemies/Card_Lock_10", MysteryCard});
   AddEffects(pictures);

@@ -10,6 +10,8 @@ namespace lanehold {
 namespace {
 
 const std::initializer_list<std::string_view> kTextExtensions = {".xml", ".txt"};
+// The pictures the renderer draws, vector first.
+const std::initializer_list<std::string_view> kImageExtensions = {".svg", ".png"};
 
 }  // namespace
 
@@ -55,6 +57,14 @@ std::vector<std::string> ResourceStore::List(
     }
   }
   return {names.begin(), names.end()};
+}
+
+std::optional<std::filesystem::path> ResourceStore::FindImage(std::string_view path) const {
+  return Find(path, kImageExtensions);
+}
+
+std::vector<std::string> ResourceStore::ListImages(std::string_view folder) const {
+  return List(folder, kImageExtensions);
 }
 
 std::shared_ptr<const std::string> ResourceStore::LoadText(std::string_view path) {

@@ -29,6 +29,9 @@ class ResourceStore {
   // (an earlier root's file hides a later one of the same name), sorted by name.
   std::vector<std::string> List(std::string_view folder,
                                 std::initializer_list<std::string_view> extensions) const;
+  // The file of an image (".svg", then ".png"), and the images of a folder as List gives them.
+  std::optional<std::filesystem::path> FindImage(std::string_view path) const;
+  std::vector<std::string> ListImages(std::string_view folder) const;
 
   // A text asset (.xml or .txt), cached; nothing when there is none.
   std::shared_ptr<const std::string> LoadText(std::string_view path);
@@ -47,12 +50,22 @@ class ResourceStore {
       std::string_view kind, std::string_view path,
       std::initializer_list<std::string_view> extensions,
       const std::function<std::shared_ptr<const T>(const std::filesystem::path&)>& load) {
+    return MakeCached<T>(kind, path, [&]() -> std::shared_ptr<const T> {
+      const auto file = Find(path, extensions);
+      return file ? load(*file) : nullptr;
+    });
+  }
+
+  // An asset made by `make` for the path, cached under (kind, path): for what is not one file,
+  // such as the frames of a folder. `make` may throw; nothing is cached then.
+  template <class T>
+  std::shared_ptr<const T> MakeCached(std::string_view kind, std::string_view path,
+                                      const std::function<std::shared_ptr<const T>()>& make) {
     const std::string key = std::string(kind) + ":" + std::string(path);
     if (const auto cached = cache_.find(key); cached != cache_.end()) {
       return std::any_cast<std::shared_ptr<const T>>(cached->second);
     }
-    const auto file = Find(path, extensions);
-    std::shared_ptr<const T> asset = file ? load(*file) : nullptr;
+    std::shared_ptr<const T> asset = make();
     cache_.emplace(key, asset);
     return asset;
   }

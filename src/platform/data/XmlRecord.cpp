@@ -111,9 +111,11 @@ void XmlRecordReader::FailRule(const char* element, pugi::xml_node child,
 
 void XmlRecordReader::FailCount(const char* wrapper, const char* item, pugi::xml_node list,
                                 std::size_t found, const Count& count) const {
-  const std::string expected = "expected from " + std::to_string(count.min) + " to " +
-                               std::to_string(count.max) + " <" + item + "> elements in <" +
-                               wrapper + ">, found ";
+  const std::string howMany = count.min == count.max ? std::to_string(count.min)
+                                                     : "from " + std::to_string(count.min) +
+                                                           " to " + std::to_string(count.max);
+  const std::string expected =
+      "expected " + howMany + " <" + item + "> elements in <" + wrapper + ">, found ";
   if (list) document_.Fail(list, expected + std::to_string(found));
   document_.Fail(node_, expected + "no <" + wrapper + "> in <" + node_.name() + ">");
 }

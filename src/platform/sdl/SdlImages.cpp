@@ -72,7 +72,7 @@ const SdlImages::Source* SdlImages::Find(const std::string& path) {
 }
 
 std::optional<SdlImages::Source> SdlImages::Load(const std::string& path) {
-  const auto file = resources_.Find(path, {".svg", ".png"});
+  const auto file = resources_.FindImage(path);
   if (!file) {
     Log::Warning("image \"" + path + "\" not found (no .svg or .png in the resource folders)");
     return std::nullopt;

@@ -16,7 +16,9 @@ namespace {
 
 // Numbered frame folders hold exactly 0 .. count-1 (the game sorts them by number).
 TEST_F(EveryPicture, FrameFoldersAreNumberedFromZeroWithoutGaps) {
-  std::map<std::string, int> expected{{"Textures/Characters/Enemies/Enemy_05/Attack/Rocks", 6},
+  std::map<std::string, int> expected{{"Textures/Skills/Skill_01/SkillAnimation", 33},
+                                      {"Textures/Skills/Skill_03/SkillAnimation", 17},
+                                      {"Textures/Characters/Enemies/Enemy_05/Attack/Rocks", 6},
                                       {"Textures/Characters/Enemies/Enemy_09/Wifi", 10},
                                       {"Textures/Characters/Enemies/Enemy_06/Blast", 4},
                                       {"Textures/Effects/Explosion", 12},
@@ -62,6 +64,18 @@ TEST_F(EveryPicture, FrameFoldersAreNumberedFromZeroWithoutGaps) {
 
 TEST_F(EveryPicture, NamedPicturesAreWhereTheGameLooks) {
   const std::map<std::string, std::pair<double, double>> sizes{
+      {"Textures/Skills/Skill_01/Skill_01_Icon", {100, 100}},
+      {"Textures/Skills/Skill_02/Skill_02_Icon", {100, 100}},
+      {"Textures/Skills/Skill_03/Skill_03_Icon", {100, 100}},
+      {"Textures/Skills/Skill_01/Skill_01_Card", {200, 260}},
+      {"Textures/Skills/Skill_02/Skill_02_Card", {200, 260}},
+      {"Textures/Skills/Skill_03/Skill_03_Card", {200, 260}},
+      {"Textures/Skills/skill_locked", {100, 100}},
+      {"Textures/Skills/Skill_01/SkillAnimation/0", {200, 200}},
+      {"Textures/Skills/Skill_03/SkillAnimation/0", {180, 240}},
+      {"Textures/Skills/Skill_02/FreezeArea", {200, 200}},
+      {"Textures/Skills/Skill_03/Marker", {400, 100}},
+      {"Textures/Skills/Skill_03/Airplane", {260, 120}},
       {"Textures/Characters/Enemies/General/shadow", {90, 24}},
       {"Textures/Characters/Enemies/Critical", {80, 80}},
       {"Textures/Characters/Enemies/FreezeEffect", {140, 160}},

@@ -92,6 +92,15 @@ TEST_F(Rasterised, EveryPictureDrawsSomething) {
   for (const auto& [path, ink] : ink_) EXPECT_GT(ink.visible, 20) << path;
 }
 
+// The game scales the freeze circle to the skill's radius, so its rim meets the canvas edges.
+TEST_F(Rasterised, FreezeCircleFillsItsCanvas) {
+  const Ink& freeze = ink_["Textures/Skills/Skill_02/FreezeArea"];
+  EXPECT_LE(freeze.top, 3);
+  EXPECT_LE(freeze.left, 3);
+  EXPECT_GE(freeze.bottom, 196);
+  EXPECT_GE(freeze.right, 196);
+}
+
 // The sole's outline is centred on the ground line, so its lowest row is within a few pixels.
 TEST_F(Rasterised, ZombiesRestOnTheirLineAndStayInsideTheirCanvas) {
   constexpr int kSlack = 4;
