@@ -23,7 +23,7 @@ int RewardController::GemRewardFor(int level, int starGotAtLevel, bool isReplay)
 
 int RewardController::GetStarReward(int level, int starGotAtLevel) {
   const int reward = StarRewardFor(level, starGotAtLevel);
-  if (StatsController* stats = Master::Stats.Get()) stats->SetStar(stats->Star() + reward);
+  if (StatsController* stats = Master::Stats.Get()) stats->Star(stats->Star() + reward);
   return reward;
 }
 
@@ -31,7 +31,7 @@ int RewardController::GetGemReward(int level, int starGotAtLevel) {
   const LevelDataController* levels = Master::LevelData.Get();
   const bool isReplay = levels && levels->lastLevel >= level;
   const int reward = GemRewardFor(level, starGotAtLevel, isReplay);
-  if (StatsController* stats = Master::Stats.Get()) stats->SetGem(stats->Gem() + reward);
+  if (StatsController* stats = Master::Stats.Get()) stats->Gem(stats->Gem() + reward);
   return reward;
 }
 

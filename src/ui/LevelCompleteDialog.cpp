@@ -151,7 +151,7 @@ void LevelCompleteDialog::ShowDefeat() {
 
 void LevelCompleteDialog::PayAndRecordVictory(int level) {
   if (StatsController* stats = Master::Stats.Get()) {
-    stats->SetTimesLevelComplete(stats->TimesLevelComplete() + 1);
+    stats->TimesLevelComplete(stats->TimesLevelComplete() + 1);
   }
   PlaySound("snd_victory_2", 0.8f);
   ShowStatus(kVictoryPicture, victoryTitle);

@@ -26,9 +26,9 @@ void RatingDialog::YesButton_OnClick() {
   if (!FirstWayOut()) return;
   Master::PlaySoundButtonClick();
   if (StatsController* stats = Master::Stats.Get()) stats->isClickedRating = true;
-  // Stored the way the player's other counters are, so the stats read it back as they read them.
-  auto& prefs = GetEngine().SecurePrefs();
-  prefs.SetInt(kClickedRatingKey, 1);
+  // A plain entry, which the stats read back beside their tamper-resistant ones.
+  Preferences& prefs = GetEngine().Prefs();
+  prefs.SetInt(StatsController::kIsClickedRatingKey, 1);
   prefs.Save();
   if (const Master* hub = Master::instance.Get()) {
     const bool android = hub->platform == Master::Platform::Android;

@@ -13,8 +13,6 @@ namespace lanehold {
 // runs once the dialog has closed.
 class RatingDialog : public DialogController {
  public:
-  static constexpr const char* kClickedRatingKey = "isClickedRating";
-
   void OnOpen(const std::vector<std::string>& agruments,
               std::function<void()> closeAction) override;
   void YesButton_OnClick();

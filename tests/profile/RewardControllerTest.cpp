@@ -42,10 +42,10 @@ class RewardCreditTest : public testing::Test {
  protected:
   void SetUp() override {
     engine_.AddStartupObjects();
-    engine_->CreateObject("Stats")->AddComponent<StatsController>();
+    if (!Master::Stats) engine_->CreateObject("Stats")->AddComponent<StatsController>();
     ASSERT_TRUE(Master::Stats);
-    Master::Stats->SetGem(10);
-    Master::Stats->SetStar(1000);
+    Master::Stats->Gem(10);
+    Master::Stats->Star(1000);
   }
 
   test::TestEngine engine_;

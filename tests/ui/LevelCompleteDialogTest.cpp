@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(FiveAllowed, StarRuleTest,
 
 TEST_F(LevelCompleteDialogTest, VictoryStopsTimeCountsTheLevelAndPaysAtOnce) {
   Start();
-  Stats().SetTimesLevelComplete(7);
+  Stats().TimesLevelComplete(7);
   const auto dialog = OpenResults();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(engine_->GetClock().TimeScale(), 0);
@@ -105,7 +105,7 @@ TEST_F(LevelCompleteDialogTest, VictoryStopsTimeCountsTheLevelAndPaysAtOnce) {
 
 TEST_F(LevelCompleteDialogTest, DefeatPaysNothingRemovesNextAndShowsTheButtonsAfterTheSlide) {
   Start();
-  Stats().SetStar(40);
+  Stats().Star(40);
   const auto dialog = OpenResults(0, 1);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(Stats().Star(), 40);
@@ -182,7 +182,7 @@ TEST_F(LevelCompleteDialogTest, OneStarShowsOnlyTheFirstAndRevealsFromIt) {
 TEST_F(LevelCompleteDialogTest, AReplayPaysGemsAtThirtyPercentAndSkipsTheUnlocks) {
   Start();
   Master::LevelData->SetLastLevel(1);
-  Stats().SetTimesLevelComplete(4);
+  Stats().TimesLevelComplete(4);
   int unlockChecks = 0;
   for (UnlockTable* table : {&UnlockTable::Units(), &UnlockTable::Skills()}) {
     table->checkUnlock = [&](std::function<void()> next) {
@@ -221,7 +221,7 @@ TEST_F(LevelCompleteDialogTest, TheStoredStarsAreThisBattlesEvenWhenFewer) {
 
 TEST_F(LevelCompleteDialogTest, AFirstWinAnnouncesUnitThenSkillThenAsksForARatingThenButtons) {
   Start();
-  Stats().SetTimesLevelComplete(4);
+  Stats().TimesLevelComplete(4);
   std::vector<std::string> order;
   // As the unit table hands over: the unit dialog, with the continuation run after it closes.
   UnlockTable::Units().checkUnlock = [&](std::function<void()> next) {

@@ -55,7 +55,7 @@ class RatingPromptTest : public MinorDialogsTest, public testing::WithParamInter
 TEST_P(RatingPromptTest, ShowsEveryFifthCompletedLevelUntilThePlayerAgrees) {
   const PromptCase c = GetParam();
   Start();
-  Stats().SetTimesLevelComplete(c.levelsCompleted);
+  Stats().TimesLevelComplete(c.levelsCompleted);
   Stats().isClickedRating = c.agreed;
   int runs = 0;
   EXPECT_EQ(RatingActionRanAtOnce(runs), !c.shown);
@@ -84,7 +84,7 @@ TEST_F(MinorDialogsTest, RatingYesRemembersTheAgreementOpensTheStoreAndRunsThePr
     opened.push_back(url);
     return true;
   });
-  Stats().SetTimesLevelComplete(5);
+  Stats().TimesLevelComplete(5);
   int runs = 0;
   ASSERT_FALSE(RatingActionRanAtOnce(runs));
   Seconds(0.4f);
@@ -93,13 +93,13 @@ TEST_F(MinorDialogsTest, RatingYesRemembersTheAgreementOpensTheStoreAndRunsThePr
   Seconds(0.5f);
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(Stats().isClickedRating);
-  EXPECT_EQ(engine_->SecurePrefs().GetInt(RatingDialog::kClickedRatingKey), 1);
+  EXPECT_EQ(engine_->Prefs().GetInt(StatsController::kIsClickedRatingKey), 1);
   EXPECT_EQ(opened, std::vector<std::string>{Master::instance->linkGooglePlay});
 
-  Stats().SetTimesLevelComplete(10);
+  Stats().TimesLevelComplete(10);
   EXPECT_TRUE(RatingActionRanAtOnce(runs));
   engine_.Restart();  // stored for the next start of the game
-  EXPECT_EQ(engine_->SecurePrefs().GetInt(RatingDialog::kClickedRatingKey), 1);
+  EXPECT_EQ(engine_->Prefs().GetInt(StatsController::kIsClickedRatingKey), 1);
 }
 
 TEST_F(MinorDialogsTest, RewardDialogShowsItsAmountsWithItsSoundAndAStarBurst) {
