@@ -62,8 +62,10 @@ class ResultsWindowTest : public testing::Test {
 
 TEST_F(ResultsWindowTest, AWonBattleShowsThreeStarsAndItsRewardThenNextLeadsOn) {
   WindowRun run("victory");
-  const auto result = run.Play("at 9 screenshot " + run.Shot("results.png").string() +
-                                   "\nat 9.3 tap @NextButton\nat 11.5 quit\n",
+  // The results open about 4 s in (the title, the first end test, 2 s) and their buttons have
+  // arrived 3.3 s later; the script leaves room for slow first frames, which hold game time back.
+  const auto result = run.Play("at 10 screenshot " + run.Shot("results.png").string() +
+                                   "\nat 10.3 tap @NextButton\nat 13 quit\n",
                                Level(1));
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
@@ -93,8 +95,8 @@ TEST_F(ResultsWindowTest, AWonBattleShowsThreeStarsAndItsRewardThenNextLeadsOn) 
 
 TEST_F(ResultsWindowTest, ALostBattleShowsTheDefeatBannerWithoutStarsOrNextButton) {
   WindowRun run("defeat");
-  const auto result = run.Play("at 7.5 screenshot " + run.Shot("results.png").string() +
-                                   "\nat 7.8 tap @MenuButton\nat 10 quit\n",
+  const auto result = run.Play("at 8.5 screenshot " + run.Shot("results.png").string() +
+                                   "\nat 8.8 tap @MenuButton\nat 11 quit\n",
                                Level(2));
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
