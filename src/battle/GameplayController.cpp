@@ -7,7 +7,6 @@
 #include "battle/LevelController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
@@ -174,13 +173,23 @@ void GameplayController::ShowResult() {
   const bool lastLevelCleared =
       AllSequencesSpawnedAndLanesClear() && levels && levels->currentLevel >= levels->totalLevel;
   if (lastLevelCleared) {
-    Log::Warning("the last level was cleared; the ending sequence is not part of this build yet");
-    return;
+    PlayEnding();
+  } else {
+    OpenResultDialog();
   }
+}
+
+void GameplayController::OpenResultDialog() {
   if (UIController* screen = Master::UI.Get()) {
     screen->ShowDialog(UIController::Dialog::ListDialogs::LevelCompleteDialog, 0.6f, {}, nullptr,
                        nullptr, DialogController::ShowDialogType::FromTop, true, false, true);
   }
+}
+
+void GameplayController::PlayEnding() {
+  // The ending sequence is not part of the game yet: until it is, the last level's win ends in
+  // the results dialog like any other.
+  OpenResultDialog();
 }
 
 void GameplayController::ResumeGame() {

@@ -59,6 +59,9 @@ class GameplayController : public Component {
   bool IsBattleOver() const;
   bool AllSequencesSpawnedAndLanesClear() const;
   void ShowResult();
+  void OpenResultDialog();
+  // The win of the table's last level.
+  void PlayEnding();
   void LeaveThroughCurtain(std::function<void()> halfway);
   void LogBattleOver();
 };

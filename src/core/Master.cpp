@@ -7,6 +7,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateLoader.h"
+#include "profile/StatsController.h"
+#include "ui/UIController.h"
 
 namespace lanehold {
 
@@ -117,6 +119,22 @@ void Master::PlaySound(std::string_view name, float volume) {
 
 void Master::PlaySoundButtonClick() {
   PlaySound("snd_click", 0.3f);
+}
+
+void Master::CheckShowRatingDialog(std::function<void()> actionAfterClose) {
+  const StatsController* stats = Stats.Get();
+  UIController* screen = UI.Get();
+  // Before the hub's first frame the period is still 0: no prompt is due then.
+  const int period = timesLevelCompleteToShowRatingDialog;
+  const bool due =
+      stats && !stats->isClickedRating && period > 0 && stats->TimesLevelComplete() % period == 0;
+  if (due && screen) {
+    screen->ShowDialog(UIController::Dialog::ListDialogs::RatingDialog, 0.3f, {}, nullptr,
+                       std::move(actionAfterClose), DialogController::ShowDialogType::FromTop, true,
+                       false, true);
+    return;
+  }
+  if (actionAfterClose) actionAfterClose();
 }
 
 }  // namespace lanehold

@@ -126,6 +126,22 @@ class Master : public Component {
   // The click every button makes: "snd_click" at 0.3.
   static void PlaySoundButtonClick();
 
+  // The rating prompt: when the player has not agreed to rate yet and the number of completed
+  // levels is a multiple of `timesLevelCompleteToShowRatingDialog` (0 included), opens
+  // "RatingDialog", which runs `actionAfterClose` once it has closed; otherwise runs it now.
+  void CheckShowRatingDialog(std::function<void()> actionAfterClose);
+
+  // The results dialog's tutorial moments. No tutorial is part of the game yet, so none runs
+  // and each of these does nothing; the tutorial takes them over when it comes.
+  //
+  // Finishes whichever tutorial is running.
+  static void FinishRunningTutorial() {}
+  // Offers the tutorial that points at the results dialog's menu button (the player can pay
+  // for a unit upgrade and has not had the upgrade tutorial).
+  static void StartReturnToMenuTutorial() {}
+  // Finishes the menu-button tutorial when it is the running one.
+  static void FinishReturnToMenuTutorial() {}
+
  protected:
   void Awake() override;
   void Start() override;

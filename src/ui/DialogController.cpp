@@ -40,6 +40,14 @@ void DialogController::Close(std::function<void()> onComplete) {
                       CloseDialogType::ToTop, true, false, true);
 }
 
+void DialogController::ListenToCloseButton() {
+  On("CloseButton_OnClick", [this](const Message&) {
+    if (!FirstWayOut()) return;
+    Master::PlaySoundButtonClick();
+    Close();
+  });
+}
+
 void DialogController::PlayShowHideSound() {
   Master::PlaySound("snd_showHideDialog", 0.3f);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -42,6 +43,13 @@ class DialogController : public Component {
   Panel* TopPanel() const;
 
  protected:
+  // Lets the template's buttons with the message "CloseButton_OnClick" close the dialog: the
+  // click sound, then the standard close with the stored close action.
+  void ListenToCloseButton();
+  // True the first time only, so a dialog's ways out act once however often they are tapped
+  // while it slides out.
+  bool FirstWayOut() { return !std::exchange(leaving_, true); }
+
   virtual void OnAwake() {}
   virtual void OnStart() {}
   virtual void OnUpdate() {}
@@ -52,6 +60,9 @@ class DialogController : public Component {
   void Start() final;
   void Update() final;
   void OnDestroy() override;
+
+ private:
+  bool leaving_ = false;
 };
 
 }  // namespace lanehold

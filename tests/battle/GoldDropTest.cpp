@@ -214,7 +214,8 @@ TEST_F(GoldDropTest, ACoinTappedTwicePaysOnce) {
 TEST_F(GoldDropTest, ACoinCollectedAfterTheBattleEndedStillPays) {
   StartBattle("");  // no sequence: the battle ends at its first end test
   GoldDrop& coin = Drop();
-  Seconds(4);  // the level title, then the end test
+  // The level title, then the end test; the coin is tapped while the results are still to come.
+  for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) Seconds(1.0 / 60);
   ASSERT_TRUE(Master::isLevelComplete);
   const int goldAtTheEnd = Gold();
   Tap(coin);

@@ -1,0 +1,38 @@
+#include "profile/RewardController.h"
+
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "profile/StatsController.h"
+
+namespace lanehold {
+
+int RewardController::StarRewardFor(int level, int starGotAtLevel) {
+  const auto perLevel = static_cast<int>(
+      Master::IncreaseValues(static_cast<float>(starFirst), level, increaseStarPercentPerLevel));
+  return static_cast<int>(Master::IncreaseValues(static_cast<float>(perLevel), starGotAtLevel,
+                                                 increaseStarPercentPerStarGot));
+}
+
+int RewardController::GemRewardFor(int level, int starGotAtLevel, bool isReplay) {
+  // Unlike the stars, the per-level value keeps its decimal.
+  const float perLevel = Master::IncreaseValues(static_cast<float>(gemFirst), level,
+                                                static_cast<float>(increaseGemPercenetPerLevel));
+  const float full = Master::IncreaseValues(perLevel, starGotAtLevel, increaseGemPercentPerStarGot);
+  return static_cast<int>(isReplay ? full * kReplayGemFactor : full);
+}
+
+int RewardController::GetStarReward(int level, int starGotAtLevel) {
+  const int reward = StarRewardFor(level, starGotAtLevel);
+  if (StatsController* stats = Master::Stats.Get()) stats->Star(stats->Star() + reward);
+  return reward;
+}
+
+int RewardController::GetGemReward(int level, int starGotAtLevel) {
+  const LevelDataController* levels = Master::LevelData.Get();
+  const bool isReplay = levels && levels->lastLevel >= level;
+  const int reward = GemRewardFor(level, starGotAtLevel, isReplay);
+  if (StatsController* stats = Master::Stats.Get()) stats->Gem(stats->Gem() + reward);
+  return reward;
+}
+
+}  // namespace lanehold

@@ -1,0 +1,310 @@
+#include "ui/LevelCompleteDialog.h"
+
+#include "battle/GameplayController.h"
+#include "battle/LevelController.h"
+#include "core/AudioController.h"
+#include "core/EffectController.h"
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Tween.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextureWidget.h"
+#include "profile/RewardController.h"
+#include "profile/StatsController.h"
+#include "ui/UnlockTable.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(LevelCompleteDialog);
+
+namespace {
+
+constexpr float kFirstStarDelay = 0.1f;
+constexpr float kStarInterval = 0.5f;
+constexpr float kStarGrowSeconds = 0.1f;
+constexpr float kStarSettleSeconds = 0.07f;
+constexpr float kStarStartScale = 0.1f;
+constexpr float kStarPopScale = 1.4f;
+constexpr float kStarShakeSeconds = 0.3f;
+constexpr float kStarShakeAmount = 3;
+constexpr float kRevealStepSeconds = 0.7f;
+constexpr float kRewardEffectSeconds = 2;
+constexpr float kButtonsSlideSeconds = 0.2f;
+constexpr const char* kStarNames[3] = {"Star_1", "Star_2", "Star_3"};
+
+Ref<GameObject> RefOf(GameObject* object) {
+  return object ? object->SelfRef() : Ref<GameObject>();
+}
+
+template <class T>
+Ref<T> ComponentOf(GameObject* object) {
+  return object ? object->GetComponentRef<T>() : Ref<T>();
+}
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void PlaySound(const char* name, float volume = AudioController::kDefaultVolume) {
+  if (Master::Audio) Master::Audio->PlaySound(name, volume);
+}
+
+}  // namespace
+
+void LevelCompleteDialog::DescribeFields(FieldList<LevelCompleteDialog>& fields) {
+  fields.Add("victoryTitle", &LevelCompleteDialog::victoryTitle)
+      .Add("defeatTitle", &LevelCompleteDialog::defeatTitle);
+}
+
+bool LevelCompleteDialog::IsVictory(int unitsDead, int allowedDead, int zombiesEscaped) {
+  return unitsDead < allowedDead && zombiesEscaped <= 0;
+}
+
+int LevelCompleteDialog::StarsFor(int unitsDead, int allowedDead) {
+  const float lostPercent = static_cast<float>(unitsDead) / static_cast<float>(allowedDead) * 100;
+  if (lostPercent < 20) return 3;
+  if (lostPercent < 45) return 2;
+  return 1;
+}
+
+void LevelCompleteDialog::AssignObjects() {
+  isAutoPlaySound = false;
+  std::vector<std::string> missing;
+  const auto part = [&](const char* name) {
+    GameObject* found = Master::GetChildByName(&Object(), name);
+    if (!found) missing.emplace_back(name);
+    return found;
+  };
+  completeStatusTexture = ComponentOf<TextureWidget>(part("CompleteStatus"));
+  statusLabel_ = ComponentOf<Label>(part("StatusLabel"));
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    stars[i] = RefOf(part(kStarNames[i]));
+    if (stars[i]) stars[i]->SetActive(false);
+  }
+  starReward = RefOf(part("StarReward"));
+  starRewardLabel = ComponentOf<Label>(part("StarRewardLabel"));
+  gemReward = RefOf(part("GemReward"));
+  gemRewardLabel = ComponentOf<Label>(part("GemRewardLabel"));
+  allButtons = RefOf(part("AllButtons"));
+  buttonsGrid = ComponentOf<Grid>(part("Buttons"));
+  nextButton = RefOf(part("NextButton"));
+  if (missing.empty()) return;
+  std::string names;
+  for (const auto& name : missing) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+  Log::Error("results dialog: expected " + names + " in its template");
+}
+
+void LevelCompleteDialog::OnAwake() {
+  ListenToButtons();
+}
+
+void LevelCompleteDialog::ListenToButtons() {
+  On("MenuButton_OnClick", [this](const Message&) { MenuButton_OnClick(); });
+  On("NextButton_OnClick", [this](const Message&) { NextButton_OnClick(); });
+  On("ReplayButton_OnClick", [this](const Message&) { ReplayButton_OnClick(); });
+  On("ShareFacebookButton_OnClick", [this](const Message&) { ShareFacebookButton_OnClick(); });
+  On("ShareTwitterButton_OnClick", [this](const Message&) { ShareTwitterButton_OnClick(); });
+}
+
+void LevelCompleteDialog::OnOpen(const std::vector<std::string>&, std::function<void()>) {
+  Master::FinishRunningTutorial();
+  GetEngine().GetClock().SetTimeScale(0);
+  SetText(starRewardLabel, "--");
+  SetText(gemRewardLabel, "--");
+  if (allButtons) {
+    allButtons->SetLocalPosition({allButtons->LocalPosition().x, kButtonsHiddenY});
+    allButtons->SetActive(false);
+  }
+  const GameplayController* gameplay = Master::Gameplay.Get();
+  const LevelController* waves = Master::Level.Get();
+  const int unitsDead = gameplay ? gameplay->unitsDead.Get() : 0;
+  const int zombiesEscaped = gameplay ? gameplay->zombiesEscaped.Get() : 0;
+  const int allowedDead = waves ? waves->currentLevelData.NumberOfUnitsAllowedDead : 0;
+  isVictory = IsVictory(unitsDead, allowedDead, zombiesEscaped);
+  const LevelDataController* levels = Master::LevelData.Get();
+  const int level = levels ? levels->currentLevel : 0;
+  isPlayedThisLevel = levels && level <= levels->lastLevel;
+  if (Master::Audio) Master::Audio->StopBackgroundMusic();
+  if (isVictory) {
+    star = StarsFor(unitsDead, allowedDead);
+    PayAndRecordVictory(level);
+  } else {
+    ShowDefeat();
+  }
+  LogResult(level);
+}
+
+void LevelCompleteDialog::ShowDefeat() {
+  PlaySound("snd_defeat", 0.3f);
+  star = 0;
+  ShowStatus(kDefeatPicture, defeatTitle);
+  SetText(starRewardLabel, "0");
+  SetText(gemRewardLabel, "0");
+  GetEngine().DestroyImmediate(nextButton);
+  if (buttonsGrid) buttonsGrid->Reposition();
+}
+
+void LevelCompleteDialog::PayAndRecordVictory(int level) {
+  if (StatsController* stats = Master::Stats.Get()) {
+    stats->TimesLevelComplete(stats->TimesLevelComplete() + 1);
+  }
+  PlaySound("snd_victory_2", 0.8f);
+  ShowStatus(kVictoryPicture, victoryTitle);
+  // Gems first: they are paid in full only while the level is not yet recorded as won.
+  gemRewardValue = RewardController::GetGemReward(level, star);
+  starRewardValue = RewardController::GetStarReward(level, star);
+  if (LevelDataController* levels = Master::LevelData.Get()) {
+    levels->SetLastLevel(level);
+    levels->SetStarAtLevel(level, star);
+  }
+}
+
+void LevelCompleteDialog::ShowStatus(const char* picture, const std::string& title) {
+  if (completeStatusTexture) completeStatusTexture->texture = picture;
+  SetText(statusLabel_, title);
+}
+
+void LevelCompleteDialog::LogResult(int level) {
+  GetEngine().Events().Emit("level_result", {{"level", std::int64_t{level}},
+                                             {"victory", isVictory},
+                                             {"stars", std::int64_t{star}},
+                                             {"gems", std::int64_t{gemRewardValue}},
+                                             {"starReward", std::int64_t{starRewardValue}}});
+}
+
+void LevelCompleteDialog::OnShowComplete() {
+  if (!isVictory) {
+    ShowAllButtons();
+    return;
+  }
+  ShowStar([self = RefAs<LevelCompleteDialog>()] {
+    if (self) self->RevealReward();
+  });
+}
+
+void LevelCompleteDialog::ShowStar(std::function<void()> then) {
+  if (star <= 0) return;
+  ShowStarFrom(0, kFirstStarDelay, std::move(then));
+}
+
+void LevelCompleteDialog::ShowStarFrom(int index, float delay, std::function<void()> then) {
+  After(delay, [index, then = std::move(then)](LevelCompleteDialog& self) {
+    self.doShowStar(index);
+    if (index + 1 < self.star) {
+      self.ShowStarFrom(index + 1, kStarInterval, then);
+    } else if (then) {
+      then();
+    }
+  });
+}
+
+void LevelCompleteDialog::doShowStar(int index) {
+  const Ref<GameObject> target = stars[static_cast<std::size_t>(index)];
+  if (!target) return;
+  target->SetActive(true);
+  target->SetLocalScale({kStarStartScale, kStarStartScale});
+  if (Master::Effect) {
+    Master::Effect->ShakeCamera(EffectController::kDialogCamera, kStarShakeSeconds,
+                                kStarShakeAmount, 1);
+  }
+  ScaleTo(target, {kStarPopScale, kStarPopScale}, RealTimeTween(kStarGrowSeconds, [target] {
+            PlaySound("snd_showStar", 0.5f);
+            ScaleTo(target, {1, 1}, RealTimeTween(kStarSettleSeconds));
+          }));
+}
+
+void LevelCompleteDialog::RevealReward() {
+  After(kRevealStepSeconds, [](LevelCompleteDialog& self) {
+    PlaySound("snd_getReward");
+    if (Master::Effect) {
+      Master::Effect->CreateEffect("Effect_Star", self.Object().LocalPosition(),
+                                   kRewardEffectSeconds);
+    }
+    SetText(self.starRewardLabel, std::to_string(self.starRewardValue));
+    SetText(self.gemRewardLabel, std::to_string(self.gemRewardValue));
+    self.After(kRevealStepSeconds, [](LevelCompleteDialog& dialog) { dialog.RunFollowUps(); });
+  });
+}
+
+void LevelCompleteDialog::RunFollowUps() {
+  auto buttons = [self = RefAs<LevelCompleteDialog>()] {
+    if (self) self->ShowAllButtons();
+  };
+  auto rating = [buttons] {
+    if (Master* hub = Master::instance.Get()) {
+      hub->CheckShowRatingDialog(buttons);
+    } else {
+      buttons();
+    }
+  };
+  if (isPlayedThisLevel) {
+    rating();
+    return;
+  }
+  UnlockTable::Units().CheckUnlock([rating] { UnlockTable::Skills().CheckUnlock(rating); });
+}
+
+void LevelCompleteDialog::ShowAllButtons() {
+  PlayShowHideSound();
+  if (!allButtons) {
+    OnButtonsArrived();
+    return;
+  }
+  allButtons->SetActive(true);
+  MoveAxisTo(allButtons, Axis::Y, kButtonsShownY, Space::Local,
+             RealTimeTween(kButtonsSlideSeconds, [self = RefAs<LevelCompleteDialog>()] {
+               if (self) self->OnButtonsArrived();
+             }));
+}
+
+void LevelCompleteDialog::OnButtonsArrived() {
+  isCanClick = true;
+  const StatsController* stats = Master::Stats.Get();
+  if (stats && stats->Star() >= kStarsForUpgradeTutorial) Master::StartReturnToMenuTutorial();
+}
+
+void LevelCompleteDialog::MenuButton_OnClick() {
+  if (!isCanClick) return;
+  Master::FinishReturnToMenuTutorial();
+  LeaveTo(&GameplayController::GoToMenu);
+}
+
+void LevelCompleteDialog::NextButton_OnClick() {
+  LeaveTo(&GameplayController::GoToNextLevel);
+}
+
+void LevelCompleteDialog::ReplayButton_OnClick() {
+  LeaveTo(&GameplayController::ReplayGame);
+}
+
+void LevelCompleteDialog::ShareFacebookButton_OnClick() {
+  if (isCanClick) Master::PlaySoundButtonClick();
+}
+
+void LevelCompleteDialog::ShareTwitterButton_OnClick() {
+  if (isCanClick) Master::PlaySoundButtonClick();
+}
+
+void LevelCompleteDialog::LeaveTo(void (GameplayController::*action)()) {
+  if (!isCanClick || !FirstWayOut()) return;
+  Master::PlaySoundButtonClick();
+  Close([action] {
+    if (GameplayController* gameplay = Master::Gameplay.Get()) (gameplay->*action)();
+  });
+}
+
+void LevelCompleteDialog::After(float seconds, std::function<void(LevelCompleteDialog&)> action) {
+  Master::WaitAndDo(
+      seconds,
+      [self = RefAs<LevelCompleteDialog>(), action = std::move(action)] {
+        if (LevelCompleteDialog* dialog = self.Get()) action(*dialog);
+      },
+      SelfRef(), true);
+}
+
+}  // namespace lanehold

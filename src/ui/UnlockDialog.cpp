@@ -1,0 +1,83 @@
+#include "ui/UnlockDialog.h"
+
+#include "core/AudioController.h"
+#include "core/Master.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextureWidget.h"
+#include "ui/UnlockTable.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(NewUnitUnlockDialog);
+LANEHOLD_REGISTER_COMPONENT(NewSkillUnlockDialog);
+
+std::string UnlockDialog::FirstId(std::string_view ids) {
+  return std::string(ids.substr(0, ids.find('-')));
+}
+
+void UnlockDialog::AssignObjects() {
+  isAutoPlaySound = false;
+  nameLabel_ = Master::GetComponentOfChild<Label>(&Object(), "NameLabel");
+}
+
+void UnlockDialog::OnAwake() {
+  ListenToCloseButton();
+}
+
+Ref<TextureWidget> UnlockDialog::FindPicture(const char* name) {
+  Ref<TextureWidget> picture = Master::GetComponentOfChild<TextureWidget>(&Object(), name);
+  if (!picture) {
+    Log::Error(Object().Name() + ": expected a picture \"" + name + "\" in its template");
+  }
+  return picture;
+}
+
+void UnlockDialog::OnOpen(const std::vector<std::string>& agruments,
+                          std::function<void()> closeAction) {
+  onCloseComplete = std::move(closeAction);
+  const std::string ids = agruments.empty() ? std::string() : agruments[0];
+  Log::Info(std::string(LogPrefix()) + ids);
+  if (Master::Audio) Master::Audio->PlaySound("snd_unlockUnit");
+  const std::string id = FirstId(ids);
+  if (id.empty()) {
+    Log::Error(Object().Name() + ": expected the unlocked ids as its argument");
+    return;
+  }
+  if (TextureWidget* picture = Picture()) picture->texture = PicturePath(id);
+  if (Label* label = nameLabel_.Get()) {
+    const auto name = Table().NameOf(id);
+    label->text = name.value_or("");
+    label->Object().SetActive(name.has_value());
+  }
+}
+
+void NewUnitUnlockDialog::AssignObjects() {
+  UnlockDialog::AssignObjects();
+  unitTexture = FindPicture("Unit");
+}
+
+std::string NewUnitUnlockDialog::PicturePath(const std::string& id) const {
+  return "Textures/Characters/Units/Unit_" + id + "/Icon";
+}
+
+const UnlockTable& NewUnitUnlockDialog::Table() const {
+  return UnlockTable::Units();
+}
+
+void NewSkillUnlockDialog::AssignObjects() {
+  UnlockDialog::AssignObjects();
+  skillTexture = FindPicture("Skill");
+}
+
+std::string NewSkillUnlockDialog::PicturePath(const std::string& id) const {
+  return "Textures/Skills/Skill_" + id + "/Skill_" + id + "_Card";
+}
+
+const UnlockTable& NewSkillUnlockDialog::Table() const {
+  return UnlockTable::Skills();
+}
+
+}  // namespace lanehold

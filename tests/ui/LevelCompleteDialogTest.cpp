@@ -1,0 +1,345 @@
+// The results dialog on a small battle: victory and defeat, stars, rewards, the recorded
+// progress, the timeline of the stars and the reveal, the follow-ups and the buttons.
+#include "ui/LevelCompleteDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/LevelController.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextureWidget.h"
+#include "ui/ResultsTestScene.h"
+#include "ui/UnlockTable.h"
+
+namespace lanehold {
+namespace {
+
+using Show = DialogController::ShowDialogType;
+
+class LevelCompleteDialogTest : public test::ResultsTest {
+ protected:
+  // Ends the battle with these losses and opens the results as the battle does.
+  Ref<LevelCompleteDialog> OpenResults(int unitsDead = 0, int zombiesEscaped = 0) {
+    Master::Gameplay->unitsDead = unitsDead;
+    Master::Gameplay->zombiesEscaped = zombiesEscaped;
+    openedAt_ = engine_->GetClock().RealTime();
+    Master::UI->ShowDialog("LevelCompleteDialog", 0.6f, {}, nullptr, nullptr, Show::FromTop, true,
+                           false, true);
+    GameObject* dialog = Showing("LevelCompleteDialog");
+    if (!dialog) return {};
+    return dialog->GetComponentRef<LevelCompleteDialog>();
+  }
+
+  // Waits in frames until `seconds` of real time have passed since the dialog opened.
+  void UntilSinceOpen(double seconds) {
+    while (engine_->GetClock().RealTime() - openedAt_ < seconds - 1e-6) engine_.Frames(1);
+  }
+
+  // Real seconds after the opening at which each play of the sound started.
+  std::vector<double> StartsOf(const std::string& sound) {
+    std::vector<double> starts;
+    for (const auto& voice : dynamic_cast<SilentAudio&>(engine_->Audio()).Started()) {
+      if (voice.clip.name == sound) starts.push_back(voice.startTime - openedAt_);
+    }
+    return starts;
+  }
+
+  double openedAt_ = 0;
+};
+
+struct StarCase {
+  int unitsDead;
+  int zombiesEscaped;
+  int stars;  // 0: a defeat
+};
+
+// Printed by its values, so the names ctest lists stay the same from build to build.
+void PrintTo(const StarCase& c, std::ostream* out) {
+  *out << c.unitsDead << " dead, " << c.zombiesEscaped << " escaped: " << c.stars << " stars";
+}
+
+class StarRuleTest : public LevelCompleteDialogTest,
+                     public testing::WithParamInterface<StarCase> {};
+
+TEST_P(StarRuleTest, LossesDecideVictoryAndStarsAndOnlyAVictoryIsRecorded) {
+  const StarCase c = GetParam();
+  Start();
+  const auto dialog = OpenResults(c.unitsDead, c.zombiesEscaped);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->isVictory, c.stars > 0);
+  EXPECT_EQ(dialog->star, c.stars);
+  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), c.stars);
+  EXPECT_EQ(Master::LevelData->lastLevel, c.stars > 0 ? 1 : 0);
+  EXPECT_EQ(Master::GetChildByName(&dialog->Object(), "NextButton") != nullptr, c.stars > 0);
+  const auto results = Events("level_result");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_NE(results[0].find(std::string("\"victory\": ") + (c.stars > 0 ? "true" : "false")),
+            std::string::npos)
+      << results[0];
+  EXPECT_NE(results[0].find("\"stars\": " + std::to_string(c.stars)), std::string::npos);
+}
+
+// Five units may be lost: under 20 % lost gives 3 stars, under 45 % gives 2.
+INSTANTIATE_TEST_SUITE_P(FiveAllowed, StarRuleTest,
+                         testing::Values(StarCase{0, 0, 3}, StarCase{1, 0, 2}, StarCase{2, 0, 2},
+                                         StarCase{3, 0, 1}, StarCase{4, 0, 1}, StarCase{5, 0, 0},
+                                         StarCase{0, 1, 0}, StarCase{4, 2, 0}));
+
+TEST_F(LevelCompleteDialogTest, VictoryStopsTimeCountsTheLevelAndPaysAtOnce) {
+  Start();
+  Stats().TimesLevelComplete(7);
+  const auto dialog = OpenResults();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(engine_->GetClock().TimeScale(), 0);
+  EXPECT_EQ(Stats().TimesLevelComplete(), 8);
+  EXPECT_EQ(dialog->gemRewardValue, 9);
+  EXPECT_EQ(dialog->starRewardValue, 187);
+  EXPECT_EQ(Stats().Gem(), 9);
+  EXPECT_EQ(Stats().Star(), 187);
+  EXPECT_EQ(dialog->completeStatusTexture->texture, LevelCompleteDialog::kVictoryPicture);
+  // Paid now, shown only with the reveal.
+  EXPECT_EQ(dialog->starRewardLabel->text, "--");
+  EXPECT_EQ(dialog->gemRewardLabel->text, "--");
+  EXPECT_FALSE(dialog->allButtons->ActiveSelf());
+  EXPECT_EQ(StartsOf("snd_victory_2").size(), 1u);
+  EXPECT_NE(Events("level_result")[0].find("\"gems\": 9, \"starReward\": 187"), std::string::npos);
+}
+
+TEST_F(LevelCompleteDialogTest, DefeatPaysNothingRemovesNextAndShowsTheButtonsAfterTheSlide) {
+  Start();
+  Stats().Star(40);
+  const auto dialog = OpenResults(0, 1);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(Stats().Star(), 40);
+  EXPECT_EQ(Stats().Gem(), 0);
+  EXPECT_EQ(Stats().TimesLevelComplete(), 0);
+  EXPECT_EQ(dialog->completeStatusTexture->texture, LevelCompleteDialog::kDefeatPicture);
+  EXPECT_EQ(dialog->starRewardLabel->text, "0");
+  EXPECT_EQ(dialog->gemRewardLabel->text, "0");
+  EXPECT_EQ(StartsOf("snd_defeat").size(), 1u);
+  // The two buttons left close the gap around the middle.
+  GameObject& menu = *Master::GetChildByName(&dialog->Object(), "MenuButton");
+  GameObject& replay = *Master::GetChildByName(&dialog->Object(), "ReplayButton");
+  EXPECT_FLOAT_EQ(menu.LocalPosition().x, -replay.LocalPosition().x);
+
+  UntilSinceOpen(0.65);
+  EXPECT_TRUE(dialog->allButtons->ActiveSelf());
+  UntilSinceOpen(0.9);
+  EXPECT_TRUE(dialog->isCanClick);
+  EXPECT_FLOAT_EQ(dialog->allButtons->LocalPosition().y, LevelCompleteDialog::kButtonsShownY);
+  EXPECT_TRUE(StartsOf("snd_showStar").empty());
+}
+
+TEST_F(LevelCompleteDialogTest, StarsPopInHalfASecondApartThenTheRewardThenTheButtons) {
+  Start();
+  const auto dialog = OpenResults();
+  ASSERT_TRUE(dialog);
+  // Slide-in 0.6 s; the first star 0.1 s later, then one every 0.5 s; each sounds when it has
+  // grown (0.1 s) and shakes the dialog camera as it starts to grow.
+  UntilSinceOpen(0.68);
+  EXPECT_FALSE(dialog->stars[0]->ActiveSelf());
+  UntilSinceOpen(0.74);
+  EXPECT_TRUE(dialog->stars[0]->ActiveSelf());
+  EXPECT_FALSE(dialog->stars[1]->ActiveSelf());
+  UntilSinceOpen(1.9);
+  const auto stars = StartsOf("snd_showStar");
+  ASSERT_EQ(stars.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(stars[i], 0.8 + 0.5 * i, 0.05) << i;
+  const auto shakes = Events("camera_shake");
+  ASSERT_EQ(shakes.size(), 3u);
+  for (const auto& shake : shakes)
+    EXPECT_NE(shake.find("\"cameras\": 4,"), std::string::npos) << shake;
+  EXPECT_FLOAT_EQ(dialog->stars[2]->LocalScale().x, 1);
+
+  // The reveal 0.7 s after the last star began: sound, star burst and the amounts.
+  UntilSinceOpen(2.35);
+  EXPECT_EQ(dialog->starRewardLabel->text, "--");
+  UntilSinceOpen(2.45);
+  EXPECT_EQ(dialog->starRewardLabel->text, "187");
+  EXPECT_EQ(dialog->gemRewardLabel->text, "9");
+  ASSERT_EQ(StartsOf("snd_getReward").size(), 1u);
+  EXPECT_NEAR(StartsOf("snd_getReward")[0], 2.4, 0.05);
+  ASSERT_EQ(Events("effect_created").size(), 1u);
+  EXPECT_NE(Events("effect_created")[0].find("Effect_Star"), std::string::npos);
+
+  // Nothing follows a first win here (no unlocks, no rating due): the buttons 0.7 s later.
+  UntilSinceOpen(3.05);
+  EXPECT_FALSE(dialog->allButtons->ActiveSelf());
+  UntilSinceOpen(3.4);
+  EXPECT_TRUE(dialog->isCanClick);
+}
+
+TEST_F(LevelCompleteDialogTest, OneStarShowsOnlyTheFirstAndRevealsFromIt) {
+  Start();
+  const auto dialog = OpenResults(3);
+  ASSERT_TRUE(dialog);
+  UntilSinceOpen(2.0);
+  EXPECT_TRUE(dialog->stars[0]->ActiveSelf());
+  EXPECT_FALSE(dialog->stars[1]->ActiveSelf());
+  EXPECT_FALSE(dialog->stars[2]->ActiveSelf());
+  ASSERT_EQ(StartsOf("snd_getReward").size(), 1u);
+  EXPECT_NEAR(StartsOf("snd_getReward")[0], 0.7 + 0.7, 0.05);
+}
+
+TEST_F(LevelCompleteDialogTest, AReplayPaysGemsAtThirtyPercentAndSkipsTheUnlocks) {
+  Start();
+  Master::LevelData->SetLastLevel(1);
+  Stats().TimesLevelComplete(4);
+  int unlockChecks = 0;
+  for (UnlockTable* table : {&UnlockTable::Units(), &UnlockTable::Skills()}) {
+    table->checkUnlock = [&](std::function<void()> next) {
+      ++unlockChecks;
+      next();
+    };
+  }
+  const auto dialog = OpenResults();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->isPlayedThisLevel);
+  EXPECT_EQ(dialog->gemRewardValue, 2);  // 9.4 × 0.3
+  EXPECT_EQ(dialog->starRewardValue, 187);
+
+  // The fifth completed level: the rating prompt comes before the buttons.
+  UntilSinceOpen(3.3);
+  EXPECT_EQ(unlockChecks, 0);
+  ASSERT_NE(Showing("RatingDialog"), nullptr);
+  EXPECT_FALSE(dialog->allButtons->ActiveSelf());
+  Tap("LaterButton");
+  Seconds(0.7f);
+  EXPECT_EQ(Showing("RatingDialog"), nullptr);
+  EXPECT_TRUE(dialog->isCanClick);
+}
+
+TEST_F(LevelCompleteDialogTest, TheStoredStarsAreThisBattlesEvenWhenFewer) {
+  Start();
+  Master::LevelData->SetLastLevel(1);
+  Master::LevelData->SetStarAtLevel(1, 3);
+  ASSERT_TRUE(OpenResults(3));
+  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 1);
+  engine_.Restart();  // as stored, not only as held
+  engine_.AddStartupObjects();
+  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 1);
+  EXPECT_EQ(Master::LevelData->lastLevel, 1);
+}
+
+TEST_F(LevelCompleteDialogTest, AFirstWinAnnouncesUnitThenSkillThenAsksForARatingThenButtons) {
+  Start();
+  Stats().TimesLevelComplete(4);
+  std::vector<std::string> order;
+  // As the unit table hands over: the unit dialog, with the continuation run after it closes.
+  UnlockTable::Units().checkUnlock = [&](std::function<void()> next) {
+    order.push_back("units");
+    Master::UIGameplay->ShowDialog("NewUnitUnlockDialog", 0.3f, {"03-"}, nullptr, std::move(next),
+                                   Show::FromTop, true, false, true);
+  };
+  UnlockTable::Skills().checkUnlock = [&](std::function<void()> next) {
+    order.push_back("skills");
+    next();
+  };
+  const auto dialog = OpenResults();
+  ASSERT_TRUE(dialog);
+  UntilSinceOpen(3.5);
+  ASSERT_NE(Showing("NewUnitUnlockDialog"), nullptr);
+  EXPECT_EQ(order, std::vector<std::string>{"units"});
+  EXPECT_EQ(Showing("RatingDialog"), nullptr);
+
+  Tap("OkButton");
+  Seconds(0.6f);
+  EXPECT_EQ(Showing("NewUnitUnlockDialog"), nullptr);
+  EXPECT_EQ(order, (std::vector<std::string>{"units", "skills"}));
+  ASSERT_NE(Showing("RatingDialog"), nullptr);
+  EXPECT_FALSE(dialog->allButtons->ActiveSelf());
+
+  Tap("LaterButton");
+  Seconds(0.7f);
+  EXPECT_TRUE(dialog->isCanClick);
+  std::vector<std::string> opened;
+  for (const auto& line : Events("dialog_opened")) {
+    opened.push_back(line.substr(line.find("\"dialog\": ")));
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"\"dialog\": \"LevelCompleteDialog\"}",
+                                              "\"dialog\": \"NewUnitUnlockDialog\"}",
+                                              "\"dialog\": \"RatingDialog\"}"}));
+}
+
+TEST_F(LevelCompleteDialogTest, ButtonsDoNothingUntilTheyHaveArrived) {
+  Start();
+  const auto dialog = OpenResults(0, 1);
+  ASSERT_TRUE(dialog);
+  UntilSinceOpen(0.7);  // sliding up
+  ASSERT_TRUE(dialog->allButtons->ActiveSelf());
+  ASSERT_FALSE(dialog->isCanClick);
+  dialog->ReplayButton_OnClick();
+  dialog->MenuButton_OnClick();
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("LevelCompleteDialog"));
+  EXPECT_TRUE(Events("dialog_closed").empty());
+  EXPECT_TRUE(StartsOf("snd_click").empty());
+
+  const Ref<GameplayController> battle = Master::Gameplay;
+  Tap("ReplayButton");
+  Tap("ReplayButton");  // a second tap while it slides out changes nothing
+  Seconds(0.45f);
+  EXPECT_EQ(Events("dialog_closed").size(), 1u);
+  EXPECT_EQ(StartsOf("snd_click").size(), 1u);
+  Seconds(0.7f);  // the curtain closes, the battle loads again
+  EXPECT_FALSE(battle);
+  EXPECT_TRUE(Master::Gameplay);
+  EXPECT_EQ(engine_->SceneName(), "ResultsBattle");
+  EXPECT_EQ(engine_->GetClock().TimeScale(), 1);
+}
+
+TEST_F(LevelCompleteDialogTest, NextRaisesTheLevelOnceTheCurtainHasClosed) {
+  Start();
+  const auto dialog = OpenResults();
+  ASSERT_TRUE(dialog);
+  UntilSinceOpen(3.5);
+  ASSERT_TRUE(dialog->isCanClick);
+  Tap("NextButton");
+  Seconds(0.9f);
+  EXPECT_EQ(Master::LevelData->currentLevel, 1);
+  Seconds(0.2f);
+  EXPECT_EQ(Master::LevelData->currentLevel, 2);
+}
+
+struct BattleEndCase {
+  int levels;
+  int level;
+};
+
+// Printed by its values, so the names ctest lists stay the same from build to build.
+void PrintTo(const BattleEndCase& c, std::ostream* out) {
+  *out << "level " << c.level << " of " << c.levels;
+}
+
+class BattleEndTest : public LevelCompleteDialogTest,
+                      public testing::WithParamInterface<BattleEndCase> {};
+
+// The last level of the table ends in the results too until the ending sequence exists.
+TEST_P(BattleEndTest, TheResultsOpenTwoSecondsAfterTheBattleIsWon) {
+  Start(test::LevelTable(GetParam().levels, false), GetParam().level);
+  // The level title, then the first end test of the running battle.
+  for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) engine_.Frames(1);
+  ASSERT_TRUE(Master::isLevelComplete);
+  const auto over = Events("battle_over");
+  ASSERT_EQ(over.size(), 1u);
+  Seconds(1.9f);
+  EXPECT_EQ(Showing("LevelCompleteDialog"), nullptr);
+  Seconds(0.2f);
+  ASSERT_NE(Showing("LevelCompleteDialog"), nullptr);
+  const auto results = Events("level_result");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_NE(results[0].find("\"level\": " + std::to_string(GetParam().level) +
+                            ", \"victory\": true, \"stars\": 3"),
+            std::string::npos)
+      << results[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BattleEndTest,
+                         testing::Values(BattleEndCase{3, 1}, BattleEndCase{1, 1},
+                                         BattleEndCase{2, 2}));
+
+}  // namespace
+}  // namespace lanehold

@@ -1,0 +1,124 @@
+// A battle scene small enough for the results screens: the wave and battle controllers beside the
+// real HUD (the screen every results dialog opens on), the player's stats, the sounds the
+// dialogs play and an event log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/GameplayController.h"
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Widget.h"
+#include "profile/StatsController.h"
+#include "support/SoundFiles.h"
+#include "support/TestSupport.h"
+#include "ui/UIController.h"
+#include "ui/UIControllerGameplay.h"
+
+namespace lanehold::test {
+
+// A level that allows five lost units; an endless one waits 1000 s for its only sequence, so
+// its battle never ends by itself.
+inline std::string TestLevel(bool endless) {
+  return std::string(
+             "<Level><NumberOfLanes>3</NumberOfLanes>"
+             "<NumberOfPositionsCanBuildUnitInLane>5</NumberOfPositionsCanBuildUnitInLane>"
+             "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>150</"
+             "InitialGold>") +
+         (endless ? "<Waves><Wave><Sequences><Sequence><Time>1000</Time><Enemies/></Sequence>"
+                    "</Sequences></Wave></Waves>"
+                  : "") +
+         "</Level>";
+}
+
+inline std::string LevelTable(int levels, bool endless = true) {
+  std::string xml = "<LevelDataCollection><Levels>";
+  for (int i = 0; i < levels; ++i) xml += TestLevel(endless);
+  return xml + "</Levels></LevelDataCollection>";
+}
+
+class ResultsTest : public testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  // Starts the battle scene on `level` of the table.
+  void Start(const std::string& table = LevelTable(3), int level = 1) {
+    engine_.WriteResource("Data/Levels/LevelData.xml", table);
+    engine_.WriteResource("Scenes/ResultsBattle.scene", R"(<Scene>
+        <Object name="Gameplay Root" layer="Gameplay" scale="0.00277777778">
+          <Component type="LevelController"/>
+          <Component type="GameplayController"/>
+        </Object>
+        <Instance template="UI/Gameplay HUD"/>
+      </Scene>)");
+    for (const char* sound :
+         {"snd_victory_2", "snd_defeat", "snd_showStar", "snd_getReward", "snd_unlockUnit",
+          "snd_specialDialog", "snd_showHideDialog", "snd_click", "snd_transition"}) {
+      engine_.WriteResource(std::string("Audios/Sounds/") + sound + ".wav", PcmWav(0.1));
+    }
+    ASSERT_TRUE(engine_->Events().Open(logFolder_.Path() / "events.jsonl"));
+    engine_.AddStartupObjects();
+    Master::LevelData->currentLevel = level;
+    if (!Master::Stats) {
+      const Ref<GameObject> stats = engine_->CreateObject("Stats");
+      engine_->MarkPersistent(*stats);
+      stats->AddComponent<StatsController>();
+    }
+    engine_->LoadScene("ResultsBattle");
+    engine_.Frames(2);
+    ASSERT_TRUE(Master::UI && Master::UIGameplay && Master::Gameplay && Master::Stats);
+  }
+
+  StatsController& Stats() { return *Master::Stats; }
+  void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+
+  // The open dialog of that name, or nullptr.
+  static GameObject* Showing(const std::string& name) {
+    for (const auto& dialog : UIController::Dialog::listDialogShowing) {
+      if (dialog && dialog->Name() == name) return dialog.Get();
+    }
+    return nullptr;
+  }
+
+  // Presses and releases the pointer on the middle of the named widget, as its camera shows it.
+  void Tap(const std::string& name) {
+    const Ref<GameObject> object = engine_->Find(name);
+    ASSERT_TRUE(object) << name;
+    const Camera* camera = CameraShowing(engine_.Get(), *object);
+    ASSERT_NE(camera, nullptr) << name << " is on no camera's layer";
+    const Vec2 screen = camera->WorldToScreen(object->GetComponent<Widget>()->WorldCenter());
+    Input& input = engine_->GetInput();
+    input.Feed({.pointerDown = true, .pressed = true, .position = screen});
+    engine_->Frame(kFrame);
+    input.Feed({.released = true, .position = screen});
+    engine_->Frame(kFrame);
+    input.Feed({.position = screen});
+  }
+
+  // The event log's lines of that event, in order.
+  std::vector<std::string> Events(const std::string& event) const {
+    std::vector<std::string> lines;
+    const std::string needle = "\"event\": \"" + event + "\"";
+    std::string all = ReadFile(logFolder_.Path() / "events.jsonl");
+    std::size_t start = 0;
+    while (start < all.size()) {
+      const std::size_t end = all.find('\n', start);
+      const std::string line = all.substr(start, end - start);
+      if (line.find(needle) != std::string::npos) lines.push_back(line);
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return lines;
+  }
+
+  TestEngine engine_;
+  ScratchDir logFolder_;
+};
+
+}  // namespace lanehold::test
