@@ -19,6 +19,7 @@ namespace {
 [[maybe_unused]] const bool kHubStateReset = Engine::AddClassStateReset([] {
   Master::instance = {};
   Master::Audio = {};
+  Master::UnitData = {};
   Master::EnemyData = {};
   Master::LevelData = {};
   Master::UI = {};

@@ -24,6 +24,7 @@ class LaneController;
 class LevelController;
 class LevelDataController;
 class TouchController;
+class UnitDataController;
 class UIController;
 class UIControllerGameplay;
 class UIControllerMenu;
@@ -48,6 +49,7 @@ class Master : public Component {
   static inline Ref<AudioController> Audio;
   static inline Ref<TouchController> Touch;
   static inline Ref<EffectController> Effect;
+  static inline Ref<UnitDataController> UnitData;
   static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<LevelDataController> LevelData;
   static inline Ref<UIController> UI;

@@ -140,7 +140,7 @@ void UIController::FadePanel(GameObject& dialog, float from, float to, float sec
       options);
 }
 
-void UIController::ShowDialog(const std::string& dialogName, float duration,
+bool UIController::ShowDialog(const std::string& dialogName, float duration,
                               std::vector<std::string> agruments, std::function<void()> onComplete,
                               std::function<void()> onCloseComplete,
                               DialogController::ShowDialogType showDialogType, bool isBlockTouch,
@@ -152,7 +152,7 @@ void UIController::ShowDialog(const std::string& dialogName, float duration,
   if (!Dialog::root || !blueprint) {
     Log::Error("cannot open dialog \"" + dialogName +
                "\": its template or the dialog root is missing");
-    return;
+    return false;
   }
   Dialog::root->SetActive(true);
   SetActiveIfPresent(Dialog::blockTouch, isBlockTouch);
@@ -177,6 +177,7 @@ void UIController::ShowDialog(const std::string& dialogName, float duration,
   };
   MoveTo(dialog, pos[4] ? pos[4]->Position() : dialog->Position(), Space::World,
          RealTimeTween(duration, std::move(arrived)));
+  return true;
 }
 
 void UIController::CloseDialog(GameObject* dialog, float speed, std::function<void()> onComplete,

@@ -53,7 +53,9 @@ class UIController : public Component {
   Ref<GameObject> dialogPanel;
   std::array<Ref<GameObject>, 5> pos;
 
-  void ShowDialog(const std::string& dialogName, float duration, std::vector<std::string> agruments,
+  // Opens the dialog "UI/Dialogs/" + name over the screen; false, with a line in the log, when
+  // its template or the dialog root is missing.
+  bool ShowDialog(const std::string& dialogName, float duration, std::vector<std::string> agruments,
                   std::function<void()> onComplete, std::function<void()> onCloseComplete,
                   DialogController::ShowDialogType showDialogType, bool isBlockTouch,
                   bool isTouchAnywhereToCloseDialog, bool isHightlight);

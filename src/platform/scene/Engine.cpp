@@ -5,8 +5,8 @@
 #include "platform/base/DataError.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlRecord.h"
-#include "platform/save/CheatingDetector.h"
 #include "platform/physics/CollisionMatrix.h"
+#include "platform/save/CheatingDetector.h"
 #include "platform/scene/TemplateLoader.h"
 
 namespace lanehold {

@@ -47,7 +47,7 @@ TEST_F(EverySound, PathsAreUniqueAndWhereTheGameLooks) {
         << sound.path;
     EXPECT_EQ(music, sound.kind == SoundKind::Music) << sound.path;
   }
-  EXPECT_EQ(paths.size(), 26u + 16u + 4u);
+  EXPECT_EQ(paths.size(), 28u + 16u + 4u);
   EXPECT_TRUE(paths.contains("Audios/Sounds/UnitShoots/snd_unitShoot_01"));
   EXPECT_TRUE(paths.contains("Audios/Sounds/UnitShoots/snd_unitShoot_08_upgraded"));
 }
