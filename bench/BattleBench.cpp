@@ -21,21 +21,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kLanes = 5;
 constexpr int kZombies = 150;
 
-// One wave of one sequence: `zombies` zombies of the first kind, spread over five lanes.
-std::string CrowdedLevel(int zombies) {
-  std::string enemies;
-  for (int i = 0; i < zombies; ++i) {
-    enemies +=
-        "<Enemy><EnemyID>01</EnemyID><Lane>" + std::to_string(1 + i % kLanes) + "</Lane></Enemy>";
-  }
-  return "<LevelDataCollection><Levels><Level><NumberOfLanes>5</NumberOfLanes>"
-         "<NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>"
-         "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold>"
-         "<Waves><Wave><Sequences><Sequence><Time>0</Time><Enemies>" +
-         enemies +
-         "</Enemies></Sequence></Sequences></Wave></Waves></Level></Levels></LevelDataCollection>";
-}
-
 // A battle on the crowded level, run until its wave has spawned.
 class CrowdedBattle {
  public:

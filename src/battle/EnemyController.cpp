@@ -5,7 +5,6 @@
 #include "battle/EnemyGoldDrop.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
-#include "core/AudioController.h"
 #include "core/Master.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
@@ -33,10 +32,6 @@ constexpr float kWeaponShowDelay = 0.3f;
 constexpr float kWeaponShowTime = 0.2f;
 constexpr float kDeathFadeSeconds = 1.0f;
 constexpr float kWalkAnimationSpeed = 0.8f;
-
-void PlaySound(const std::string& name, float volume) {
-  if (Master::Audio) Master::Audio->PlaySound(name, volume);
-}
 
 }  // namespace
 
@@ -273,7 +268,7 @@ void EnemyController::GetHit(float damage, bool isCrit) {
 }
 
 void EnemyController::GetFreeze(float timeFreeze) {
-  PlaySound("snd_freeze", 0.7f);
+  Master::PlaySound("snd_freeze", 0.7f);
   status.IsFreezing = true;
   EmitEvent("enemy_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
   freeze_.Freeze(timeFreeze, [this] {
@@ -290,7 +285,7 @@ void EnemyController::Dead() {
   SetActionStatus("Dead");
   if (auto* body = Object().GetComponent<Collider>()) GetEngine().DestroyComponent(body->SelfRef());
   DropGoldController();
-  PlaySound("snd_zombieDead" + std::to_string(GetEngine().GetRandom().Range(1, 4)), -1);
+  Master::PlaySound("snd_zombieDead" + std::to_string(GetEngine().GetRandom().Range(1, 4)));
   if (Master::Lane) Master::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
   if (Master::Gameplay) Master::Gameplay->CheckLevelComplete();
   PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });

@@ -1,5 +1,8 @@
 #include "battle/GameplayController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
 #include "battle/UnitSelect.h"
@@ -143,14 +146,17 @@ void GameplayController::GoldController() {
 }
 
 void GameplayController::AddGold(int change, const std::string& reason) {
-  SetGold(gold + change, reason);
+  // Saturates: gold stops at the ends of int instead of wrapping round.
+  const std::int64_t sum = Int(gold) + change;
+  SetGold(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max())),
+          reason);
 }
 
 void GameplayController::SetGold(int value, const std::string& reason) {
-  const int change = value - gold;
+  const std::int64_t change = Int(value) - Int(gold);
   gold = value;
-  GetEngine().Events().Emit("gold",
-                            {{"gold", Int(gold)}, {"change", Int(change)}, {"reason", reason}});
+  GetEngine().Events().Emit("gold", {{"gold", Int(gold)}, {"change", change}, {"reason", reason}});
 }
 
 bool GameplayController::AllSequencesSpawnedAndLanesClear() const {

@@ -109,8 +109,12 @@ float Master::IncreaseValues(float value, int times, float increasePercent) {
   return std::nearbyint(scaled) / 10.0f;
 }
 
+void Master::PlaySound(std::string_view name, float volume) {
+  if (Audio) Audio->PlaySound(name, volume);
+}
+
 void Master::PlaySoundButtonClick() {
-  if (Audio) Audio->PlaySound("snd_click", 0.3f);
+  PlaySound("snd_click", 0.3f);
 }
 
 }  // namespace lanehold

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/AudioController.h"
 #include "core/Constants.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -13,7 +14,6 @@
 
 namespace lanehold {
 
-class AudioController;
 class GameObject;
 class Template;
 class BackgroundController;
@@ -102,7 +102,9 @@ class Master : public Component {
   // one decimal place (ties to even), in single precision.
   static float IncreaseValues(float value, int times, float increasePercent);
 
-  // The click every button makes: "snd_click" at 0.3 through the registered audio controller.
+  // Plays a one-shot sound through the registered audio controller; nothing without one.
+  static void PlaySound(std::string_view name, float volume = AudioController::kDefaultVolume);
+  // The click every button makes: "snd_click" at 0.3.
   static void PlaySoundButtonClick();
 
  protected:

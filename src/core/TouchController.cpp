@@ -118,17 +118,14 @@ const std::vector<Ref<GameObject>>& TouchController::GetGameObjectAtMousePositio
   Engine& engine = GetEngine();
   const Vec2 screen = engine.GetInput().PointerPosition();
   const auto cameras = CamerasByDepth(engine);
-  std::vector<std::vector<Ref<GameObject>>> hits;
-  int front = IndexOfPointerWidgetCamera(engine, cameras, screen);
+  // Colliders never hide one another: a coin lying on a build position leaves it reachable.
+  const int front = IndexOfPointerWidgetCamera(engine, cameras, screen);
+  auto& list = listGameObjectsAtMousePosition;
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const Camera& camera = *cameras[i];
-    hits.push_back(engine.GetPhysics().OverlapPoint(camera.ScreenToWorld(screen), camera.layers));
-    if (!hits.back().empty()) front = std::max(front, static_cast<int>(i));
-  }
-  auto& list = listGameObjectsAtMousePosition;
-  for (std::size_t i = 0; i < hits.size(); ++i) {
     const bool hidden = static_cast<int>(i) < front;
-    for (const auto& object : hits[i]) {
+    for (const auto& object :
+         engine.GetPhysics().OverlapPoint(camera.ScreenToWorld(screen), camera.layers)) {
       if (!object || (hidden && !IsUnblockable(*object))) continue;
       if (std::find(list.begin(), list.end(), object) == list.end()) list.push_back(object);
     }

@@ -57,11 +57,13 @@ class TouchAction {
 // position through the battle camera and through the screen camera, so handlers of a frame read
 // the previous frame's positions.
 //
-// Objects under the pointer: every active camera, from the back, finds the colliders of the
-// layers it draws at the pointer's point in its world. A camera in front that has something
-// there, a collider or a widget that takes the pointer (a HUD button, a dialog's touch blocker),
-// hides what the cameras behind it have, except objects tagged "CanNotBeBlockTouch". So a tap
-// reaches what is drawn on top, and a dialog silences the battle behind it.
+// Objects under the pointer: every active camera, from the back, lists the colliders of the
+// layers it draws at the pointer's point in its world. Only a widget that takes the pointer (a
+// HUD button, a scroll view, a dialog's touch blocker) hides what lies behind it: the colliders
+// of the cameras behind the widget's camera are left out, except objects tagged
+// "CanNotBeBlockTouch". Colliders hide nothing, so a card dropped on a coin that lies over a
+// build position still finds the position, while a tap on a HUD button never reaches the zombie
+// behind it and a dialog silences the battle.
 //
 // A touch blocker is an active object under the pointer whose name contains "BlockTouch"; while
 // one is listed only objects tagged "CanNotBeBlockTouch" hear the messages. Registered actions

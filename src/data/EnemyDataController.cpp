@@ -5,10 +5,9 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/base/DataError.h"
 #include "platform/base/Log.h"
-#include "platform/data/XmlDocument.h"
-#include "platform/data/XmlRecord.h"
+#include "platform/base/TextParsing.h"
+#include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -51,6 +50,18 @@ std::string EnemyTableText(const EnemyDataController::EnemyDataCollection& colle
 
 }  // namespace
 
+bool EnemyDataController::CoinDropRule::Allows(const std::string& coinDrop) const {
+  return std::ranges::all_of(SplitList(coinDrop, ','), [](const std::string& entry) {
+    const auto coins = ParseInt(entry);
+    return coins && *coins >= 0 && *coins <= Limits::coinsDropped;
+  });
+}
+
+std::string EnemyDataController::CoinDropRule::Expected() const {
+  return "nothing or a comma list of whole numbers from 0 to " +
+         std::to_string(Limits::coinsDropped);
+}
+
 void EnemyDataController::Awake() {
   // The registered table stays in charge; a second one removes itself.
   if (!Master::RegisterIfEmpty(Master::EnemyData, *this)) {
@@ -62,15 +73,8 @@ void EnemyDataController::Awake() {
 
 void EnemyDataController::LoadEnemyData() {
   enemyDataCollection.ListEnemiesData.clear();
-  auto& resources = GetEngine().Resources();
-  const auto text = resources.LoadText(kResourcePath);
-  if (!text) {
-    throw DataError(std::string(kResourcePath) + ".xml", 0,
-                    "expected the enemy table in the resources");
-  }
-  const auto file = resources.Find(kResourcePath, {".xml", ".txt"});
-  const auto document = XmlDocument::Parse(*text, file->string());
-  enemyDataCollection = ReadRecordDocument<EnemyDataCollection>(document, kRootElement);
+  enemyDataCollection = ReadRequiredRecord<EnemyDataCollection>(
+      GetEngine().Resources(), kResourcePath, kRootElement, "the enemy table");
 }
 
 const EnemyDataController::EnemyData* EnemyDataController::GetEnemyDataByID(

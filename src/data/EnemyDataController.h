@@ -12,6 +12,32 @@ namespace lanehold {
 // played, and remembers which kinds the player has met.
 class EnemyDataController : public Component {
  public:
+  // What a battle can carry; the loader refuses a table beyond it. Stats are the table's, before
+  // the 1.5 of every scaled stat and the growth per level.
+  struct Limits {
+    // Kinds have two-digit ids.
+    static constexpr int kinds = 100;
+    static constexpr float health = 10000;
+    static constexpr float damage = 1000;
+    // A walk of MoveSpeed × 0.008 world units a second, scaled: even in the longest frame
+    // (0.1 s) no zombie steps over the 400 px wall at the left edge.
+    static constexpr float moveSpeed = 500;
+    // The pause between strikes is 7 − AttackSpeed × 0.1 s, scaled, and never less than 0.2 s;
+    // from about 47 on every kind strikes at that shortest pause.
+    static constexpr float attackSpeed = 100;
+    // The lane seen from its start to the right edge of the screen, in hundredths of a unit.
+    static constexpr float range = 300;
+    // Gold drops are made in the frame the zombie dies.
+    static constexpr int coinsDropped = 10;
+  };
+
+  // A CoinDrop text: comma-separated whole numbers of gold drops, each within the limit; empty
+  // for a kind that drops nothing.
+  struct CoinDropRule {
+    bool Allows(const std::string& coinDrop) const;
+    std::string Expected() const;
+  };
+
   struct EnemyData {
     std::string EnemyID;
     std::string EnemyName;
@@ -27,13 +53,14 @@ class EnemyDataController : public Component {
     static void Map(Self& self, Mapper& m) {
       m.Field("EnemyID", self.EnemyID);
       m.Field("EnemyName", self.EnemyName);
-      m.Field("Health", self.Health);
-      m.Field("Damage", self.Damage);
-      m.Field("MoveSpeed", self.MoveSpeed);
-      m.Field("AttackSpeed", self.AttackSpeed);
-      m.Field("Range", self.Range);
+      // 0 (or no Health at all) is a zombie that its first hit kills.
+      m.Field("Health", self.Health, {0, Limits::health});
+      m.Field("Damage", self.Damage, {0, Limits::damage});
+      m.Field("MoveSpeed", self.MoveSpeed, {0, Limits::moveSpeed});
+      m.Field("AttackSpeed", self.AttackSpeed, {0, Limits::attackSpeed});
+      m.Field("Range", self.Range, {0, Limits::range});
       m.Field("Ability", self.Ability);
-      m.Field("CoinDrop", self.CoinDrop);
+      m.Field("CoinDrop", self.CoinDrop, CoinDropRule{});
     }
   };
 
@@ -42,7 +69,7 @@ class EnemyDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Enemies", "Enemy", self.ListEnemiesData);
+      m.List("Enemies", "Enemy", self.ListEnemiesData, {1, Limits::kinds});
     }
   };
 
@@ -60,7 +87,8 @@ class EnemyDataController : public Component {
   // The rows in file order: the collection's own list.
   const std::vector<EnemyData>& listEnemyData = enemyDataCollection.ListEnemiesData;
 
-  // Reads the table. Throws DataError when it is missing or malformed: there is no fallback.
+  // Reads the table. Throws DataError when it is missing, malformed or beyond the Limits: there
+  // is no fallback.
   void LoadEnemyData();
 
   // The first row with exactly this id; nullptr when there is none.

@@ -1,12 +1,11 @@
 #include "data/LevelDataController.h"
 
 #include <fstream>
+#include <utility>
 
 #include "core/Master.h"
-#include "platform/base/DataError.h"
 #include "platform/base/Log.h"
-#include "platform/data/XmlDocument.h"
-#include "platform/data/XmlRecord.h"
+#include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 
@@ -17,6 +16,31 @@ LANEHOLD_REGISTER_COMPONENT(LevelDataController);
 namespace {
 
 constexpr const char* kRootElement = "LevelDataCollection";
+// The <Enemy> elements of one <Level>, found as the record reader finds them: the items of the
+// first wrapper of each list.
+constexpr const char* kEnemiesOfLevel = "Waves[1]/Wave/Sequences[1]/Sequence/Enemies[1]/Enemy";
+
+// Every enemy walks a lane of its own level. The records keep no lines, so the elements are
+// found again beside them, in the order they were read.
+void CheckEnemyLanes(const XmlDocument& document,
+                     const LevelDataController::LevelDataCollection& collection) {
+  auto levelElement = document.Root().child("Levels").children("Level").begin();
+  for (const auto& level : collection.ListLevelData) {
+    const pugi::xpath_node_set enemyElements = (levelElement++)->select_nodes(kEnemiesOfLevel);
+    std::size_t next = 0;
+    for (const auto& wave : level.ListWaves) {
+      for (const auto& sequence : wave.ListSequences) {
+        for (const auto& enemy : sequence.ListEnemyAtSequence) {
+          const pugi::xml_node lane = enemyElements[next++].node().child("Lane");
+          if (enemy.Lane <= level.NumberOfLanes) continue;
+          document.Fail(lane, "expected a lane from 1 to the level's NumberOfLanes " +
+                                  std::to_string(level.NumberOfLanes) + " in <Lane>, found \"" +
+                                  lane.child_value() + "\"");
+        }
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -26,15 +50,11 @@ void LevelDataController::Awake() {
 }
 
 void LevelDataController::LoadLevelData() {
-  auto& resources = GetEngine().Resources();
-  const auto text = resources.LoadText(kResourcePath);
-  if (!text) {
-    throw DataError(std::string(kResourcePath) + ".xml", 0,
-                    "expected the level table in the resources");
-  }
-  const auto file = resources.Find(kResourcePath, {".xml", ".txt"});
-  const auto document = XmlDocument::Parse(*text, file->string());
-  levelDataCollection = ReadRecordDocument<LevelDataCollection>(document, kRootElement);
+  const XmlDocument document =
+      LoadRequiredXml(GetEngine().Resources(), kResourcePath, "the level table");
+  auto collection = ReadRecordDocument<LevelDataCollection>(document, kRootElement);
+  CheckEnemyLanes(document, collection);
+  levelDataCollection = std::move(collection);
   auto& levels = levelDataCollection.ListLevelData;
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i].LevelIndex = static_cast<int>(i) + 1;
   lastLevel = GetEngine().SecurePrefs().GetInt(kLastLevelKey, 0);

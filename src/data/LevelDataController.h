@@ -12,14 +12,35 @@ namespace lanehold {
 // level) and the player's level progress: the highest level completed and the stars per level.
 class LevelDataController : public Component {
  public:
+  // What a battle can show and carry; the loader refuses a table beyond it.
+  struct Limits {
+    // The level map has a slot for each of 40 levels.
+    static constexpr int levels = 40;
+    // The battle camera frames five lanes, and ten steps of 110 px from a lane's start to the
+    // right edge of the screen.
+    static constexpr int lanes = 5;
+    static constexpr int positionsInLane = 10;
+    // Two digits in the HUD's units-lost label; at least one, since stars divide by it.
+    static constexpr int unitsAllowedDead = 99;
+    // Five digits in the HUD's gold label.
+    static constexpr int initialGold = 99999;
+    // Every enemy of a sequence is made in one frame, and the cost grows faster than the count:
+    // 200 take about 6 ms of a 16.7 ms frame in a release build (bench/SpawnBench.cpp).
+    static constexpr int enemiesInSequence = 200;
+    static constexpr int sequencesInWave = 100;
+    static constexpr int wavesInLevel = 50;
+    // An hour of game time at the most before a sequence comes.
+    static constexpr float sequenceTime = 3600;
+  };
+
   struct EnemyAtSequence {
     std::string EnemyID;
-    int Lane = 0;
+    int Lane = 0;  // 1 to the level's NumberOfLanes
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
       m.Field("EnemyID", self.EnemyID);
-      m.Field("Lane", self.Lane);
+      m.Field("Lane", self.Lane, {1, Limits::lanes});
     }
   };
 
@@ -29,8 +50,8 @@ class LevelDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("Time", self.Time);
-      m.List("Enemies", "Enemy", self.ListEnemyAtSequence);
+      m.Field("Time", self.Time, {0, Limits::sequenceTime});
+      m.List("Enemies", "Enemy", self.ListEnemyAtSequence, {0, Limits::enemiesInSequence});
     }
   };
 
@@ -39,7 +60,7 @@ class LevelDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Sequences", "Sequence", self.ListSequences);
+      m.List("Sequences", "Sequence", self.ListSequences, {0, Limits::sequencesInWave});
     }
   };
 
@@ -54,11 +75,13 @@ class LevelDataController : public Component {
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
       m.Field("LevelIndex", self.LevelIndex);
-      m.Field("NumberOfLanes", self.NumberOfLanes);
-      m.Field("NumberOfPositionsCanBuildUnitInLane", self.NumberOfPositionsCanBuildUnitInLane);
-      m.Field("NumberOfUnitsAllowedDead", self.NumberOfUnitsAllowedDead);
-      m.Field("InitialGold", self.InitialGold);
-      m.List("Waves", "Wave", self.ListWaves);
+      m.Field("NumberOfLanes", self.NumberOfLanes, {1, Limits::lanes});
+      m.Field("NumberOfPositionsCanBuildUnitInLane", self.NumberOfPositionsCanBuildUnitInLane,
+              {1, Limits::positionsInLane});
+      m.Field("NumberOfUnitsAllowedDead", self.NumberOfUnitsAllowedDead,
+              {1, Limits::unitsAllowedDead});
+      m.Field("InitialGold", self.InitialGold, {0, Limits::initialGold});
+      m.List("Waves", "Wave", self.ListWaves, {0, Limits::wavesInLevel});
     }
   };
 
@@ -67,7 +90,7 @@ class LevelDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Levels", "Level", self.ListLevelData);
+      m.List("Levels", "Level", self.ListLevelData, {1, Limits::levels});
     }
   };
 
@@ -76,8 +99,8 @@ class LevelDataController : public Component {
   int lastLevel = 0;
   int currentLevel = 1;
 
-  // Reads the table and the stored progress. Throws DataError when the table is missing or
-  // malformed: the game cannot run without it.
+  // Reads the table and the stored progress. Throws DataError when the table is missing,
+  // malformed or beyond the Limits: the game cannot run without it.
   void LoadLevelData();
   // The level of the 1-based number; nullptr (and an error in the log) outside 1..totalLevel.
   const LevelData* GetLevelDataByIndex(int levelIndex) const;

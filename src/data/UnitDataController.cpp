@@ -1,17 +1,14 @@
 #include "data/UnitDataController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/base/DataError.h"
 #include "platform/base/Log.h"
-#include "platform/base/TextParsing.h"
-#include "platform/data/XmlDocument.h"
-#include "platform/data/XmlRecord.h"
+#include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -26,78 +23,17 @@ namespace {
 constexpr const char* kRootElement = "UnitDataCollection";
 constexpr const char* kUnlockDialog = UIController::Dialog::ListDialogs::NewUnitUnlockDialog;
 
-// Checks one row's values against what the battle can work with, naming the file, the line of
-// the field (or of the row when the field is missing) and the field.
-class RowCheck {
- public:
-  RowCheck(const XmlDocument& document, pugi::xml_node row) : document_(document), row_(row) {}
-
-  void AtLeast(const char* field, float value, float minimum) const {
-    if (!std::isfinite(value) || value < minimum) {
-      Fail(field, "from " + FormatFloat(minimum) + " up", value);
-    }
-  }
-  void Above(const char* field, float value, float minimum) const {
-    if (!std::isfinite(value) || value <= minimum) {
-      Fail(field, "above " + FormatFloat(minimum), value);
-    }
-  }
-  void Between(const char* field, float value, float minimum, float maximum) const {
-    if (!std::isfinite(value) || value < minimum || value > maximum) {
-      Fail(field, "from " + FormatFloat(minimum) + " to " + FormatFloat(maximum), value);
-    }
-  }
-  void Magazine(const char* field, int value) const {
-    if (value != -1 && value < 1) Fail(field, "of -1 (never reloads) or from 1 up", value);
-  }
-  void Text(const char* field, const std::string& value) const {
-    if (value.empty()) Fail(field, "to hold the unit's id", "nothing");
-  }
-  [[noreturn]] void Fail(const char* field, const std::string& range, float found) const {
-    Fail(field, range, FormatFloat(found));
-  }
-  [[noreturn]] void Fail(const char* field, const std::string& range,
-                         const std::string& found) const {
-    const pugi::xml_node element = row_.child(field);
-    document_.Fail(element ? element : row_,
-                   std::string("expected ") + field + " " + range + ", found " + found);
-  }
-
- private:
-  const XmlDocument& document_;
-  pugi::xml_node row_;
-};
-
-void CheckRow(const RowCheck& check, const UnitDataController::UnitData& row) {
-  check.Text("UnitID", row.UnitID);
-  check.Above("Health", row.Health, 0);
-  check.AtLeast("Damage", row.Damage, 0);
-  check.Between("AttackSpeed", row.AttackSpeed, 0, 70);
-  check.AtLeast("Range", row.Range, 0);
-  check.Between("Critical", row.Critical, 0, 100);
-  check.Magazine("NumberOfAmmoToReload", row.NumberOfAmmoToReload);
-  check.AtLeast("NumberOfShootToUpgrade", static_cast<float>(row.NumberOfShootToUpgrade), 1);
-  check.AtLeast("Price", static_cast<float>(row.Price), 0);
-  check.AtLeast("TimeCountdownSelect", row.TimeCountdownSelect, 0);
-  check.AtLeast("UnlockAtLevel", static_cast<float>(row.UnlockAtLevel), 1);
-}
-
-void CheckTable(const XmlDocument& document,
-                const UnitDataController::UnitDataCollection& collection) {
-  const pugi::xml_node units = document.Root().child("Units");
-  auto rows = units.children("Unit");
-  if (rows.begin() == rows.end()) {
-    document.Fail(units ? units : document.Root(), "expected at least one <Unit> in <Units>");
-  }
+// Each kind has one row: the cards, templates and stored levels go by the id. The records keep
+// no lines, so the elements are found again beside them, in the order they were read.
+void CheckUniqueIds(const XmlDocument& document,
+                    const UnitDataController::UnitDataCollection& collection) {
   std::set<std::string, std::less<>> ids;
-  auto record = collection.ListUnitsData.begin();
-  for (const pugi::xml_node row : rows) {
-    const RowCheck check(document, row);
-    CheckRow(check, *record);
-    if (!ids.insert(record->UnitID).second) {
-      check.Fail("UnitID", "to be used by one unit only", "\"" + record->UnitID + "\" again");
-    }
-    ++record;
+  auto row = document.Root().child("Units").children("Unit").begin();
+  for (const auto& unit : collection.ListUnitsData) {
+    const pugi::xml_node id = (row++)->child("UnitID");
+    if (ids.insert(unit.UnitID).second) continue;
+    document.Fail(id, "expected each <UnitID> once in the table, found \"" + unit.UnitID +
+                          "\" again");
   }
 }
 
@@ -106,6 +42,10 @@ void RunIfPresent(const std::function<void()>& action) {
 }
 
 }  // namespace
+
+std::string UnitDataController::MagazineRule::Expected() const {
+  return "-1 (never reloads) or an integer from 1 to " + std::to_string(Limits::magazine);
+}
 
 void UnitDataController::DescribeFields(FieldList<UnitDataController>& fields) {
   fields.Add("firstStarRequireUpgrade", &UnitDataController::firstStarRequireUpgrade)
@@ -128,16 +68,10 @@ void UnitDataController::Awake() {
 void UnitDataController::LoadUnitData() {
   unitDataCollection.ListUnitsData.clear();
   totalUnit = 0;
-  auto& resources = GetEngine().Resources();
-  const auto text = resources.LoadText(kResourcePath);
-  if (!text) {
-    throw DataError(std::string(kResourcePath) + ".xml", 0,
-                    "expected the unit table in the resources");
-  }
-  const auto file = resources.Find(kResourcePath, {".xml", ".txt"});
-  const auto document = XmlDocument::Parse(*text, file->string());
+  const XmlDocument document =
+      LoadRequiredXml(GetEngine().Resources(), kResourcePath, "the unit table");
   auto collection = ReadRecordDocument<UnitDataCollection>(document, kRootElement);
-  CheckTable(document, collection);
+  CheckUniqueIds(document, collection);
   unitDataCollection = std::move(collection);
   totalUnit = static_cast<int>(listUnitData.size());
 }

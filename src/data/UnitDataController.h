@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/LevelDataController.h"
 #include "platform/scene/Component.h"
 
 namespace lanehold {
@@ -22,14 +23,47 @@ class FieldList;
 // that announces newly unlocked units.
 class UnitDataController : public Component {
  public:
+  // What a battle can show and carry; the loader refuses a table beyond it. Stats are the
+  // table's, before the 1.5 of every fighting stat and the upgrades.
+  struct Limits {
+    // The card row has room for eight cards beside the skill cards.
+    static constexpr int kinds = 8;
+    // At least 1: the health bar shows health over its maximum.
+    static constexpr float health = 10000;
+    static constexpr float damage = 1000;
+    // The shot interval is 7 − AttackSpeed × 0.1 s, the shortest at 70.
+    static constexpr float attackSpeed = 70;
+    // The lane seen from its start to the right edge of the screen, in hundredths of a unit.
+    static constexpr float range = 300;
+    static constexpr float critical = 100;
+    // Shots in a magazine (−1: a unit that never reloads) and before the in-battle upgrade.
+    static constexpr int magazine = 999;
+    static constexpr int shotsToUpgrade = 999;
+    // Five digits in the card's price and the HUD's gold label.
+    static constexpr int price = 99999;
+    // Seconds of a card's cooldown; it runs out in about half of it.
+    static constexpr float cooldown = 600;
+  };
+
+  // A magazine: −1 (never reloads) or from 1 shot up to the limit.
+  struct MagazineRule {
+    bool Allows(int shots) const { return shots == -1 || (shots >= 1 && shots <= Limits::magazine); }
+    std::string Expected() const;
+  };
+  // Every row names its kind: the cards, templates, sounds and stored levels go by it.
+  struct IdRule {
+    bool Allows(const std::string& id) const { return !id.empty(); }
+    std::string Expected() const { return "the unit's id, such as \"01\""; }
+  };
+
   struct UnitData {
     std::string UnitID;
     std::string UnitName;
     float Health = 0;
-    float Damage = 0;              // carried by one bullet
-    float AttackSpeed = 0;         // 0..70: the shot interval is 7 − AttackSpeed × 0.1 seconds
-    float Range = 0;               // hundredths of a world unit
-    float Critical = 0;            // chance of a critical shot, per cent
+    float Damage = 0;       // carried by one bullet
+    float AttackSpeed = 0;  // 0..70: the shot interval is 7 − AttackSpeed × 0.1 seconds
+    float Range = 0;        // hundredths of a world unit
+    float Critical = 0;     // chance of a critical shot, per cent
     int NumberOfAmmoToReload = 0;  // shots per magazine; −1: never reloads
     int NumberOfShootToUpgrade = 0;
     int Price = 0;  // gold to place; the in-battle upgrade costs twice this
@@ -38,18 +72,18 @@ class UnitDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("UnitID", self.UnitID);
+      m.Field("UnitID", self.UnitID, IdRule{});
       m.Field("UnitName", self.UnitName);
-      m.Field("Health", self.Health);
-      m.Field("Damage", self.Damage);
-      m.Field("AttackSpeed", self.AttackSpeed);
-      m.Field("Range", self.Range);
-      m.Field("Critical", self.Critical);
-      m.Field("NumberOfAmmoToReload", self.NumberOfAmmoToReload);
-      m.Field("NumberOfShootToUpgrade", self.NumberOfShootToUpgrade);
-      m.Field("Price", self.Price);
-      m.Field("TimeCountdownSelect", self.TimeCountdownSelect);
-      m.Field("UnlockAtLevel", self.UnlockAtLevel);
+      m.Field("Health", self.Health, {1, Limits::health});
+      m.Field("Damage", self.Damage, {0, Limits::damage});
+      m.Field("AttackSpeed", self.AttackSpeed, {0, Limits::attackSpeed});
+      m.Field("Range", self.Range, {0, Limits::range});
+      m.Field("Critical", self.Critical, {0, Limits::critical});
+      m.Field("NumberOfAmmoToReload", self.NumberOfAmmoToReload, MagazineRule{});
+      m.Field("NumberOfShootToUpgrade", self.NumberOfShootToUpgrade, {1, Limits::shotsToUpgrade});
+      m.Field("Price", self.Price, {0, Limits::price});
+      m.Field("TimeCountdownSelect", self.TimeCountdownSelect, {0, Limits::cooldown});
+      m.Field("UnlockAtLevel", self.UnlockAtLevel, {1, LevelDataController::Limits::levels});
     }
   };
 
@@ -58,7 +92,7 @@ class UnitDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Units", "Unit", self.ListUnitsData);
+      m.List("Units", "Unit", self.ListUnitsData, {1, Limits::kinds});
     }
   };
 
@@ -107,7 +141,7 @@ class UnitDataController : public Component {
   static void DescribeFields(FieldList<UnitDataController>& fields);
 
   // Reads the table. Throws DataError, naming the file, the line and the field, when it is
-  // missing, malformed or holds a value out of its range: there is no fallback.
+  // missing, malformed, beyond the Limits or names a kind twice: there is no fallback.
   void LoadUnitData();
   // The rows unlocked by the last completed level: UnlockAtLevel ≤ lastLevel + 1.
   void LoadUnitAvaiable();

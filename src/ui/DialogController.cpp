@@ -1,6 +1,5 @@
 #include "ui/DialogController.h"
 
-#include "core/AudioController.h"
 #include "core/Master.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -42,7 +41,7 @@ void DialogController::Close(std::function<void()> onComplete) {
 }
 
 void DialogController::PlayShowHideSound() {
-  if (Master::Audio) Master::Audio->PlaySound("snd_showHideDialog", 0.3f);
+  Master::PlaySound("snd_showHideDialog", 0.3f);
 }
 
 Panel* DialogController::TopPanel() const {

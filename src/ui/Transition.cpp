@@ -15,10 +15,6 @@ LANEHOLD_REGISTER_COMPONENT(Transition);
 
 namespace {
 
-void PlayCurtainSound() {
-  if (Master::Audio) Master::Audio->PlaySound("snd_transition", 1);
-}
-
 void StopOneShots() {
   if (Master::Audio) Master::Audio->StopSound();
 }
@@ -70,7 +66,7 @@ void Transition::doTransition(std::function<void()> onHalfComplete,
   FadeLogo(1, time);
   loadingLabel->SetActive(false);
   firstPos_ = leftDoor->Position().x;
-  PlayCurtainSound();
+  Master::PlaySound("snd_transition", 1);
   Close(time, delay);
 }
 
@@ -98,7 +94,7 @@ void Transition::OnClosed(float time, float delay) {
 
 void Transition::Open(float time) {
   loadingLabel->SetActive(false);
-  PlayCurtainSound();
+  Master::PlaySound("snd_transition", 1);
   FadeLogo(0, time * 0.5f);
   MoveAxisTo(leftDoor, Axis::X, firstPos_, Space::World, RealTimeTween(time));
   MoveAxisTo(rightDoor, Axis::X, -firstPos_, Space::World,

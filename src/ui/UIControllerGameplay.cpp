@@ -44,10 +44,6 @@ Ref<GameObject> ObjectBelow(const Ref<GameObject>& root, const char* name) {
   return found ? found->SelfRef() : Ref<GameObject>();
 }
 
-void PlaySound(std::string_view name, float volume = AudioController::kDefaultVolume) {
-  if (Master::Audio) Master::Audio->PlaySound(name, volume);
-}
-
 TweenOptions GameTimeMove(float seconds, std::function<void()> onComplete) {
   TweenOptions options;
   options.duration = seconds;
@@ -152,7 +148,7 @@ void UIControllerGameplay::ShowLevelTitle(std::function<void()> onComplete) {
     if (onComplete) onComplete();
     return;
   }
-  PlaySound("snd_showLevelTitle", kTitleWhooshVolume);
+  Master::PlaySound("snd_showLevelTitle", kTitleWhooshVolume);
   const Ref<GameObject> title = GetEngine().Instantiate(*blueprint, uiRoot.Get());
   if (auto* label = title->GetComponentInChildren<Label>(true)) label->text = LevelText();
   const auto right = positionsOnScreen.find(Positions::Right);
@@ -167,7 +163,7 @@ void UIControllerGameplay::ShowLevelTitle(std::function<void()> onComplete) {
 
 void UIControllerGameplay::TitleHoldBeforeCentre(Ref<GameObject> title,
                                                  std::function<void()> onComplete) {
-  PlaySound("snd_ready");
+  Master::PlaySound("snd_ready");
   const auto self = RefAs<UIControllerGameplay>();
   MoveAxisTo(title, Axis::X, AnchorX(Positions::Center), Space::World,
              GameTimeMove(kTitleSettleSeconds, [self, title, onComplete = std::move(onComplete)] {
@@ -187,14 +183,14 @@ void UIControllerGameplay::TitleWaitForGo(Ref<GameObject> title, std::function<v
   Master::WaitAndDo(
       kTitleReadySeconds,
       [self, nudge = std::move(nudge)] {
-        PlaySound("snd_go");
+        Master::PlaySound("snd_go");
         if (self) Master::WaitAndDo(kTitleGoSeconds, nudge, self);
       },
       self);
 }
 
 void UIControllerGameplay::TitleLeave(Ref<GameObject> title, std::function<void()> onComplete) {
-  PlaySound("snd_showLevelTitle", kTitleWhooshVolume);
+  Master::PlaySound("snd_showLevelTitle", kTitleWhooshVolume);
   MoveAxisTo(title, Axis::X, AnchorX(Positions::Left) - kTitlePastLeft, Space::World,
              GameTimeMove(kTitleLeaveSeconds, [title, onComplete = std::move(onComplete)] {
                if (onComplete) onComplete();

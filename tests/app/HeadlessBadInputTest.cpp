@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "support/TableText.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
 namespace {
 
+using test::EnemyTableWith;
+using test::LevelTableWith;
 using test::RunGame;
 using test::ScratchDir;
 
@@ -34,8 +37,7 @@ Planted SaveFolder(std::string path) {
   return {Planted::Where::Saves, std::move(path), {}, true};
 }
 
-struct BadInput {
-  const char* name;
+struct BadInput : test::Named {
   std::vector<Planted> planted;
   std::vector<std::string> arguments;  // beside the defaults, which a case may replace
   const char* message;                 // must appear in the output, which is one line
@@ -170,7 +172,54 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--event-log", "/dev/full"},
                  "/dev/full: expected an event log file that can be written, but writing failed "
                  "(No space left on device)"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
+
+// Tables whose values the battle cannot show or carry.
+constexpr const char* kLevels = "Data/Levels/LevelData.xml";
+constexpr const char* kEnemies = "Data/Characters/EnemyData.xml";
+
+INSTANTIATE_TEST_SUITE_P(
+    TableLimits, HeadlessBadInputTest,
+    testing::Values(
+        BadInput{
+            "GoldAtTheEndOfAnInt",
+            {Resource(kLevels, LevelTableWith("<InitialGold>150<", "<InitialGold>2147483647<"))},
+            {"--level", "1"},
+            "LevelData.xml:7: expected an integer from 0 to 99999 in <InitialGold>"},
+        BadInput{"TwentyThousandZombiesInOneSequence",
+                 {Resource(kLevels,
+                           LevelTableWith("<Enemies>",
+                                          "<Enemies>" +
+                                              test::Repeated(test::kOneEnemyAtSequence, 20000)))},
+                 {"--scene", "Play"},
+                 "LevelData.xml:10: expected from 0 to 200 <Enemy> elements in <Enemies>"},
+        BadInput{"HundredThousandBuildPositions",
+                 {Resource(kLevels,
+                           LevelTableWith(">5</NumberOfPositions", ">100000</NumberOfPositions"))},
+                 {"--scene", "Play"},
+                 "LevelData.xml:5: expected an integer from 1 to 10 in "
+                 "<NumberOfPositionsCanBuildUnitInLane>"},
+        BadInput{"NoLanes",
+                 {Resource(kLevels, LevelTableWith("<NumberOfLanes>3<", "<NumberOfLanes>0<"))},
+                 {"--scene", "Play"},
+                 "LevelData.xml:4: expected an integer from 1 to 5 in <NumberOfLanes>"},
+        BadInput{"MinusOneLane",
+                 {Resource(kLevels, LevelTableWith("<NumberOfLanes>3<", "<NumberOfLanes>-1<"))},
+                 {"--scene", "Play"},
+                 "LevelData.xml:4: expected an integer from 1 to 5 in <NumberOfLanes>"},
+        BadInput{"EmptyLevelTable",
+                 {Resource(kLevels, "<LevelDataCollection>\n<Levels/>\n</LevelDataCollection>")},
+                 {"--level", "1"},
+                 "LevelData.xml:2: expected from 1 to 40 <Level> elements in <Levels>, found 0"},
+        BadInput{"InfiniteWait",
+                 {Resource(kLevels, LevelTableWith("<Time>2<", "<Time>INF<"))},
+                 {"--scene", "Play"},
+                 "LevelData.xml:9: expected a number from 0 to 3600 in <Time>"},
+        BadInput{"EnemyWalkingBackwards",
+                 {Resource(kEnemies, EnemyTableWith("<MoveSpeed>8<", "<MoveSpeed>-8<"))},
+                 {"--scene", "Play"},
+                 "EnemyData.xml:7: expected a number from 0 to 500 in <MoveSpeed>"}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace lanehold

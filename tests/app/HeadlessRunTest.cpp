@@ -64,7 +64,7 @@ TEST_P(StopSignalTest, EndsTheRunAsAQuitWithThePreferencesKept) {
   const auto events = data.Path() / "events.jsonl";
   auto arguments = HeadlessArguments(data, overlay, {"--event-log", events.string()});
   arguments.erase(arguments.begin() + 1, arguments.begin() + 3);  // no time limit: it runs on
-  test::RunningGame game(arguments);
+  test::GameProcess game(arguments);
   ASSERT_TRUE(Eventually([&] {
     return ReadFile(events).find("scene_loaded") != std::string::npos;
   })) << "the game never started";

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/base/DataError.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/TextureWidget.h"
@@ -45,7 +44,7 @@ at +1   quit
   EXPECT_DOUBLE_EQ(commands[8].time, 12);
 }
 
-struct BadLine {
+struct BadLine : test::Named {
   const char* text;
   int line;
   const char* expected;
@@ -55,25 +54,21 @@ class ScriptBadLineTest : public testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptBadLineTest, NamesTheLineAndWhatWasExpected) {
   const auto& c = GetParam();
-  try {
-    ParseScript(c.text, "broken.script");
-    FAIL() << "accepted: " << c.text;
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.Line(), c.line) << error.what();
-    EXPECT_NE(std::string(error.what()).find("broken.script"), std::string::npos);
-    EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
-  }
+  EXPECT_TRUE(test::ThrowsDataError([&] { ParseScript(c.text, "broken.script"); },
+                                    {"broken.script", c.line, c.expected}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptBadLineTest,
-                         testing::Values(BadLine{"tap 1 2", 1, "\"at T\""},
-                                         BadLine{"at x tap 1 2", 1, "a time in seconds"},
-                                         BadLine{"at 1 tap 1 2\nat 2 jump", 2, "found \"jump\""},
-                                         BadLine{"at 1 tap 640", 1, "a position"},
-                                         BadLine{"at 1 drag 1 2 3 4", 1, "duration"},
-                                         BadLine{"at 1 key home", 1, "\"back\""},
-                                         BadLine{"\n\nat 1 quit now", 3, "end of the line"},
-                                         BadLine{"at -1 quit", 1, "a time in seconds"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptBadLineTest,
+    testing::Values(BadLine{"NoTime", "tap 1 2", 1, "\"at T\""},
+                    BadLine{"TimeNotANumber", "at x tap 1 2", 1, "a time in seconds"},
+                    BadLine{"UnknownCommand", "at 1 tap 1 2\nat 2 jump", 2, "found \"jump\""},
+                    BadLine{"HalfAPosition", "at 1 tap 640", 1, "a position"},
+                    BadLine{"DragWithoutDuration", "at 1 drag 1 2 3 4", 1, "duration"},
+                    BadLine{"UnknownKey", "at 1 key home", 1, "\"back\""},
+                    BadLine{"WordsAfterTheCommand", "\n\nat 1 quit now", 3, "end of the line"},
+                    BadLine{"NegativeTime", "at -1 quit", 1, "a time in seconds"}),
+    test::CaseName());
 
 class ScriptPlayerTest : public testing::Test {
  protected:
@@ -144,26 +139,23 @@ TEST_F(ScriptPlayerTest, ATargetThatNeverShowsEndsTheRunAfterTenSecondsNamingThe
   struct Case {
     const char* script;
     double due;  // when the waiting line is due
+    int line;
     const char* message;
   };
   const std::vector<Case> cases{
-      {"at 0.5 tap @Grid/*[0]", 0.5, "waiting.script:1: expected \"@Grid/*[0]\" on screen"},
-      {"at 0 tap 10 10\n\nat +1 drag @Grid/Card @Nowhere 0.5", 1.5,
-       "waiting.script:3: expected \"@Nowhere\" on screen"},
+      {"at 0.5 tap @Grid/*[0]", 0.5, 1, "expected \"@Grid/*[0]\" on screen, waited 10 s"},
+      {"at 0 tap 10 10\n\nat +1 drag @Grid/Card @Nowhere 0.5", 1.5, 3,
+       "expected \"@Nowhere\" on screen, waited 10 s"},
   };
-  for (const auto& [script, due, message] : cases) {
+  for (const auto& [script, due, line, message] : cases) {
     ScriptPlayer player(ParseScript(script, "waiting.script"), engine_.Get(), "waiting.script");
     const int limitFrame = static_cast<int>((due + 10) * 60);
     for (int frame = 0; frame < limitFrame; ++frame) {
       ASSERT_NO_THROW(player.Step(frame / 60.0)) << script << " at frame " << frame;
     }
-    try {
-      player.Step(due + 10);
-      ADD_FAILURE() << script << ": still waiting after 10 s";
-    } catch (const DataError& error) {
-      EXPECT_THAT(error.what(), testing::HasSubstr(message));
-      EXPECT_THAT(error.what(), testing::HasSubstr("10 s"));
-    }
+    EXPECT_TRUE(
+        test::ThrowsDataError([&] { player.Step(due + 10); }, {"waiting.script", line, message}))
+        << script;
   }
 }
 

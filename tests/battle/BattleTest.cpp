@@ -160,13 +160,9 @@ TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
 }
 
 // The first zombie escapes within three seconds; what would come after it never does.
-struct SpawnStopCase {
-  const char* name;
+struct SpawnStopCase : test::Named {
   std::vector<Wave> waves;
 };
-void PrintTo(const SpawnStopCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class SpawnStopTest : public BattleTest, public testing::WithParamInterface<SpawnStopCase> {};
 
@@ -183,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     AfterAnEscape, SpawnStopTest,
     testing::Values(SpawnStopCase{"NextSequence", {{{0.1f, {{"FAST", 1}}}, {4, {{"A", 2}}}}}},
                     SpawnStopCase{"NextWave", {{{0.1f, {{"FAST", 1}}}}, {{1, {{"A", 2}}}}}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(BattleTest, GoldGrowsByOneEvery1Point2SecondsOnlyWhileRunning) {
   Start({{{100, {{"A", 1}}}}});
@@ -207,7 +203,7 @@ TEST_F(BattleTest, CriticalHitRemovesTwiceItsDamage) {
   EXPECT_FLOAT_EQ(enemy.status.CurrentHealth, 120);
 }
 
-struct ReachCase {
+struct ReachCase : test::Named {
   float dx;  // unit's world x minus the zombie's
   float dy;
   bool inReach;
@@ -227,12 +223,15 @@ TEST_P(ZombieReachTest, RangeOf100ReachesJustUnderOneWorldUnitAhead) {
   EXPECT_EQ(enemy.status.IsCanAttack, GetParam().inReach);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ZombieReachTest,
-                         testing::Values(ReachCase{-0.99f, 0, true}, ReachCase{-1.0f, 0, false},
-                                         ReachCase{0, 0, true},            // exactly at its x
-                                         ReachCase{0.05f, 0, false},       // behind it
-                                         ReachCase{-0.6f, -0.6f, true},    // 0.85 away
-                                         ReachCase{-0.8f, 0.7f, false}));  // 1.06 away
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZombieReachTest,
+    testing::Values(ReachCase{"JustInside", -0.99f, 0, true},
+                    ReachCase{"OneUnitAhead", -1.0f, 0, false},
+                    ReachCase{"ExactlyAtItsX", 0, 0, true}, ReachCase{"Behind", 0.05f, 0, false},
+                    ReachCase{"DiagonallyInside", -0.6f, -0.6f, true},  // 0.85 away
+                    // 1.06 away
+                    ReachCase{"DiagonallyOutside", -0.8f, 0.7f, false}),
+    test::CaseName());
 
 TEST_F(BattleTest, AnAttackSpeedOf80GivesTheShortestPauseAndStrikesRepeat) {
   Start({{{0, {{"A", 1}}}}});

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "platform/base/Random.h"
+#include "support/TestSupport.h"
 
 namespace lanehold {
 namespace {
 
-struct RollCase {
+struct RollCase : test::Named {
   const char* coinDrop;
   std::set<int> possible;
 };
@@ -26,9 +27,12 @@ TEST_P(GoldDropRollTest, EachEntryComesUpAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, GoldDropRollTest,
-                         testing::Values(RollCase{"0", {0}}, RollCase{"2,5", {2, 5}},
-                                         RollCase{"1,1,2", {1, 2}}, RollCase{"", {0}},
-                                         RollCase{"3,lots", {0, 3}}));
+                         testing::Values(RollCase{"Zero", "0", {0}},
+                                         RollCase{"TwoOrFive", "2,5", {2, 5}},
+                                         RollCase{"ARepeatedEntry", "1,1,2", {1, 2}},
+                                         RollCase{"Empty", "", {0}},
+                                         RollCase{"ANonNumberCountsAsZero", "3,lots", {0, 3}}),
+                         test::CaseName());
 
 TEST(GoldDropRoll, TwoEntriesComeUpAboutEquallyOften) {
   Random random(11);

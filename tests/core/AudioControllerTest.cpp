@@ -117,17 +117,12 @@ TEST_F(AudioControllerTest, TheMusicSwitchMutesAPiecePlayingWithinAFrameWithoutR
   EXPECT_EQ(MusicStarts(), 1);
 }
 
-struct MusicRequestCase {
-  const char* what;
+struct MusicRequestCase : test::Named {
   const char* second;
   bool startAgainIfPlaying;
   bool stoppedBetween;
   bool expectRestart;
 };
-
-void PrintTo(const MusicRequestCase& c, std::ostream* out) {
-  *out << c.what;
-}
 
 class MusicRequestTest : public AudioControllerTest,
                          public testing::WithParamInterface<MusicRequestCase> {};
@@ -153,20 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
                     MusicRequestCase{"AnotherPieceSwitchesAtOnce", "bg_gameplay_1", false, false,
                                      true},
                     MusicRequestCase{"SamePieceAfterAStop", "bg_menu", false, true, true}),
-    [](const auto& testCase) { return std::string(testCase.param.what); });
+    test::CaseName());
 
-struct SwitchCase {
-  const char* what;
+struct SwitchCase : test::Named {
   std::string_view key;
   void (AudioController::*toggle)();
   bool AudioController::*flag;
   bool soundAfterRestart;
   bool musicAfterRestart;
 };
-
-void PrintTo(const SwitchCase& c, std::ostream* out) {
-  *out << c.what;
-}
 
 class SwitchTest : public AudioControllerTest, public testing::WithParamInterface<SwitchCase> {};
 
@@ -195,16 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"Music", "isBackgroundMusicOn",
                                &AudioController::ToggleBackgroundMusic,
                                &AudioController::isBackgroundMusicOn, true, false}),
-    [](const auto& testCase) { return std::string(testCase.param.what); });
+    test::CaseName());
 
-struct StoredSwitchCase {
+struct StoredSwitchCase : test::Named {
   int stored;
   bool on;
 };
-
-void PrintTo(const StoredSwitchCase& c, std::ostream* out) {
-  *out << "stored " << c.stored;
-}
 
 class StoredSwitchTest : public AudioControllerTest,
                          public testing::WithParamInterface<StoredSwitchCase> {};
@@ -218,8 +204,11 @@ TEST_P(StoredSwitchTest, OnlyOneMeansOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StoredSwitchTest,
-                         testing::Values(StoredSwitchCase{1, true}, StoredSwitchCase{0, false},
-                                         StoredSwitchCase{2, false}, StoredSwitchCase{-1, false}));
+                         testing::Values(StoredSwitchCase{"StoredOne", 1, true},
+                                         StoredSwitchCase{"StoredZero", 0, false},
+                                         StoredSwitchCase{"StoredTwo", 2, false},
+                                         StoredSwitchCase{"StoredMinusOne", -1, false}),
+                         test::CaseName());
 
 TEST_F(AudioControllerTest, StopSoundCutsALongEffectAndTheNextPlaysNormally) {
   Audio().PlaySound("snd_long");

@@ -44,7 +44,7 @@ TEST_F(EffectControllerTest, ASecondControllerRemovesItsOwnObject) {
   EXPECT_EQ(Master::Effect.Get(), effects_);
 }
 
-struct ShakeCase {
+struct ShakeCase : test::Named {
   int code;
   bool background, battle, hud, dialog;  // the cameras that move
 };
@@ -73,12 +73,13 @@ TEST_P(CameraShakeTest, MovesTheCamerasOfItsCodeForItsTimeWithinItsAmountThenRes
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CameraShakeTest,
-                         testing::Values(ShakeCase{1, false, true, false, false},
-                                         ShakeCase{2, false, false, true, false},
-                                         ShakeCase{3, true, false, false, false},
-                                         ShakeCase{4, false, false, false, true},
-                                         ShakeCase{5, true, true, true, true},
-                                         ShakeCase{6, false, false, false, false}));
+                         testing::Values(ShakeCase{"Battle", 1, false, true, false, false},
+                                         ShakeCase{"HudAndMenu", 2, false, false, true, false},
+                                         ShakeCase{"Background", 3, true, false, false, false},
+                                         ShakeCase{"Dialog", 4, false, false, false, true},
+                                         ShakeCase{"All", 5, true, true, true, true},
+                                         ShakeCase{"UnknownCode", 6, false, false, false, false}),
+                         test::CaseName());
 
 TEST_F(EffectControllerTest, AShakeDuringAPauseRunsDownByAFiftiethOfASecondAFrame) {
   engine_->GetClock().SetTimeScale(0);
@@ -92,8 +93,7 @@ TEST_F(EffectControllerTest, AShakeDuringAPauseRunsDownByAFiftiethOfASecondAFram
   EXPECT_EQ(battle_.GetCamera().shakeOffset, Vec2{});
 }
 
-struct FillCase {
-  const char* label;
+struct FillCase : test::Named {
   float time, start, end;
   float frameSeconds;
   int steps;  // changes of the fill, one per step
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"DecreasingIgnoresItsEnd", 1, 0.5f, 0.3f, kFrame, 13, 0, 0.26f},
         // Rising, single precision also needs a 51st step (clamped at 1).
         FillCase{"RisesToItsEnd", 2, 0, 1, kFrame, 51, 1, 1.02f}),
-    [](const testing::TestParamInfo<FillCase>& testCase) { return testCase.param.label; });
+    test::CaseName());
 
 TEST_F(EffectControllerTest, AFillHoldsDuringAPauseAndStopsSilentlyWithItsWidget) {
   auto& widget = hud_.AddTexture("Freeze", {}, {100, 100});

@@ -12,7 +12,7 @@ namespace {
 
 using test::TestEngine;
 
-struct IncreaseCase {
+struct IncreaseCase : test::Named {
   float value;
   int times;
   float percent;
@@ -28,15 +28,18 @@ TEST_P(IncreaseValuesTest, CompoundsThenRoundsOneAndAHalfTimesToATenth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IncreaseValuesTest,
-    testing::Values(IncreaseCase{10, 0, 50, 15}, IncreaseCase{1, 0, 0, 1.5f},
-                    IncreaseCase{2, 0, 7, 3},
+    testing::Values(IncreaseCase{"NoStepIgnoresThePercent", 10, 0, 50, 15},
+                    IncreaseCase{"NoStepOfOne", 1, 0, 0, 1.5f},
+                    IncreaseCase{"NoStepOfTwo", 2, 0, 7, 3},
                     // 155.25 → 155
-                    IncreaseCase{10, 1, 3.5f, 15.5f},
+                    IncreaseCase{"OneStep", 10, 1, 3.5f, 15.5f},
                     // ties go to the even integer: 4.5 → 4, 7.5 → 8, 181.5 → 182
-                    IncreaseCase{0.3f, 0, 0, 0.4f}, IncreaseCase{0.5f, 0, 0, 0.8f},
-                    IncreaseCase{10, 2, 10, 18.2f},
+                    IncreaseCase{"TieDown", 0.3f, 0, 0, 0.4f},
+                    IncreaseCase{"TieUp", 0.5f, 0, 0, 0.8f},
+                    IncreaseCase{"TwoStepsWithATie", 10, 2, 10, 18.2f},
                     // no compounding for zero or fewer times
-                    IncreaseCase{10, -3, 50, 15}));
+                    IncreaseCase{"NegativeTimes", 10, -3, 50, 15}),
+    test::CaseName());
 
 class MasterTest : public testing::Test {
  protected:

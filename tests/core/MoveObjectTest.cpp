@@ -49,8 +49,7 @@ class MoveObjectTest : public testing::Test {
   int added_ = 0;
 };
 
-struct DriftCase {
-  const char* name;
+struct DriftCase : test::Named {
   std::string settings;
   std::string objectAttributes;
   Vec2 afterOneSecond;  // world units
@@ -85,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(rotation="90")",
                   {0, 1}},
         DriftCase{"SwitchedOff", R"(isMove="false" moveSpeed="100")", "", {0, 0}}),
-    [](const testing::TestParamInfo<DriftCase>& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(MoveObjectTest, NothingMovesSpinsOrPulsesWhileTimeStands) {
   engine_->GetClock().SetTimeScale(0);

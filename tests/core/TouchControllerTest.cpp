@@ -112,8 +112,7 @@ TEST_F(TouchControllerTest, HoldingSendsTouchingEveryFrameAndTheReleaseOnlyTouch
       log_, ElementsAre("Unit:OnTouching", "Unit:OnTouchIn", "Unit:OnTouching", "Unit:OnTouchUp"));
 }
 
-struct BlockCase {
-  const char* label;
+struct BlockCase : test::Named {
   const char* blockerName;
   bool blockerShown;
   bool blockerInFront;  // on a dialog camera above the battle, not beside the card
@@ -152,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BlockCase{"OtherCase", "Blocktouch", true, false, false},
                     BlockCase{"HiddenBlocker", "BlockTouch", false, false, false},
                     BlockCase{"BlockerOnACameraInFront", "BlockTouch", true, true, true}),
-    [](const testing::TestParamInfo<BlockCase>& testCase) { return testCase.param.label; });
+    test::CaseName());
 
 TEST_F(TouchControllerTest, ListsAnObjectOnceAndOnlyThroughTheCamerasThatDrawItsLayer) {
   auto& unit = AddTarget(battle_, "Unit", {0, 0});
@@ -170,25 +169,42 @@ TEST_F(TouchControllerTest, ListsAnObjectOnceAndOnlyThroughTheCamerasThatDrawIts
   EXPECT_EQ(std::count(log_.begin(), log_.end(), "Unit:OnTouchIn"), 1);
 }
 
-TEST_F(TouchControllerTest, WhatTheHudDrawsHidesTheBattleBehindIt) {
-  AddTarget(battle_, "ZombieUnderCoin", {-300, 0});
-  AddTarget(hud_, "Coin", {-300, 0}, {40, 40});
+TEST_F(TouchControllerTest, ACoinTheHudDrawsHidesNothingBehindIt) {
+  AddTarget(battle_, "BuildPosition", {-300, 0}, {64, 90});
+  AddTarget(battle_, "Zombie", {300, 0});
+  AddTarget(hud_, "CoinOnPosition", {-300, 0}, {40, 40});
+  AddTarget(hud_, "CoinOnZombie", {300, 0}, {40, 40});
+
+  // A card dropped over the coin: the position under it hears the release.
+  PressAt(engine_.Get(), ScreenOf({0, -200}));
+  ReleaseAt(engine_.Get(), ScreenOf({-300, 0}));
+  EXPECT_THAT(Names(), ElementsAre("BuildPosition", "CoinOnPosition"));
+  EXPECT_THAT(log_, ElementsAre("BuildPosition:OnTouchUp", "CoinOnPosition:OnTouchUp"));
+
+  log_.clear();
+  TapAt(ScreenOf({300, 0}));
+  EXPECT_THAT(Names(), ElementsAre("Zombie", "CoinOnZombie"));
+  EXPECT_EQ(std::count(log_.begin(), log_.end(), "Zombie:OnTouchIn"), 1);
+  EXPECT_EQ(std::count(log_.begin(), log_.end(), "CoinOnZombie:OnTouchIn"), 1);
+}
+
+TEST_F(TouchControllerTest, AHudButtonHidesTheBattleBehindItButNotWhatIsBeside) {
   AddTarget(battle_, "ZombieUnderButton", {0, 0});
   AddTarget(battle_, "Arrow", {0, 0}).Object().SetTag(TouchController::kUnblockableTag);
+  AddTarget(hud_, "CoinUnderButton", {0, 0}, {40, 40});
   hud_.AddTexture("PauseButton", {0, 0}, {80, 80}).raycastTarget = true;
-  AddTarget(battle_, "ZombieInTheOpen", {300, 0});
+  // A picture that does not take the pointer hides nothing.
+  hud_.AddTexture("GoldBar", {300, 0}, {200, 60});
+  AddTarget(battle_, "ZombieUnderPicture", {300, 0});
 
-  TapAt(ScreenOf({-300, 0}));
-  EXPECT_THAT(Names(), ElementsAre("Coin"));
   TapAt(ScreenOf({0, 0}));
-  EXPECT_THAT(Names(), ElementsAre("Arrow"));
+  EXPECT_THAT(Names(), ElementsAre("Arrow", "CoinUnderButton"));
   TapAt(ScreenOf({300, 0}));
-  EXPECT_THAT(Names(), ElementsAre("ZombieInTheOpen"));
+  EXPECT_THAT(Names(), ElementsAre("ZombieUnderPicture"));
 
-  EXPECT_THAT(log_,
-              ElementsAre("Coin:OnTouching", "Coin:OnTouchIn", "Coin:OnTouchUp", "Arrow:OnTouching",
-                          "Arrow:OnTouchIn", "Arrow:OnTouchUp", "ZombieInTheOpen:OnTouching",
-                          "ZombieInTheOpen:OnTouchIn", "ZombieInTheOpen:OnTouchUp"));
+  EXPECT_EQ(std::count(log_.begin(), log_.end(), "ZombieUnderButton:OnTouchIn"), 0);
+  EXPECT_EQ(std::count(log_.begin(), log_.end(), "Arrow:OnTouchIn"), 1);
+  EXPECT_EQ(std::count(log_.begin(), log_.end(), "ZombieUnderPicture:OnTouchIn"), 1);
 }
 
 TEST_F(TouchControllerTest, ActionsRegisterOnceRunInOrderAndNeverOutliveTheirOwners) {

@@ -9,7 +9,6 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
-#include "platform/base/DataError.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -80,14 +79,10 @@ TEST_F(EnemyDataControllerTest, LookupTakesTheFirstRowOfAnIdAndMatchesExactly) {
   EXPECT_EQ(enemies.GetEnemyDataByID(""), nullptr);
 }
 
-struct LevelCase {
+struct LevelCase : test::Named {
   int level;
   float health, damage, moveSpeed, attackSpeed;
 };
-
-void PrintTo(const LevelCase& c, std::ostream* out) {
-  *out << "level " << c.level;
-}
 
 class EnemyScalingTest : public EnemyDataControllerTest,
                          public testing::WithParamInterface<LevelCase> {};
@@ -116,12 +111,10 @@ TEST_P(EnemyScalingTest, BattleCopyGrowsPerLevelKeepsReachAndCoinsAndDropsTheAbi
 // Table row: Health 100 (+5 %), Damage 10 (+1.5 %), MoveSpeed 8 (+0.07 %), AttackSpeed 30 (+0.1 %)
 // per level after the first, then 1.5 times, to a tenth.
 INSTANTIATE_TEST_SUITE_P(Levels, EnemyScalingTest,
-                         testing::Values(LevelCase{1, 150.0f, 15.0f, 12.0f, 45.0f},
-                                         LevelCase{3, 165.4f, 15.5f, 12.0f, 45.1f},
-                                         LevelCase{10, 232.7f, 17.2f, 12.1f, 45.4f}),
-                         [](const auto& param) {
-                           return "Level" + std::to_string(param.param.level);
-                         });
+                         testing::Values(LevelCase{"Level1", 1, 150.0f, 15.0f, 12.0f, 45.0f},
+                                         LevelCase{"Level3", 3, 165.4f, 15.5f, 12.0f, 45.1f},
+                                         LevelCase{"Level10", 10, 232.7f, 17.2f, 12.1f, 45.4f}),
+                         test::CaseName());
 
 TEST_F(EnemyDataControllerTest, KindWithoutARowGivesAnEmptyBattleCopyAndSaysWhich) {
   const auto& enemies = Start();
@@ -161,15 +154,6 @@ TEST_F(EnemyDataControllerTest, BiggestValuesAreTakenOverAllRowsExceptForReach) 
   EXPECT_FLOAT_EQ(enemies.CalcPercentStatsValue(StatsType::Health, 100), 100);
   EXPECT_FLOAT_EQ(enemies.CalcPercentStatsValue(StatsType::AttackSpeed, 9), 20);
   EXPECT_FLOAT_EQ(enemies.CalcPercentStatsValue(StatsType::Range, 40), 0);
-}
-
-TEST_F(EnemyDataControllerTest, EmptyTableLoadsAndHasNoBiggestValue) {
-  const auto& enemies = Start("<EnemyDataCollection><Enemies/></EnemyDataCollection>");
-  EXPECT_TRUE(enemies.listEnemyData.empty());
-  test::LogCapture log;
-  EXPECT_FLOAT_EQ(enemies.GetBiggestValueStats(StatsType::Health), 0);
-  EXPECT_FLOAT_EQ(enemies.CalcPercentStatsValue(StatsType::Health, 10), 0);
-  EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST_F(EnemyDataControllerTest, SecondInstanceRemovesItsOwnObject) {
@@ -253,46 +237,6 @@ TEST_F(EnemyDataControllerTest, ShippedKindsPlayTheirRoles) {
   }
   EXPECT_FLOAT_EQ(row("09").Damage, 0);
 }
-
-struct BadTable {
-  const char* name;
-  const char* text;
-  int line;
-  const char* expected;
-};
-
-class EnemyDataBadTableTest : public testing::TestWithParam<BadTable> {};
-
-TEST_P(EnemyDataBadTableTest, NamesTheFileTheLineAndWhatWasExpected) {
-  const auto& c = GetParam();
-  TestEngine engine;
-  engine.WriteResource("Data/Characters/EnemyData.xml", c.text);
-  try {
-    engine.AddStartupObjects();
-    FAIL() << "a bad table was accepted";
-  } catch (const DataError& error) {
-    EXPECT_NE(std::string(error.what()).find("EnemyData.xml"), std::string::npos) << error.what();
-    EXPECT_EQ(error.Line(), c.line) << error.what();
-    EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, EnemyDataBadTableTest,
-    testing::Values(
-        BadTable{"Unclosed", "<EnemyDataCollection>\n<Enemies>\n<Enemy>\n</Enemies>", 4,
-                 "well-formed XML"},
-        BadTable{"WrongRoot", "<?xml version=\"1.0\"?>\n<Enemies/>", 2,
-                 "root element <EnemyDataCollection>"},
-        BadTable{"NotANumber",
-                 "<EnemyDataCollection><Enemies>\n<Enemy>\n<Health>lots</Health>\n</Enemy>"
-                 "</Enemies></EnemyDataCollection>",
-                 3, "<Health>"},
-        BadTable{"DecimalComma",
-                 "<EnemyDataCollection><Enemies><Enemy>\n\n<MoveSpeed>4,5</MoveSpeed></Enemy>"
-                 "</Enemies></EnemyDataCollection>",
-                 3, "<MoveSpeed>"}),
-    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace lanehold

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/Master.h"
-#include "platform/base/DataError.h"
 #include "platform/data/XmlDocument.h"
 #include "support/TestSupport.h"
 
@@ -25,8 +24,16 @@ constexpr const char* kThreeLevels = R"(<?xml version="1.0"?>
         </Sequences></Wave>
       </Waves>
     </Level>
-    <Level><LevelIndex>20</LevelIndex><NumberOfLanes>4</NumberOfLanes></Level>
-    <Level><LevelIndex>30</LevelIndex><Unexpected>ignored</Unexpected></Level>
+    <Level>
+      <LevelIndex>20</LevelIndex><NumberOfLanes>4</NumberOfLanes>
+      <NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>
+      <NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><InitialGold>200</InitialGold>
+    </Level>
+    <Level>
+      <LevelIndex>30</LevelIndex><NumberOfLanes>5</NumberOfLanes>
+      <NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>
+      <NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><Unexpected>ignored</Unexpected>
+    </Level>
   </Levels>
 </LevelDataCollection>
 )";
@@ -65,7 +72,6 @@ TEST_F(LevelDataControllerTest, ReadsWavesAndDefaultsMissingElements) {
 
   const auto& third = *levels.GetLevelDataByIndex(3);
   EXPECT_TRUE(third.ListWaves.empty());
-  EXPECT_EQ(third.NumberOfLanes, 0);
   EXPECT_EQ(third.InitialGold, 0);
 }
 
@@ -143,47 +149,6 @@ TEST_F(LevelDataControllerTest, ShippedTableLoadsWithPlayableLevels) {
     }
   }
 }
-
-struct BadTable {
-  const char* name;
-  const char* text;
-  int line;
-  const char* expected;
-};
-
-class LevelDataBadTableTest : public testing::TestWithParam<BadTable> {};
-
-TEST_P(LevelDataBadTableTest, NamesTheFileTheLineAndWhatWasExpected) {
-  const auto& c = GetParam();
-  TestEngine engine;
-  engine.WriteResource("Data/Levels/LevelData.xml", c.text);
-  try {
-    engine.AddStartupObjects();
-    FAIL() << "a bad table was accepted";
-  } catch (const DataError& error) {
-    EXPECT_NE(std::string(error.what()).find("LevelData.xml"), std::string::npos) << error.what();
-    EXPECT_EQ(error.Line(), c.line) << error.what();
-    EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LevelDataBadTableTest,
-    testing::Values(
-        BadTable{"Unclosed", "<LevelDataCollection>\n<Levels>\n<Level>\n</Levels>", 4,
-                 "well-formed XML"},
-        BadTable{"WrongRoot", "<?xml version=\"1.0\"?>\n<Levels/>", 2,
-                 "root element <LevelDataCollection>"},
-        BadTable{"NotANumber",
-                 "<LevelDataCollection><Levels>\n<Level>\n<InitialGold>lots</InitialGold>\n</Level>"
-                 "</Levels></LevelDataCollection>",
-                 3, "expected an integer in <InitialGold>"},
-        BadTable{"BadTime",
-                 "<LevelDataCollection><Levels><Level><Waves><Wave><Sequences>\n<Sequence>"
-                 "<Time>2,5</Time></Sequence></Sequences></Wave></Waves></Level></Levels>"
-                 "</LevelDataCollection>",
-                 2, "<Time>"}),
-    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace lanehold

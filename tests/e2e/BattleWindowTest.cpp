@@ -1,7 +1,10 @@
 // A battle of the shipped first level in a real window under Xvfb with no input but the pause
-// button; the screenshots stay in the build tree.
+// button; the screenshots stay in the build tree. The window's frame rate follows the machine's
+// load, so the test checks what happens and in which order; the headless HUD, battle and pause
+// tests pin the game-time windows.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 
 #include "e2e/E2eSupport.h"
@@ -9,7 +12,7 @@
 namespace lanehold {
 namespace {
 
-using test::FindEvent;
+using test::HappenInOrder;
 using test::WindowRun;
 
 bool IsRibbonRed(const RgbaImage::Pixel& p) {
@@ -40,47 +43,38 @@ TEST(BattleWindowTest, LevelOneShowsItsTitleThenZombiesWalkAndThePauseButtonHold
       {"--scene", "Play", "--level", "1"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
 
-  // The level title crosses the screen and the battle starts when it has gone.
+  // The level title crosses the screen, "ready", "go", and the battle starts when it has gone;
+  // gold comes with the timer and zombies spawn. Paused, the battle waits for the resume; then
+  // gold comes again.
   EXPECT_GT(test::CountPixels(run.Image("title.png"), 400, 300, 480, 100, IsRibbonRed), 10000);
   const auto events = run.Events();
-  const auto title = FindEvent(events, "sound", "name", "snd_showLevelTitle");
-  const auto started = FindEvent(events, "battle_started", "level", "1");
-  ASSERT_TRUE(title && started);
-  // 1.77 s of moves and waits, each of which can end up to a frame late at a low frame rate
-  // (the headless HUD test holds the exact timeline).
-  EXPECT_GE(started->gameTime - title->gameTime, 1.72);
-  EXPECT_LE(started->gameTime - title->gameTime, 2.2);
+  EXPECT_TRUE(HappenInOrder(events, {{"sound", "name", "snd_showLevelTitle"},
+                                     {"sound", "name", "snd_ready"},
+                                     {"sound", "name", "snd_go"},
+                                     {"battle_started", "level", "1"},
+                                     {"gold", "reason", "timer"},
+                                     {"enemy_spawned"},
+                                     {"button_clicked", "button", "PauseButton"},
+                                     {"dialog_opened", "dialog", "PauseGame"},
+                                     {"button_clicked", "button", "ResumeButton"},
+                                     {"dialog_closed", "dialog", "PauseGame"},
+                                     {"gold", "reason", "timer"},
+                                     {"quit"}}));
+  // Game time stands still from the pause to the resume, whatever the frames took.
+  const auto pause = test::PositionOf(events, {"button_clicked", "button", "PauseButton"});
+  const auto resume = test::PositionOf(events, {"button_clicked", "button", "ResumeButton"});
+  ASSERT_TRUE(pause && resume);
+  for (std::size_t i = *pause; i <= *resume; ++i) {
+    EXPECT_EQ(events[i].gameTime, events[*pause].gameTime) << events[i].line;
+  }
 
-  // Zombies spawn in their lanes and walk over the stage backdrop.
-  EXPECT_TRUE(FindEvent(events, "enemy_spawned"));
-  // (the battlefield below the new-enemy card)
+  // Zombies walk over the stage backdrop (the battlefield below the new-enemy card).
   EXPECT_GT(
       ChangedPixels(run.Image("zombies_a.png"), run.Image("zombies_b.png"), 60, 380, 1280, 720),
       300);
   // The wave bar's zombie icon has run left since the title showed.
   EXPECT_GT(ChangedPixels(run.Image("title.png"), run.Image("zombies_a.png"), 480, 0, 840, 75),
             200);
-
-  // Gold counts up once a battle runs; the wave bar's source, the spawned sequences, grows.
-  const auto gold = test::EventsNamed(events, "gold");
-  int timerPayments = 0;
-  for (const auto& payment : gold) timerPayments += payment.Field("reason") == "timer";
-  EXPECT_GE(timerPayments, 3);
-
-  // Paused, game time stands still while the dialog slides in real time; resume restarts it.
-  const auto pause = FindEvent(events, "button_clicked", "button", "PauseButton");
-  const auto resume = FindEvent(events, "button_clicked", "button", "ResumeButton");
-  ASSERT_TRUE(pause && resume);
-  EXPECT_GT(resume->realTime - pause->realTime, 1.8);
-  EXPECT_LT(resume->gameTime - pause->gameTime, 0.05);
-  const auto quit = FindEvent(events, "quit");
-  ASSERT_TRUE(quit);
-  EXPECT_GT(quit->gameTime - resume->gameTime, 2);
-  for (const auto& payment : gold) {
-    EXPECT_FALSE(payment.realTime > pause->realTime + 0.1 && payment.realTime < resume->realTime)
-        << "gold paid while paused";
-  }
-  EXPECT_TRUE(FindEvent(events, "dialog_opened", "dialog", "PauseGame"));
 }
 
 }  // namespace

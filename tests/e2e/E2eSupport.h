@@ -1,34 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/ImageFile.h"
+#include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
 
 namespace lanehold::test {
-
-// One line of the event log.
-struct LoggedEvent {
-  std::string line;
-  std::string name;
-  double gameTime = 0;
-  double realTime = 0;
-
-  // The text of a field ("scene", "button" …), without quotes; empty when absent.
-  std::string Field(const std::string& field) const;
-  double Number(const std::string& field) const;
-};
-
-std::vector<LoggedEvent> ReadEventLog(const std::filesystem::path& file);
-std::vector<LoggedEvent> EventsNamed(const std::vector<LoggedEvent>& events,
-                                     const std::string& name);
-// The first event of the name whose field has the value, if any.
-std::optional<LoggedEvent> FindEvent(const std::vector<LoggedEvent>& events,
-                                     const std::string& name, const std::string& field = {},
-                                     const std::string& value = {});
 
 // The game in a window, driven by a script, in a fresh data folder unless one is given; its
 // screenshots go to the build tree's screenshot folder.
@@ -40,18 +20,15 @@ class WindowRun {
 
   // Runs the game with the script's text; extra arguments follow.
   ProgramRun Play(const std::string& script, std::vector<std::string> extra = {});
-  std::vector<LoggedEvent> Events() const { return ReadEventLog(eventLog_); }
+  std::vector<LoggedEvent> Events() const { return run_.Events(); }
   // A screenshot of this run by file name, kept in the build tree.
   std::filesystem::path Shot(const std::string& file) const;
   RgbaImage Image(const std::string& file) const;
-  const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
+  const std::filesystem::path& DataDirectory() const { return run_.DataDirectory(); }
 
  private:
   std::string name_;
-  ScratchDir scratch_;
-  ScratchDir data_;
-  std::filesystem::path dataDirectory_;
-  std::filesystem::path eventLog_;
+  ScriptedRun run_;
 };
 
 // Channel tests for the game's palette, tolerant of filtering.

@@ -1,5 +1,6 @@
 // The title screen in a real window under Xvfb, driven by scripts; the screenshots stay in the
-// build tree (see WindowRun::Shot).
+// build tree (see WindowRun::Shot). The window's frame rate follows the machine's load, so these
+// tests check what happens and in which order; the headless tests pin the game-time windows.
 #include <gtest/gtest.h>
 
 #include "e2e/E2eSupport.h"
@@ -9,6 +10,7 @@ namespace lanehold {
 namespace {
 
 using test::FindEvent;
+using test::HappenInOrder;
 using test::WindowRun;
 
 bool IsCrossRed(const RgbaImage::Pixel& p) {
@@ -53,21 +55,16 @@ TEST(TitleScreenTest, PlayRunsTheCurtainAndLoadsTheMenuAtItsHalfway) {
   const auto result = run.Play("at 1 tap @Button_Play\nat +0.3 screenshot " +
                                run.Shot("curtain_half.png").string() + "\nat +1.6 quit\n");
   ASSERT_EQ(result.exitStatus, 0) << result.output;
-  const auto events = run.Events();
-  const auto click = FindEvent(events, "button_clicked", "button", "Button_Play");
-  const auto menu = FindEvent(events, "scene_loaded", "scene", "Menu");
-  ASSERT_TRUE(click && menu);
-  // Measured on the game clock: it runs with the curtain's, both capped at 0.1 s a frame, while
-  // the first frames of the doors spend longer rasterising them.
-  EXPECT_NEAR(menu->gameTime - click->gameTime, 0.6, 0.1);
-  EXPECT_TRUE(FindEvent(events, "sound", "name", "snd_transition"));
+  EXPECT_TRUE(HappenInOrder(run.Events(), {{"button_clicked", "button", "Button_Play"},
+                                           {"sound", "name", "snd_transition"},
+                                           {"scene_loaded", "scene", "Menu"}}));
   // Half closed: the doors cover both sides, the middle is still open.
   const RgbaImage curtain = run.Image("curtain_half.png");
   EXPECT_TRUE(IsDoorWood(curtain.At(100, 360)));
   EXPECT_TRUE(IsDoorWood(curtain.At(1180, 360)));
 }
 
-TEST(TitleScreenTest, ExitDialogYesQuitsOneSecondLater) {
+TEST(TitleScreenTest, ExitDialogYesQuitsWithTheDialogStillOpen) {
   WindowRun run("exit");
   const auto result =
       run.Play("at 1 tap @Button_Exit\nat +0.8 screenshot " + run.Shot("exit_dialog.png").string() +
@@ -75,11 +72,10 @@ TEST(TitleScreenTest, ExitDialogYesQuitsOneSecondLater) {
                {"--max-seconds", "10"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
-  ASSERT_TRUE(FindEvent(events, "dialog_opened", "dialog", "ExitGameDialog"));
-  const auto yes = FindEvent(events, "button_clicked", "button", "Button_Yes");
-  const auto quit = FindEvent(events, "quit");
-  ASSERT_TRUE(yes && quit);
-  EXPECT_NEAR(quit->gameTime - yes->gameTime, 1.0, 0.1);
+  EXPECT_TRUE(HappenInOrder(events, {{"button_clicked", "button", "Button_Exit"},
+                                     {"dialog_opened", "dialog", "ExitGameDialog"},
+                                     {"button_clicked", "button", "Button_Yes"},
+                                     {"quit"}}));
   EXPECT_FALSE(FindEvent(events, "dialog_closed"));  // the dialog stays open meanwhile
   // The dialog's green and red buttons over the dimmed title.
   const RgbaImage dialog = run.Image("exit_dialog.png");
@@ -92,11 +88,11 @@ TEST(TitleScreenTest, AnyOtherExitButtonClosesTheDialog) {
   const auto result = run.Play("at 1 tap @Button_Exit\nat +1 tap @Button_No\nat +1 quit\n");
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
-  const auto no = FindEvent(events, "button_clicked", "button", "Button_No");
-  const auto closed = FindEvent(events, "dialog_closed", "dialog", "ExitGameDialog");
-  ASSERT_TRUE(no && closed);
-  EXPECT_NEAR(closed->gameTime - no->gameTime, 0.4, 0.1);
-  EXPECT_LT(FindEvent(events, "quit")->realTime - no->realTime, 1.5);  // only the script's quit
+  // The dialog closes before the script quits: "No" did not start the way out.
+  EXPECT_TRUE(HappenInOrder(events, {{"button_clicked", "button", "Button_No"},
+                                     {"dialog_closed", "dialog", "ExitGameDialog"},
+                                     {"quit"}}));
+  EXPECT_EQ(test::EventsNamed(events, "quit").size(), 1u);
 }
 
 TEST(TitleScreenTest, BackKeyTwiceStacksTwoExitDialogs) {

@@ -17,8 +17,6 @@
 namespace lanehold {
 namespace {
 
-using ::testing::HasSubstr;
-
 // Walk: 4 frames at 10 per second (0.4 s a play), looping. Dead: 2 frames, once.
 constexpr const char* kZombieAnimation = R"(<?xml version="1.0" encoding="utf-8"?>
 <Animation>
@@ -89,8 +87,7 @@ TEST(AnimationFileTest, ReadsStatesInFileOrderWithTheirFrames) {
   EXPECT_EQ(controller.FindState("Attack"), nullptr);
 }
 
-struct BadFile {
-  const char* name;
+struct BadFile : test::Named {
   const char* body;  // inside <Animation>, from line 2
   int line;
   const char* expected;
@@ -100,14 +97,9 @@ class AnimationFileErrorTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(AnimationFileErrorTest, NamesTheFileTheLineAndWhatWasExpected) {
   const std::string text = std::string("<Animation>\n") + GetParam().body + "\n</Animation>\n";
-  try {
-    ParseAnimatorController(text, "Animations/Broken.anim");
-    FAIL() << "accepted";
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.File(), "Animations/Broken.anim");
-    EXPECT_EQ(error.Line(), GetParam().line);
-    EXPECT_THAT(error.what(), HasSubstr(GetParam().expected));
-  }
+  EXPECT_TRUE(
+      test::ThrowsDataError([&] { ParseAnimatorController(text, "Animations/Broken.anim"); },
+                            {"Animations/Broken.anim", GetParam().line, GetParam().expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,16 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected <State> in <Animation>, found <Frames>"},
         BadFile{"Unclosed", "<State name=\"Walk\" fps=\"5\">\n<Frame sprite=\"a\">\n</State>", 4,
                 "expected well-formed XML"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST(AnimationFileTest, AnotherRootElementIsRefused) {
-  try {
-    ParseAnimatorController("<Template/>", "x.anim");
-    FAIL() << "accepted";
-  } catch (const DataError& error) {
-    EXPECT_THAT(error.what(),
-                HasSubstr("x.anim:1: expected root element <Animation>, found <Template>"));
-  }
+  EXPECT_TRUE(test::ThrowsDataError(
+      [] { ParseAnimatorController("<Template/>", "x.anim"); },
+      {"x.anim", 1, "x.anim:1: expected root element <Animation>, found <Template>"}));
 }
 
 // --- Playing ---
@@ -284,8 +272,7 @@ TEST_F(AnimatorTest, AnInactiveOrDisabledAnimatorHoldsItsTime) {
   EXPECT_NEAR(animator.NormalizedTime(), 0.25f, 1e-5f);
 }
 
-struct BadControllerCase {
-  const char* name;
+struct BadControllerCase : test::Named {
   const char* controller;
   const char* message;  // what the DataError says, file and line first
 };
@@ -300,12 +287,16 @@ TEST_P(AnimatorBadControllerTest, StopsWithOneDataErrorWhenTheAnimatorWakes) {
                         "<Animation>\n  <State name=\"Walk\"/>\n</Animation>\n");
   test::LogCapture log;
   for (int copy = 0; copy < 2; ++copy) {
-    try {
-      Zombie(GetParam().controller);
-      FAIL() << "expected a DataError";
-    } catch (const DataError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(GetParam().message));
-    }
+    EXPECT_THROW(
+        {
+          try {
+            Zombie(GetParam().controller);
+          } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(GetParam().message));
+            throw;
+          }
+        },
+        DataError);
   }
   Frames(2);
   EXPECT_TRUE(log.Lines().empty());
@@ -320,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Animations/Nowhere.anim: expected an animation file of that name in "
                           "the resources, for the animator on \"Zombie\""},
         BadControllerCase{"None", "", "animator on \"Zombie\": expected a controller"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace lanehold

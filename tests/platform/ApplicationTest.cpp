@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::ScratchDir;
 
-struct AddressCase {
+struct AddressCase : test::Named {
   const char* url;
   bool opened;
 };
@@ -45,17 +45,19 @@ TEST_P(OpenUrlTest, OnlyHttpAndHttpsReachTheOpener) {
   EXPECT_EQ(handed, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OpenUrlTest,
-                         testing::Values(AddressCase{"https://example.org/app?id=1", true},
-                                         AddressCase{"HTTP://example.org", true},
-                                         AddressCase{"https://", false},
-                                         AddressCase{"file:///etc/passwd", false},
-                                         AddressCase{"javascript:alert(1)", false},
-                                         AddressCase{"ftp://example.org", false},
-                                         AddressCase{"-https://example.org", false},
-                                         AddressCase{"https://example.org/a b", false},
-                                         AddressCase{"https://example.org/\n--x", false},
-                                         AddressCase{"", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenUrlTest,
+    testing::Values(AddressCase{"Https", "https://example.org/app?id=1", true},
+                    AddressCase{"HttpInCapitals", "HTTP://example.org", true},
+                    AddressCase{"NoHost", "https://", false},
+                    AddressCase{"File", "file:///etc/passwd", false},
+                    AddressCase{"Script", "javascript:alert(1)", false},
+                    AddressCase{"Ftp", "ftp://example.org", false},
+                    AddressCase{"LooksLikeAnOption", "-https://example.org", false},
+                    AddressCase{"WithASpace", "https://example.org/a b", false},
+                    AddressCase{"WithANewLine", "https://example.org/\n--x", false},
+                    AddressCase{"Empty", "", false}),
+    test::CaseName());
 
 // Waits, a bounded time, until `done` says yes.
 bool Eventually(const std::function<bool()>& done) {

@@ -7,7 +7,6 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SilentAudio.h"
-#include "platform/base/DataError.h"
 #include "platform/scene/Engine.h"
 #include "support/SoundFiles.h"
 #include "support/TestSupport.h"
@@ -69,15 +68,10 @@ std::string OggVorbis(std::uint64_t sampleRate, std::uint64_t samples) {
   return OggPage(0, identification) + OggPage(samples / 2, "half") + OggPage(samples, "last");
 }
 
-struct LengthCase {
-  const char* what;
+struct LengthCase : test::Named {
   std::string bytes;
   double seconds;
 };
-
-void PrintTo(const LengthCase& c, std::ostream* out) {
-  *out << c.what;
-}
 
 class ClipLengthTest : public testing::TestWithParam<LengthCase> {};
 
@@ -101,31 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
                                                         std::string(8000, '\1')}),
                                0.5},
                     LengthCase{"OggVorbis", OggVorbis(44100, 88200), 2.0}),
-    [](const auto& testCase) { return std::string(testCase.param.what); });
+    test::CaseName());
 
-struct DamageCase {
-  const char* what;
+struct DamageCase : test::Named {
   std::string bytes;
   const char* expected;
 };
-
-void PrintTo(const DamageCase& c, std::ostream* out) {
-  *out << c.what;
-}
 
 class DamagedClipTest : public testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedClipTest, IsRejectedNamingTheFileAndWhatWasExpected) {
   const test::ScratchDir folder;
   const auto file = folder.Write("broken.wav", GetParam().bytes);
-  try {
-    ReadClipSeconds(file);
-    FAIL() << "read a length from " << GetParam().what;
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.File(), file.string());
-    EXPECT_NE(std::string(error.what()).find(GetParam().expected), std::string::npos)
-        << error.what();
-  }
+  EXPECT_TRUE(test::ThrowsDataError([&] { ReadClipSeconds(file); },
+                                    {file.string(), 0, GetParam().expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "expected 16 more bytes"},
         DamageCase{"OggOfSomethingElse", OggPage(0, "not vorbis at all"),
                    "expected a Vorbis stream"}),
-    [](const auto& testCase) { return std::string(testCase.param.what); });
+    test::CaseName());
 
 class AudioClipLoadTest : public testing::Test {
  protected:

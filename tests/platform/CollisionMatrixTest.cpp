@@ -75,15 +75,11 @@ TEST(CollisionMatrixTest, DefaultMayBeDeclaredToSayWhatItMeets) {
   EXPECT_TRUE(Meets(matrix, "Touch", "Default"));
 }
 
-struct BadFileCase {
-  const char* name;
+struct BadFileCase : test::Named {
   std::string text;
   int line;
   std::string message;
 };
-void PrintTo(const BadFileCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class CollisionMatrixBadFileTest : public testing::TestWithParam<BadFileCase> {};
 
@@ -126,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"Zombie\""},
         BadFileCase{"TooMany", ManyCategories(16), 17,
                     "expected at most 16 categories (\"Default\" included), found \"C15\""}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST(CollisionMatrixTest, FifteenCategoriesBesideDefaultFit) {
   EXPECT_TRUE(ParseMatrix(ManyCategories(15)).Find("C14"));

@@ -513,10 +513,7 @@ TEST_F(EngineTest, UpdatesRunOnlyWhileEnabledAndActiveInTheHierarchy) {
 
 // --- Hierarchy, components and messages ---
 
-struct ReparentCase {
-  friend void PrintTo(const ReparentCase& c, std::ostream* out) { *out << c.name; }
-
-  const char* name;
+struct ReparentCase : test::Named {
   Vec2 parentPosition;
   Vec2 parentScale;
   float parentRotation;
@@ -556,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReparentCase{"Scaled", {100, 50}, {2, 4}, 0, {10, 20}, {-45, -7.5f}},
         ReparentCase{"Rotated", {100, 50}, {2, 2}, 90, {10, 20}, {-15, 45}},
         ReparentCase{"DesignPixels", {0, 0}, {1.0f / 360, 1.0f / 360}, 0, {1, -0.5f}, {360, -180}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(EngineTest, SetParentWithoutKeepingTheWorldPositionKeepsTheLocalOne) {
   const auto parent = Create("Parent");

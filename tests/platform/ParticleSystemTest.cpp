@@ -51,8 +51,7 @@ class ParticleSystemTest : public testing::Test {
   UiTestScene scene_{engine_.Get(), "Effect", 60};
 };
 
-struct EmissionCase {
-  const char* label;
+struct EmissionCase : test::Named {
   int burst;
   float rate;
   float duration;
@@ -86,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EmissionCase{"RateUntilTheDurationEnds", 2, 10, 1, false, 200, 2, 12},
                     EmissionCase{"EachLoopBurstsAgain", 3, 0, 0.5f, true, 200, 1.2f, 9},
                     EmissionCase{"NeverMoreThanTheMaximum", 50, 100, 1, false, 20, 1.5f, 20}),
-    [](const testing::TestParamInfo<EmissionCase>& testCase) { return testCase.param.label; });
+    test::CaseName());
 
 TEST_F(ParticleSystemTest, ParticlesFlyFallTurnAndFadeOverTheirLifeThenDie) {
   ParticleSystem& emitter = AddSingle(120, 0, 0);
@@ -166,7 +165,7 @@ TEST_F(ParticleSystemTest, DrawsEachParticleAmongTheSpritesBySortingOrder) {
   EXPECT_NEAR(drawn.corners[2].y, centre.y + 20, 1e-3f);
 }
 
-struct RangeCase {
+struct RangeCase : test::Named {
   const char* text;
   bool valid;
   FloatRange range;
@@ -195,11 +194,13 @@ TEST_P(FloatRangeFieldTest, ReadsOneNumberOrAnOrderedPairAndNamesWhatItExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloatRangeFieldTest,
-                         testing::Values(RangeCase{"0.5", true, {0.5f, 0.5f}},
-                                         RangeCase{" 0.4  1.2 ", true, {0.4f, 1.2f}},
-                                         RangeCase{"1.2 0.4", false, {}},
-                                         RangeCase{"1 2 3", false, {}},
-                                         RangeCase{"soon", false, {}}, RangeCase{"", false, {}}));
+                         testing::Values(RangeCase{"OneNumber", "0.5", true, {0.5f, 0.5f}},
+                                         RangeCase{"APair", " 0.4  1.2 ", true, {0.4f, 1.2f}},
+                                         RangeCase{"APairOutOfOrder", "1.2 0.4", false, {}},
+                                         RangeCase{"ThreeNumbers", "1 2 3", false, {}},
+                                         RangeCase{"NotANumber", "soon", false, {}},
+                                         RangeCase{"Empty", "", false, {}}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace lanehold

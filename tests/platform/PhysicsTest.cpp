@@ -105,7 +105,7 @@ class PhysicsTest : public ::testing::Test {
 
 // --- Contacts ---
 
-struct TriggerCase {
+struct TriggerCase : test::Named {
   bool aIsTrigger;
   bool bIsTrigger;
   std::vector<std::string> expected;
@@ -129,13 +129,16 @@ TEST_P(PhysicsContactKindTest, BothObjectsHearABeginContactOnceWhileTheyKeepTouc
 
 INSTANTIATE_TEST_SUITE_P(
     TriggerOrSolid, PhysicsContactKindTest,
-    ::testing::Values(TriggerCase{false,
-                                  false,
-                                  {"A OnTriggerEnter B", "B OnTriggerEnter A",
-                                   "A OnCollisionEnter B", "B OnCollisionEnter A"}},
-                      TriggerCase{true, false, {"A OnTriggerEnter B", "B OnTriggerEnter A"}},
-                      TriggerCase{false, true, {"A OnTriggerEnter B", "B OnTriggerEnter A"}},
-                      TriggerCase{true, true, {"A OnTriggerEnter B", "B OnTriggerEnter A"}}));
+    ::testing::Values(
+        TriggerCase{"BothSolid",
+                    false,
+                    false,
+                    {"A OnTriggerEnter B", "B OnTriggerEnter A", "A OnCollisionEnter B",
+                     "B OnCollisionEnter A"}},
+        TriggerCase{"FirstATrigger", true, false, {"A OnTriggerEnter B", "B OnTriggerEnter A"}},
+        TriggerCase{"SecondATrigger", false, true, {"A OnTriggerEnter B", "B OnTriggerEnter A"}},
+        TriggerCase{"BothTriggers", true, true, {"A OnTriggerEnter B", "B OnTriggerEnter A"}}),
+    test::CaseName());
 
 TEST_F(PhysicsTest, ContactsArriveBeforeUpdateOfTheFrameTheyBegin) {
   const auto a = Box("A", {0, 0}, {1, 1}, true);
@@ -195,8 +198,7 @@ TEST_F(PhysicsTest, NoStepWhileGameTimeStandsStill) {
 }
 
 // Switching a body off and on again while it overlaps: by the object, or by the collider.
-struct SwitchCase {
-  const char* name;
+struct SwitchCase : test::Named {
   std::function<void(GameObject&, bool on)> set;
 };
 
@@ -235,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }
                      object.Parent()->SetActive(on);
                    }}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(PhysicsTest, AHandlerThatDestroysTheOtherObjectAtOnceRunsOutsideTheStep) {
   const auto a = Box("A", {0, 0}, {1, 1}, true);

@@ -155,12 +155,10 @@ TEST_F(PointerDispatchTest, DisablingWhileHeldCancelsTheClick) {
   EXPECT_THAT(recorder_.clicks, IsEmpty());
 }
 
-struct BlockerCase {
-  const char* name;
+struct BlockerCase : test::Named {
   bool raycastTarget;
   int blockerPanelDepth;
   std::vector<std::string> clicks;
-  friend void PrintTo(const BlockerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PointerBlockerTest : public PointerDispatchTest,
@@ -189,10 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointerBlockerTest,
                                            BlockerCase{
                                                "pictureAboveLetsThrough", false, 2, {"Play"}},
                                            BlockerCase{"blockerBelow", true, 0, {"Play"}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         test::CaseName());
 
-struct OverlapCase {
-  const char* name;
+struct OverlapCase : test::Named {
   bool firstOnDialogCamera;
   int firstPanelDepth;
   int firstDepth;
@@ -200,7 +197,6 @@ struct OverlapCase {
   int secondPanelDepth;
   int secondDepth;
   const char* clicked;
-  friend void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PointerOverlapTest : public PointerDispatchTest,
@@ -232,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"cameraDepthBeatsPanelDepth", false, 50, 50, true, 0, 0,
                                   "Second"},
                       OverlapCase{"dialogCameraFirst", true, 0, 0, false, 9, 9, "First"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(PointerDispatchTest, ButtonsThatAreHiddenOrClippedAwayAreNotHit) {
   AddButton(ui_, "Below", {0, 0}, nullptr, 0, {400, 80});

@@ -221,20 +221,11 @@ TEST_F(PreferencesTest, RefusedRenameFailsTheSaveAndKeepsBothCopies) {
   EXPECT_EQ(preferences.GetInt("LastLevel"), 4);
 }
 
-struct DamagedCase {
-  const char* name;
+struct DamagedCase : test::Named {
   std::string content;
   // The line the report names; 0 when the whole file is at fault.
   int line;
 };
-
-void PrintTo(const DamagedCase& testCase, std::ostream* out) {
-  *out << testCase.name;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<DamagedCase>& param) {
-  return param.param.name;
-}
 
 class DamagedFileTest : public PreferencesTest, public ::testing::WithParamInterface<DamagedCase> {
  protected:
@@ -276,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "<Preferences>\n  <Int key=\"LastLevel\">3</Int>\n  <Int key=\"Ge", 3},
                       DamagedCase{"NotXml", "\x01\x02garbage", 1},
                       DamagedCase{"WrongRoot", "<?xml version=\"1.0\"?>\n<Settings />\n", 2}),
-    CaseName);
+    test::CaseName());
 
 // Files with one bad entry among good ones: only the bad entry is lost, and the file written
 // back holds the others.
@@ -318,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"TwoBadEntries",
                     AroundGoodEntries("<Int key=\"LastLevel\">x</Int><Int key=\"Star\">y</Int>"),
                     3}),
-    CaseName);
+    test::CaseName());
 
 TEST_F(PreferencesTest, TheReportSaysWhatIsWrongWithTheFirstBadEntryAndCountsTheOthers) {
   scratch_.Write("lanehold/preferences.xml",
@@ -359,15 +350,10 @@ TEST_F(PreferencesTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
   EXPECT_TRUE(log.Contains(File().string() + ".damaged.1"));
 }
 
-struct UnwritableCase {
-  const char* name;
+struct UnwritableCase : test::Named {
   // Puts something in the way of saving to the file below the scratch folder.
   void (*block)(const fs::path& file);
 };
-
-void PrintTo(const UnwritableCase& testCase, std::ostream* out) {
-  *out << testCase.name;
-}
 
 class UnwritableTargetTest : public PreferencesTest,
                              public ::testing::WithParamInterface<UnwritableCase> {};
@@ -398,9 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableTargetTest,
                                                           [](const fs::path& file) {
                                                             fs::create_directories(file / "inside");
                                                           }}),
-                         [](const ::testing::TestParamInfo<UnwritableCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace lanehold

@@ -117,15 +117,10 @@ TEST_F(ProtectedPreferencesTest, AbsentOrOtherTypedValuesGiveTheFallbackWithoutR
   EXPECT_FALSE(guarded_.HasKey("Gem"));
 }
 
-struct HandEdit {
-  const char* name;
+struct HandEdit : test::Named {
   // Rewrites the saved text of the Gem entry; `star` is the saved text of the Star entry.
   std::function<std::string(std::string gem, const std::string& star)> edit;
 };
-
-void PrintTo(const HandEdit& testCase, std::ostream* out) {
-  *out << testCase.name;
-}
 
 class HandEditedFileTest : public ProtectedPreferencesTest,
                            public ::testing::WithParamInterface<HandEdit> {};
@@ -189,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                    gem[gem.size() - 1] = 'z';
                    return GemEntry(gem);
                  }}),
-    [](const ::testing::TestParamInfo<HandEdit>& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(ProtectedPreferencesTest, ValueFromAnotherInstallIsDetected) {
   SaveProgress();

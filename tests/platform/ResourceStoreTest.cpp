@@ -47,8 +47,12 @@ TEST_F(ResourceStoreTest, ListMergesRootsWithTheEarlierFileHidingTheLater) {
 }
 
 // "{out}" stands for the name of a folder beside the roots, "{abs}" for its full path.
+struct UnsafePath : test::Named {
+  const char* pattern;
+};
+
 class ResourceStoreUnsafePathTest : public ResourceStoreTest,
-                                    public ::testing::WithParamInterface<std::string> {};
+                                    public ::testing::WithParamInterface<UnsafePath> {};
 
 std::string Expand(std::string pattern, const std::string& key, const std::string& value) {
   if (const auto at = pattern.find(key); at != std::string::npos)
@@ -59,8 +63,9 @@ std::string Expand(std::string pattern, const std::string& key, const std::strin
 TEST_P(ResourceStoreUnsafePathTest, NamesNothingEvenWhereAFileWouldBeReached) {
   const ScratchDir outside;
   outside.Write("secret.xml", "secret");
-  const std::string path = Expand(Expand(GetParam(), "{out}", outside.Path().filename().string()),
-                                  "{abs}", outside.Path().string());
+  const std::string path =
+      Expand(Expand(GetParam().pattern, "{out}", outside.Path().filename().string()), "{abs}",
+             outside.Path().string());
 
   EXPECT_EQ(store_.Find(path, {".xml"}), std::nullopt) << path;
   EXPECT_EQ(store_.LoadText(path), nullptr) << path;
@@ -68,8 +73,13 @@ TEST_P(ResourceStoreUnsafePathTest, NamesNothingEvenWhereAFileWouldBeReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ResourceStoreUnsafePathTest,
-                         ::testing::Values("../{out}/secret", "Data/../../{out}/secret",
-                                           "{abs}/secret", "..\\{out}\\secret", "../{out}", ""));
+                         ::testing::Values(UnsafePath{"UpAndOut", "../{out}/secret"},
+                                           UnsafePath{"InThenUpAndOut", "Data/../../{out}/secret"},
+                                           UnsafePath{"Absolute", "{abs}/secret"},
+                                           UnsafePath{"Backslashes", "..\\{out}\\secret"},
+                                           UnsafePath{"TheFolderBeside", "../{out}"},
+                                           UnsafePath{"Empty", ""}),
+                         test::CaseName());
 
 TEST_F(ResourceStoreTest, CachesWhatLoadedAndNothingThatFailed) {
   int loads = 0;

@@ -100,15 +100,20 @@ TEST_P(SchedulerKindTest, ZeroDelayRunsOnALaterFrameNeverInsideTheCall) {
                         "late update", "from an action", "late update"));
 }
 
+}  // namespace
+
+// Found by argument lookup, so beside TimeKind.
+void PrintTo(TimeKind kind, std::ostream* out) {
+  *out << (kind == TimeKind::Game ? "Game" : "Real");
+}
+
+namespace {
+
 INSTANTIATE_TEST_SUITE_P(BothClocks, SchedulerKindTest,
-                         ::testing::Values(TimeKind::Game, TimeKind::Real), [](const auto& param) {
-                           return param.param == TimeKind::Game ? "Game" : "Real";
-                         });
+                         ::testing::Values(TimeKind::Game, TimeKind::Real),
+                         [](const auto& param) { return testing::PrintToString(param.param); });
 
-struct DropCase {
-  friend void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
-
-  const char* name;
+struct DropCase : test::Named {
   std::function<void(Engine&, SchedulerTestHost&)> drop;
 };
 
@@ -145,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DropCase{"StopAllDelayedActions",
                  [](Engine&, SchedulerTestHost& h) { h.StopAllDelayedActions(); }}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(SchedulerTest, StoppingActionsKeepsOnesScheduledAfterwardsAndRepeatingInvocations) {
   auto& host = AddHost("Host");

@@ -122,12 +122,10 @@ TEST_F(ScrollViewTest, DraggedPastTheEdgeItResistsThenSpringsBack) {
   ExpectNear(panel_->clipOffset, {0, 0});
 }
 
-struct MomentumCase {
-  const char* name;
+struct MomentumCase : test::Named {
   bool momentum;
   float lowest;  // the content ends between these x
   float highest;
-  friend void PrintTo(const MomentumCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ScrollMomentumTest : public ScrollViewTest,
@@ -154,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollMomentumTest,
                          ::testing::Values(MomentumCase{"glides", true, -600, -150},
                                            MomentumCase{"stopsAtOnceWithoutMomentum", false, -100,
                                                         -100}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         test::CaseName());
 
 TEST_F(ScrollViewTest, FlingPastTheEndSpringsBackToTheLastItem) {
   AddRow(5);
@@ -202,11 +200,9 @@ TEST_F(ScrollViewTest, PressingTheListOrStopSpringEndsASpring) {
   EXPECT_FLOAT_EQ(X(), stoppedAt);
 }
 
-struct ShortContentCase {
-  const char* name;
+struct ShortContentCase : test::Named {
   ScrollMovement movement;
   Vec2 settles;  // a 100 px item lines up with the view's left edge (-200) or top edge (100)
-  friend void PrintTo(const ShortContentCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ScrollShortContentTest : public ScrollViewTest,
@@ -228,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScrollShortContentTest,
     ::testing::Values(ShortContentCase{"horizontal", ScrollMovement::Horizontal, {-150, 0}},
                       ShortContentCase{"vertical", ScrollMovement::Vertical, {0, 50}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(ScrollViewTest, DraggingAButtonInTheListScrollsInsteadOfClicking) {
   AddRow(5);

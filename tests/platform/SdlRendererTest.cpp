@@ -35,7 +35,7 @@ void ExpectNear(const UnitRect& actual, const UnitRect& expected, const std::str
 
 // --- Letterbox ---
 
-struct LetterboxCase {
+struct LetterboxCase : test::Named {
   int outputWidth;
   int outputHeight;
   float scale;
@@ -56,13 +56,14 @@ TEST_P(LetterboxTest, PlacesTheCanvasAsSdlDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, LetterboxTest,
-    testing::Values(LetterboxCase{1280, 720, 1, 0, 0, 1280, 720},
-                    LetterboxCase{1600, 720, 1, 160, 0, 1280, 720},   // bars left and right
-                    LetterboxCase{1280, 1024, 1, 0, 152, 1280, 720},  // bars above and below
-                    LetterboxCase{640, 360, 0.5f, 0, 0, 640, 360},
-                    LetterboxCase{1921, 1080, 1.5f, 0, 0, 1920, 1080},
-                    LetterboxCase{1000, 1000, 0.78125f, 0, 219, 1000, 562},
-                    LetterboxCase{0, 0, 1, 0, 0, 0, 0}));
+    testing::Values(LetterboxCase{"DesignSize", 1280, 720, 1, 0, 0, 1280, 720},
+                    LetterboxCase{"BarsLeftAndRight", 1600, 720, 1, 160, 0, 1280, 720},
+                    LetterboxCase{"BarsAboveAndBelow", 1280, 1024, 1, 0, 152, 1280, 720},
+                    LetterboxCase{"HalfSize", 640, 360, 0.5f, 0, 0, 640, 360},
+                    LetterboxCase{"OnePixelTooWide", 1921, 1080, 1.5f, 0, 0, 1920, 1080},
+                    LetterboxCase{"Square", 1000, 1000, 0.78125f, 0, 219, 1000, 562},
+                    LetterboxCase{"NoOutput", 0, 0, 1, 0, 0, 0, 0}),
+    test::CaseName());
 
 // --- Quad geometry ---
 
@@ -77,8 +78,7 @@ TEST(QuadGeometryTest, PointsFollowARotatedQuad) {
   EXPECT_NEAR(extent.height, 80.6226f, 1e-3f);
 }
 
-struct RadialCase {
-  const char* name;
+struct RadialCase : test::Named {
   float amount;
   bool invert;
   std::vector<Vec2> fan;
@@ -113,10 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    false,
                    {{0.5f, 0.5f}, {0.5f, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {0.5f, 0}}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
-struct LinearCase {
-  const char* name;
+struct LinearCase : test::Named {
   Fill fill;
   UnitRect area;
 };
@@ -136,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinearCase{"VerticalFromTheTop", {FillKind::Vertical, 0.3f, true}, {0, 0, 1, 0.3f}},
         LinearCase{"AmountClamped", {FillKind::Horizontal, 1.5f, false}, {0, 0, 1, 1}},
         LinearCase{"Empty", {FillKind::Horizontal, 0, false}, {0, 0, 0, 1}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST(QuadGeometryTest, CuttingPiecesCutsTheirSourcesInProportion) {
   // A nine-slice row of pieces cut by a horizontal fill through the middle piece.
@@ -192,10 +191,7 @@ TEST(NineSliceTest, MirroringMovesEachBorderWithItsOwnWidth) {
   ExpectNear(pieces[0].source, {0.1f, 0, 0, 1}, "old left border");
 }
 
-struct VisibleCase {
-  friend void PrintTo(const VisibleCase& c, std::ostream* out) { *out << c.name; }
-
-  const char* name;
+struct VisibleCase : test::Named {
   std::array<Vec2, 4> corners;
   UnitRect part;
 };
@@ -228,11 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{2000, 0}, {2100, 0}, {2100, 50}, {2000, 50}}},
                     {1, 0, 1, 1}},  // empty
         VisibleCase{"TurnedIsLeftWhole", {{{0, 0}, {3000, 100}, {2900, 3100}, {-100, 3000}}}, {}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 // --- Raster sizes ---
 
-struct RasterCase {
+struct RasterCase : test::Named {
   float needed;
   int natural;
   int length;
@@ -247,18 +243,28 @@ TEST_P(RasterLengthTest, RoundsUpToAStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, RasterLengthTest,
-    testing::Values(RasterCase{0.5f, 64, 16}, RasterCase{10, 64, 16}, RasterCase{40, 64, 48},
-                    RasterCase{48, 64, 48}, RasterCase{49.5f, 64, 64},  // the natural size's step
-                    RasterCase{60, 64, 64}, RasterCase{65, 64, 80}, RasterCase{130, 1280, 160},
-                    RasterCase{161, 1280, 208}, RasterCase{1000, 1280, 1104},
-                    RasterCase{1200, 1280, 1280},  // drawn near its own size
-                    RasterCase{1280, 1280, 1280}, RasterCase{1281, 1280, 1392},
-                    RasterCase{1920, 1280, 2192}, RasterCase{4000, 4000, 4000},
-                    RasterCase{4000, 1280, kLongestRaster}, RasterCase{1e9f, 1280, kLongestRaster},
-                    RasterCase{1e9f, 100000, kLongestRaster},
-                    RasterCase{std::numeric_limits<float>::infinity(), 64, kLongestRaster},
-                    RasterCase{std::numeric_limits<float>::quiet_NaN(), 64, 16},
-                    RasterCase{-5, 64, 16}));
+    testing::Values(RasterCase{"HalfAPixelOf64", 0.5f, 64, 16}, RasterCase{"TenOf64", 10, 64, 16},
+                    RasterCase{"FortyOf64", 40, 64, 48}, RasterCase{"FortyEightOf64", 48, 64, 48},
+                    // the natural size's step
+                    RasterCase{"FortyNineAndAHalfOf64", 49.5f, 64, 64},
+                    RasterCase{"SixtyOf64", 60, 64, 64}, RasterCase{"SixtyFiveOf64", 65, 64, 80},
+                    RasterCase{"Of1280Needing130", 130, 1280, 160},
+                    RasterCase{"Of1280Needing161", 161, 1280, 208},
+                    RasterCase{"Of1280Needing1000", 1000, 1280, 1104},
+                    // drawn near its own size
+                    RasterCase{"Of1280Needing1200", 1200, 1280, 1280},
+                    RasterCase{"Of1280Needing1280", 1280, 1280, 1280},
+                    RasterCase{"Of1280Needing1281", 1281, 1280, 1392},
+                    RasterCase{"Of1280Needing1920", 1920, 1280, 2192},
+                    RasterCase{"Of4000Needing4000", 4000, 4000, 4000},
+                    RasterCase{"PastTheLongestRaster", 4000, 1280, kLongestRaster},
+                    RasterCase{"AThousandMillion", 1e9f, 1280, kLongestRaster},
+                    RasterCase{"AThousandMillionOfAHugePicture", 1e9f, 100000, kLongestRaster},
+                    RasterCase{"Infinite", std::numeric_limits<float>::infinity(), 64,
+                               kLongestRaster},
+                    RasterCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 64, 16},
+                    RasterCase{"Negative", -5, 64, 16}),
+    test::CaseName());
 
 TEST(RasterLengthTest, EverySizeGetsARasterAtLeastAsLargeAndAtMostAQuarterLarger) {
   for (int needed = 129; needed <= kLongestRaster; needed += 7) {
@@ -275,8 +281,7 @@ float MonoWidth(std::string_view text) {
   return 10.0f * static_cast<float>(text.size());
 }
 
-struct BreakCase {
-  const char* name;
+struct BreakCase : test::Named {
   const char* text;
   float maxWidth;
   std::vector<std::string> lines;
@@ -298,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"LongWordAlone", "a extraordinary b", 50, {"a", "extraordinary", "b"}},
         BreakCase{"NewlinesAndWrapping", "one two\nthree", 40, {"one", "two", "three"}},
         BreakCase{"NoWrapIgnoresWidth", "one two three", 0, {"one two three"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST(TextLayoutTest, AlignsAcrossAndCentresDown) {
   const ScreenRect box{100, 50, 200, 60};

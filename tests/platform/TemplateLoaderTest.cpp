@@ -288,10 +288,7 @@ TEST_F(TemplateLoaderTest, MissingTemplateIsNothingAndMissingSceneIsAnError) {
   }
 }
 
-struct SelfInclusionCase {
-  friend void PrintTo(const SelfInclusionCase& c, std::ostream* out) { *out << c.name; }
-
-  const char* name;
+struct SelfInclusionCase : test::Named {
   std::vector<std::pair<std::string, std::string>> files;
   std::string failingFile;
   int line;
@@ -335,13 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
                             "    </Object>\n  </Object>\n</Template>\n"}},
                           "Prefabs/Sub/B.prefab",
                           4}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 // A file that does not fit; the message must name the file, the line and what was expected.
-struct BadFileCase {
-  friend void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
-
-  const char* name;
+struct BadFileCase : test::Named {
   std::string content;
   int line;
   std::string expected;
@@ -465,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"TwoRoots",
                     "<Template>\n  <Object name=\"A\"/>\n  <Object name=\"B\"/>\n</Template>\n", 1,
                     "expected exactly one <Object> or <Instance> in <Template>"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 // A template of `depth` objects nested one in the next, one a line from line 2, with
 // `innermost` inside the last.

@@ -107,10 +107,7 @@ TEST_F(TweenTest, DefaultEaseIsQuadraticEaseOut) {
   EXPECT_NEAR(X(), 75, 1e-3f);
 }
 
-struct EaseCase {
-  friend void PrintTo(const EaseCase& c, std::ostream* out) { *out << c.name; }
-
-  const char* name;
+struct EaseCase : test::Named {
   Ease ease;
   float atQuarter;
   float atHalf;
@@ -134,12 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{"QuadInOut", Ease::QuadInOut, 0.125f, 0.5f},
                       EaseCase{"QuintOut", Ease::QuintOut, 1 - std::pow(0.75f, 5.0f), 0.96875f},
                       EaseCase{"BackOut", Ease::BackOut, 0.8174097f, 1.0876975f}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
-struct LoopCase {
-  friend void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
-
-  const char* name;
+struct LoopCase : test::Named {
   LoopType type;
   int loops;
   // Local x after each 0.1 s frame of a linear 0.5 s tween from 0 to 100.
@@ -187,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                  -1,
                  {20, 40, 60, 80, 100, 80, 60, 40, 20, 0, 20},
                  false}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(TweenTest, DelayHoldsTheStartAndCompletionCallbackMayChainATween) {
   std::vector<float> seen;

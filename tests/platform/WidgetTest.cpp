@@ -39,14 +39,12 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 
 // --- Cameras -------------------------------------------------------------------------------
 
-struct CameraCase {
-  const char* name;
+struct CameraCase : test::Named {
   float size;
   Vec2 cameraAt;
   Vec2 shake;
   Vec2 world;
   Vec2 screen;
-  friend void PrintTo(const CameraCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CameraMappingTest : public ::testing::TestWithParam<CameraCase> {};
@@ -72,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CameraCase{"largerSizeShowsMore", 2, {0, 0}, {0, 0}, {0, 1}, {640, 180}},
                       CameraCase{"followsItsObject", 1, {1, 0.5f}, {0, 0}, {1, 0.5f}, {640, 360}},
                       CameraCase{"shakeMovesTheView", 1, {0, 0}, {0.1f, 0}, {0, 0}, {604, 360}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 // --- Geometry ------------------------------------------------------------------------------
 
@@ -300,12 +298,10 @@ TEST(WidgetFieldsTest, TemplatesSetEveryWidgetField) {
   EXPECT_TRUE(grid.repositionNow);
 }
 
-struct FieldErrorCase {
-  const char* name;
+struct FieldErrorCase : test::Named {
   const char* component;  // a <Component> element with one bad field
   const char* field;
   const char* expected;  // part of the message that says what would fit
-  friend void PrintTo(const FieldErrorCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WidgetFieldErrorTest : public ::testing::TestWithParam<FieldErrorCase> {};
@@ -354,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "arrangement", "Horizontal, Vertical"},
         FieldErrorCase{"foreground", R"(<Component type="Slider" foreground="Missing"/>)",
                        "foreground", "path"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST(WidgetFieldsTest, CameraOfNoSizeFallsBackToOneWithAnError) {
   TestEngine engine;
@@ -370,15 +366,13 @@ TEST(WidgetFieldsTest, CameraOfNoSizeFallsBackToOneWithAnError) {
 
 // --- Grid ----------------------------------------------------------------------------------
 
-struct GridCase {
-  const char* name;
+struct GridCase : test::Named {
   GridArrangement arrangement;
   int maxPerLine;
   Pivot pivot;
   int children;
   int hiddenChild;              // -1: none
   std::vector<Vec2> positions;  // of the shown children, in child order
-  friend void PrintTo(const GridCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class GridLayoutTest : public ::testing::TestWithParam<GridCase> {};
@@ -451,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
                                4,
                                1,
                                {{0, 0}, {100, 0}, {200, 0}}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST(GridTest, LaysOutOnItsFirstFrameAndWhenAskedAfterUpdates) {
   TestEngine engine;

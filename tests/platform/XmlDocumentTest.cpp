@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/base/DataError.h"
+#include "support/TestSupport.h"
 
 namespace lanehold {
 namespace {
@@ -22,17 +22,7 @@ constexpr const char* kLevels =
     "  </Levels>\n"
     "</LevelDataCollection>\n";
 
-// Runs `action`, which must throw DataError, and returns the error.
-template <class Action>
-DataError CaughtDataError(Action action) {
-  try {
-    action();
-  } catch (const DataError& error) {
-    return error;
-  }
-  ADD_FAILURE() << "no DataError thrown";
-  return DataError("", 0, "");
-}
+using test::ThrowsDataError;
 
 TEST(XmlDocumentTest, LineOfNamesTheLineWhereEachElementStarts) {
   const XmlDocument document = XmlDocument::Parse(kLevels, "LevelData.xml");
@@ -79,8 +69,7 @@ TEST(XmlDocumentTest, NodesAndLinesSurviveAMove) {
   EXPECT_EQ(moved.FileName(), "LevelData.xml");
 }
 
-struct MalformedCase {
-  const char* name;
+struct MalformedCase : test::Named {
   const char* text;
   int line;
 };
@@ -89,11 +78,10 @@ class XmlDocumentMalformedTest : public testing::TestWithParam<MalformedCase> {}
 
 TEST_P(XmlDocumentMalformedTest, NamesFileAndLine) {
   const MalformedCase& given = GetParam();
-  const DataError error =
-      CaughtDataError([&] { XmlDocument::Parse(given.text, "Data/Levels/LevelData.xml"); });
-  EXPECT_EQ(error.File(), "Data/Levels/LevelData.xml");
-  EXPECT_EQ(error.Line(), given.line) << error.what();
-  EXPECT_NE(std::string(error.what()).find("expected "), std::string::npos) << error.what();
+  EXPECT_TRUE(
+      ThrowsDataError([&] { XmlDocument::Parse(given.text, "Data/Levels/LevelData.xml"); },
+                      {"Data/Levels/LevelData.xml", given.line,
+                       "Data/Levels/LevelData.xml:" + std::to_string(given.line) + ": expected "}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,27 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"Empty", "", 1},
                     MalformedCase{"OnlyComment", "<!-- nothing -->\n", 2},
                     MalformedCase{"SecondRoot", "<A/>\n<B/>\n", 2}),
-    [](const testing::TestParamInfo<MalformedCase>& testCase) { return testCase.param.name; });
+    test::CaseName());
 
 TEST(XmlDocumentTest, ParseErrorsSayWellFormedXml) {
-  const DataError error = CaughtDataError([] { XmlDocument::Parse("<A>\n<B></A>", "a.xml"); });
-  EXPECT_EQ(std::string(error.what()).rfind("a.xml:2: expected well-formed XML: ", 0), 0)
-      << error.what();
+  EXPECT_TRUE(ThrowsDataError([] { XmlDocument::Parse("<A>\n<B></A>", "a.xml"); },
+                              {"a.xml", 2, "a.xml:2: expected well-formed XML: "}));
 }
 
 TEST(XmlDocumentTest, ExpectRootNamesBothElements) {
   const XmlDocument document = XmlDocument::Parse("<?xml version=\"1.0\"?>\n<Levels/>", "a.xml");
   EXPECT_NO_THROW(document.ExpectRoot("Levels"));
-  const DataError error = CaughtDataError([&] { document.ExpectRoot("LevelDataCollection"); });
-  EXPECT_STREQ(error.what(),
-               "a.xml:2: expected root element <LevelDataCollection>, found <Levels>");
+  EXPECT_TRUE(ThrowsDataError([&] { document.ExpectRoot("LevelDataCollection"); },
+                              {"a.xml", 2,
+                               "a.xml:2: expected root element <LevelDataCollection>, found "
+                               "<Levels>"}));
 }
 
 TEST(XmlDocumentTest, FailNamesTheLineOfTheNode) {
   const XmlDocument document = XmlDocument::Parse(kLevels, "LevelData.xml");
   const pugi::xml_node level = document.Root().child("Levels").last_child();
-  const DataError error = CaughtDataError([&] { document.Fail(level, "expected a lane"); });
-  EXPECT_STREQ(error.what(), "LevelData.xml:6: expected a lane");
+  EXPECT_TRUE(ThrowsDataError([&] { document.Fail(level, "expected a lane"); },
+                              {"LevelData.xml", 6, "LevelData.xml:6: expected a lane"}));
 }
 
 }  // namespace

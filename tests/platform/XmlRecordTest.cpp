@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/DataError.h"
+#include "support/TestSupport.h"
 
 namespace lanehold {
 namespace {
@@ -257,8 +258,7 @@ TEST(XmlRecordTest, AcceptsSurroundingSpaceAndPlusSigns) {
   EXPECT_TRUE(ReadAllTypes("<Enabled>true</Enabled>").Enabled);
 }
 
-struct BadValueCase {
-  const char* name;
+struct BadValueCase : test::Named {
   const char* body;  // starts on line 3 of the document
   const char* message;
 };
@@ -323,7 +323,80 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"RecordInList",
                      "<Path>\n<Point><X>1</X></Point>\n<Point><X>-</X></Point></Path>",
                      "values.xml:5: expected a number in <X>, found \"-\""}),
-    [](const testing::TestParamInfo<BadValueCase>& testCase) { return testCase.param.name; });
+    test::CaseName());
+
+// A record that names what its fields take: a bounded number, a checked text, a counted list.
+struct EvenText {
+  bool Allows(const std::string& text) const { return text.size() % 2 == 0; }
+  std::string Expected() const { return "an even number of letters"; }
+};
+
+struct Checked {
+  int Lanes = 3;
+  float Wait = 0;
+  std::string Code = "ab";
+  std::vector<int> Marks;
+
+  template <class Self, class Mapper>
+  static void Map(Self& self, Mapper& m) {
+    m.Field("Lanes", self.Lanes, {1, 5});
+    m.Field("Wait", self.Wait, {0, 2.5f});
+    m.Field("Code", self.Code, EvenText{});
+    m.List("Marks", "Mark", self.Marks, {1, 2});
+  }
+};
+
+Checked ReadChecked(const std::string& body) {
+  const XmlDocument document =
+      XmlDocument::Parse("<Checked>\n" + body + "\n</Checked>\n", "checked.xml");
+  return ReadRecordDocument<Checked>(document, "Checked");
+}
+
+TEST(XmlRecordLimitsTest, ValuesWithinTheirLimitsReadAndWriteBack) {
+  const Checked read = ReadChecked("<Lanes>5</Lanes><Wait>2.5</Wait><Marks><Mark>1</Mark></Marks>");
+  EXPECT_EQ(read.Lanes, 5);
+  EXPECT_FLOAT_EQ(read.Wait, 2.5f);
+  EXPECT_EQ(read.Code, "ab");
+  const std::string written = WriteRecordDocument(read, "Checked");
+  EXPECT_NE(written.find("<Lanes>5</Lanes>"), std::string::npos) << written;
+  EXPECT_NE(written.find("<Mark>1</Mark>"), std::string::npos) << written;
+}
+
+struct CheckCase : test::Named {
+  const char* body;  // starts on line 2 of the document
+  const char* message;
+};
+
+class XmlRecordCheckTest : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(XmlRecordCheckTest, RefusesWhatTheFieldDoesNotTake) {
+  const std::string marks = "\n<Marks><Mark>1</Mark></Marks>";
+  EXPECT_TRUE(test::ThrowsDataError([&] { ReadChecked(GetParam().body + marks); },
+                                    {"checked.xml", 2, GetParam().message}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlRecordCheckTest,
+    testing::Values(
+        CheckCase{"BelowTheLeast", "<Lanes>0</Lanes>",
+                  "checked.xml:2: expected an integer from 1 to 5 in <Lanes>, found \"0\""},
+        CheckCase{"AboveTheMost", "<Wait>2.6</Wait>",
+                  "checked.xml:2: expected a number from 0 to 2.5 in <Wait>, found \"2.6\""},
+        CheckCase{"NotANumber", "<Wait>NaN</Wait>",
+                  "checked.xml:2: expected a number from 0 to 2.5 in <Wait>, found \"NaN\""},
+        CheckCase{"RuleOfAText", "<Code>abc</Code>",
+                  "checked.xml:2: expected an even number of letters in <Code>, found \"abc\""},
+        CheckCase{"TooManyItems", "<Marks><Mark>1</Mark><Mark>2</Mark><Mark>3</Mark></Marks>",
+                  "checked.xml:2: expected from 1 to 2 <Mark> elements in <Marks>, found 3"}),
+    test::CaseName());
+
+TEST(XmlRecordLimitsTest, AMissingElementOrListIsJudgedByItsDefault) {
+  EXPECT_TRUE(test::ThrowsDataError(
+      [] { ReadChecked("<Wait>1</Wait>"); },
+      {"checked.xml", 1,
+       "checked.xml:1: expected from 1 to 2 <Mark> elements in <Marks>, found no <Marks> in "
+       "<Checked>"}));
+}
 
 TEST(XmlRecordTest, WrongRootIsADataError) {
   const XmlDocument document = XmlDocument::Parse("<Levels>\n</Levels>", "LevelData.xml");

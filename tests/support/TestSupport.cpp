@@ -1,15 +1,20 @@
 #include "support/TestSupport.h"
 
-#include <algorithm>
-#include <fstream>
-#include <random>
-#include <sstream>
-
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "platform/base/DataError.h"
 
 namespace lanehold::test {
 
@@ -55,49 +60,91 @@ int LogCapture::Count(LogLevel level) const {
   return static_cast<int>(std::count(levels_.begin(), levels_.end(), level));
 }
 
-RunningGame::RunningGame(const std::vector<std::string>& arguments) {
+GameProcess::GameProcess(const std::vector<std::string>& arguments)
+    : output_(scratch_.Path() / "output.txt") {
   std::vector<std::string> words{LANEHOLD_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
-  const auto outputFile = scratch_.Path() / "output.txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t child = 0;
-  if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) pid_ = child;
+  if (posix_spawn(&child_, argv[0], &actions, nullptr, argv.data(), environ) != 0) child_ = 0;
   posix_spawn_file_actions_destroy(&actions);
 }
 
-RunningGame::~RunningGame() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGKILL);
-  waitpid(pid_, nullptr, 0);
+GameProcess::~GameProcess() {
+  if (child_ != 0) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
 }
 
-bool RunningGame::Signal(int signal) const {
-  return pid_ > 0 && kill(pid_, signal) == 0;
+bool GameProcess::WaitForOutput(const std::string& text, double seconds) const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (Output().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
 }
 
-ProgramRun RunningGame::Wait() {
+bool GameProcess::Signal(int number) const {
+  return child_ != 0 && kill(child_, number) == 0;
+}
+
+ProgramRun GameProcess::Wait() {
   ProgramRun run;
-  if (pid_ > 0) {
+  if (const pid_t child = std::exchange(child_, 0); child != 0) {
     int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = 0;
+    waitpid(child, &status, 0);
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.killedBySignal = WIFSIGNALED(status);
   }
-  run.output = ReadFile(scratch_.Path() / "output.txt");
+  run.output = Output();
   return run;
 }
 
+std::string GameProcess::Output() const {
+  return ReadFile(output_);
+}
+
 ProgramRun RunGame(const std::vector<std::string>& arguments) {
-  return RunningGame(arguments).Wait();
+  return GameProcess(arguments).Wait();
+}
+
+testing::AssertionResult EndedWithOneMessage(const ProgramRun& run, const std::string& message) {
+  const auto lines = std::count(run.output.begin(), run.output.end(), '\n');
+  if (!run.killedBySignal && run.exitStatus == 2 && lines == 1 &&
+      run.output.find(message) != std::string::npos) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << "expected exit status 2 after one line saying \"" << message << "\"; got status "
+         << run.exitStatus << (run.killedBySignal ? " (killed by a signal)" : "") << " after "
+         << lines << " lines:\n"
+         << run.output;
+}
+
+testing::AssertionResult ThrowsDataError(const std::function<void()>& action,
+                                         const ExpectedDataError& expected) {
+  try {
+    action();
+  } catch (const DataError& error) {
+    const std::string message = error.what();
+    if (error.File().find(expected.file) != std::string::npos && error.Line() == expected.line &&
+        message.find(expected.text) != std::string::npos) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "expected a DataError naming \"" << expected.file << "\" at line " << expected.line
+           << " and saying \"" << expected.text << "\"; got: " << message;
+  }
+  return testing::AssertionFailure() << "no DataError thrown";
 }
 
 std::filesystem::path ShippedResources() {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <concepts>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +14,36 @@
 #include "platform/scene/Engine.h"
 
 namespace lanehold::test {
+
+// The base of a parameterised test's case. Its `name` names the test (through CaseName) and is
+// what gtest prints for the case, so the names ctest lists stay the same from build to build.
+struct Named {
+  const char* name = "";
+};
+
+template <std::derived_from<Named> Case>
+void PrintTo(const Case& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
+
+// The name generator of INSTANTIATE_TEST_SUITE_P for Named cases.
+struct CaseName {
+  template <class Case>
+  std::string operator()(const testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
+};
+
+// What a DataError must say: a part of its file name, its line, a part of its message.
+struct ExpectedDataError {
+  std::string file;
+  int line = 0;
+  std::string text;
+};
+
+// Whether `action` throws a DataError that says all of `expected`.
+testing::AssertionResult ThrowsDataError(const std::function<void()>& action,
+                                         const ExpectedDataError& expected);
 
 // A fresh folder under the system's temporary directory, removed with the object.
 class ScratchDir {
@@ -53,23 +89,27 @@ struct ProgramRun {
   std::string output;  // stdout and stderr together
 };
 
-// The game's binary started with the arguments (no shell), still running until Wait().
-class RunningGame {
+// The game's binary started with the arguments (no shell), its stdout and stderr going to one
+// file. Killed and waited for when the object goes, if it still runs.
+class GameProcess {
  public:
-  explicit RunningGame(const std::vector<std::string>& arguments);
-  // Kills the program when nobody waited for it.
-  ~RunningGame();
-  RunningGame(const RunningGame&) = delete;
-  RunningGame& operator=(const RunningGame&) = delete;
+  explicit GameProcess(const std::vector<std::string>& arguments);
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
 
+  // Waits up to `seconds` of real time for the text to appear in the output.
+  bool WaitForOutput(const std::string& text, double seconds) const;
   // Sends a signal to the program; false when it did not start or has been waited for.
-  bool Signal(int signal) const;
+  bool Signal(int number) const;
   // Waits for the program to end.
   ProgramRun Wait();
+  std::string Output() const;
 
  private:
   ScratchDir scratch_;
-  int pid_ = 0;
+  std::filesystem::path output_;
+  pid_t child_ = 0;
 };
 
 // Runs the game's binary with the arguments (no shell) and waits for it.
@@ -79,6 +119,9 @@ ProgramRun RunGame(const std::vector<std::string>& arguments);
 // option that `extra` names replaces its default.
 std::vector<std::string> HeadlessArguments(const ScratchDir& data, const ScratchDir& overlay,
                                            const std::vector<std::string>& extra = {});
+
+// Whether the run ended as bad input does: exit status 2 after one line that says `message`.
+testing::AssertionResult EndedWithOneMessage(const ProgramRun& run, const std::string& message);
 
 // The shipped resource folder, for tests that read the real tables and scenes.
 std::filesystem::path ShippedResources();

@@ -437,16 +437,11 @@ INSTANTIATE_TEST_SUITE_P(Renderers, RendererTest,
                                       : std::string("Accelerated");
                          });
 
-struct WindowSize {
-  const char* name;
+struct WindowSize : test::Named {
   int width;
   int height;
   float scale;  // window pixels per design pixel
 };
-
-void PrintTo(const WindowSize& size, std::ostream* out) {
-  *out << size.name;
-}
 
 class LetterboxedWindowTest : public testing::TestWithParam<std::tuple<RendererKind, WindowSize>> {
 };

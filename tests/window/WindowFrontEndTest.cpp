@@ -1,19 +1,13 @@
 // The window front end: its frame loop in this process, and the game's program in a window.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include "app/WindowFrontEnd.h"
@@ -126,82 +120,28 @@ TEST(WindowProgramTest, SaysNothingWhenAllIsWell) {
   EXPECT_TRUE(run.output.empty()) << run.output;
 }
 
-// The program started in the background, its output going to a file.
-class RunningGame {
- public:
-  RunningGame(const ScratchDir& scratch, std::vector<std::string> arguments)
-      : output_(scratch.Path() / "output.txt") {
-    std::vector<std::string> words{LANEHOLD_BINARY};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    if (posix_spawn(&child_, argv[0], &actions, nullptr, argv.data(), environ) != 0) child_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~RunningGame() {
-    if (child_ != 0) {
-      kill(child_, SIGKILL);
-      waitpid(child_, nullptr, 0);
-    }
-  }
-  RunningGame(const RunningGame&) = delete;
-  RunningGame& operator=(const RunningGame&) = delete;
-
-  // Waits up to `seconds` for the text to appear in the output.
-  bool WaitForOutput(const std::string& text, double seconds) const {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (test::ReadFile(output_).find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  }
-  void Signal(int number) const { kill(child_, number); }
-  // The exit status, or -1 when it did not exit by itself.
-  int Wait() {
-    int status = 0;
-    waitpid(std::exchange(child_, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Output() const { return test::ReadFile(output_); }
-
- private:
-  std::filesystem::path output_;
-  pid_t child_ = 0;
-};
-
 // SDL turns the system's request to end the program into the same quit event as the window's
 // close button.
 TEST(WindowProgramTest, AQuitRequestFromOutsideEndsItNormally) {
   const ScratchDir scratch;
   const auto shot = scratch.Path() / "closed.png";
-  RunningGame game(scratch, {"--no-vsync", "--max-seconds", "60", "--verbose", "--data-dir",
-                             (scratch.Path() / "data").string(), "--screenshot", shot.string()});
+  test::GameProcess game({"--no-vsync", "--max-seconds", "60", "--verbose", "--data-dir",
+                          (scratch.Path() / "data").string(), "--screenshot", shot.string()});
   ASSERT_TRUE(game.WaitForOutput("first frame shown", 30)) << game.Output();
   const auto asked = std::chrono::steady_clock::now();
   game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0) << game.Output();
+  const auto run = game.Wait();
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
   EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
-  EXPECT_TRUE(ReadImageFile(shot)) << game.Output();
+  EXPECT_TRUE(ReadImageFile(shot)) << run.output;
 }
 
-struct BadWindowRun {
-  const char* name;
+struct BadWindowRun : test::Named {
   std::vector<std::string> arguments;
   const char* message;  // the one line of output; none: the run says nothing
   int exitStatus = 2;   // 0: it runs safely to its end
   std::vector<std::pair<std::string, std::string>> resources = {};  // overlay files
 };
-
-void PrintTo(const BadWindowRun& run, std::ostream* out) {
-  *out << run.name;
-}
 
 // A scene of one widget on the screen camera.
 std::string SceneWith(const std::string& component) {
@@ -276,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Textures/huge.svg",
                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1e30\" "
                        "height=\"1e30\"><rect width=\"1e30\" height=\"1e30\"/></svg>"}}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 // Removes an environment variable while it lives.
 class UnsetVariable {

@@ -7,6 +7,12 @@
 
 namespace lanehold {
 
+namespace {
+
+const std::initializer_list<std::string_view> kTextExtensions = {".xml", ".txt"};
+
+}  // namespace
+
 ResourceStore::ResourceStore(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
 bool ResourceStore::IsSafePath(std::string_view path) {
@@ -52,10 +58,16 @@ std::vector<std::string> ResourceStore::List(
 }
 
 std::shared_ptr<const std::string> ResourceStore::LoadText(std::string_view path) {
-  return LoadCached<std::string>("text", path, {".xml", ".txt"},
+  return LoadCached<std::string>("text", path, kTextExtensions,
                                  [](const std::filesystem::path& file) {
                                    return std::make_shared<const std::string>(ReadWholeFile(file));
                                  });
+}
+
+std::optional<ResourceStore::TextFile> ResourceStore::LoadTextFile(std::string_view path) {
+  auto file = Find(path, kTextExtensions);
+  if (!file) return std::nullopt;
+  return TextFile{std::move(*file), LoadText(path)};
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file) {

@@ -33,6 +33,13 @@ class ResourceStore {
   // A text asset (.xml or .txt), cached; nothing when there is none.
   std::shared_ptr<const std::string> LoadText(std::string_view path);
 
+  // A text asset with the file it was read from, for messages about its content.
+  struct TextFile {
+    std::filesystem::path file;
+    std::shared_ptr<const std::string> text;
+  };
+  std::optional<TextFile> LoadTextFile(std::string_view path);
+
   // An asset made by `load` from the file found for the path, cached under (kind, path).
   // `load` may throw for a malformed file; nothing is cached then.
   template <class T>

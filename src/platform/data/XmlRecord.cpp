@@ -1,6 +1,7 @@
 #include "platform/data/XmlRecord.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -94,6 +95,27 @@ void XmlRecordReader::ReadScalar(pugi::xml_node element, bool& value) const {
 
 void XmlRecordReader::ReadScalar(pugi::xml_node element, std::string& value) const {
   value = TextOf(element);
+}
+
+std::size_t XmlRecordReader::ItemCount(pugi::xml_node list, const char* item) {
+  const auto items = list.children(item);
+  return static_cast<std::size_t>(std::distance(items.begin(), items.end()));
+}
+
+void XmlRecordReader::FailRule(const char* element, pugi::xml_node child,
+                               const std::string& expected) const {
+  if (child) document_.Fail(child, Expected(expected, child, TextOf(child)));
+  document_.Fail(node_, "expected " + expected + " in <" + element + ">, found no <" + element +
+                            "> in <" + node_.name() + ">");
+}
+
+void XmlRecordReader::FailCount(const char* wrapper, const char* item, pugi::xml_node list,
+                                std::size_t found, const Count& count) const {
+  const std::string expected = "expected from " + std::to_string(count.min) + " to " +
+                               std::to_string(count.max) + " <" + item + "> elements in <" +
+                               wrapper + ">, found ";
+  if (list) document_.Fail(list, expected + std::to_string(found));
+  document_.Fail(node_, expected + "no <" + wrapper + "> in <" + node_.name() + ">");
 }
 
 void XmlRecordWriter::WriteScalar(pugi::xml_node element, int value) {

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "platform/base/TextParsing.h"
 #include "platform/data/XmlDocument.h"
 
 namespace lanehold {
@@ -37,6 +39,16 @@ namespace lanehold {
 // Reading: a missing element leaves its field as it was (the default), extra elements are
 // ignored, the order of elements does not matter, and for a repeated element the first counts.
 // A value that does not parse as its type throws DataError with the element's line.
+//
+// A field may also name the values it takes beyond its type, and a list how many items it holds:
+//
+//   m.Field("NumberOfLanes", self.NumberOfLanes, {1, 5});   // Bounds, both ends included
+//   m.Field("CoinDrop", self.CoinDrop, CoinDropRule{});     // any XmlFieldRule
+//   m.List("Levels", "Level", self.ListLevelData, {1, 40});  // item count
+//
+// The reader refuses a value outside them with DataError naming the element, its line and what
+// it takes; a missing element is refused when its default is outside them. The writer ignores
+// them.
 
 class XmlRecordReader;
 class XmlRecordWriter;
@@ -56,6 +68,43 @@ concept XmlRecord = requires(T& record, const T& constRecord, XmlRecordReader& r
 template <class T>
 concept XmlValue = XmlScalar<T> || XmlRecord<T>;
 
+template <class T>
+concept XmlNumber = XmlScalar<T> && std::is_arithmetic_v<T> && !std::same_as<T, bool>;
+
+// What a field's value must be beyond its type: whether a value is allowed, and how to say what
+// is expected ("an integer from 1 to 5").
+template <class Rule, class V>
+concept XmlFieldRule = requires(const Rule& rule, const V& value) {
+  { rule.Allows(value) } -> std::convertible_to<bool>;
+  { rule.Expected() } -> std::convertible_to<std::string>;
+};
+
+// The values a number may take, both ends included; NaN is never among them.
+template <class Number>
+struct Bounds {
+  Number min;
+  Number max;
+
+  bool Allows(Number value) const { return value >= min && value <= max; }
+  std::string Expected() const {
+    return std::string(std::is_integral_v<Number> ? "an integer" : "a number") + " from " +
+           Text(min) + " to " + Text(max);
+  }
+
+  static std::string Text(Number value) {
+    if constexpr (std::is_same_v<Number, float>) {
+      return FormatFloat(value);
+    } else if constexpr (std::is_same_v<Number, double>) {
+      return FormatDouble(value);
+    } else {
+      return std::to_string(value);
+    }
+  }
+};
+
+// How many items a list may hold, both ends included.
+using Count = Bounds<std::size_t>;
+
 // Reads the fields of one element (the record's own element) into a record.
 class XmlRecordReader {
  public:
@@ -66,6 +115,19 @@ class XmlRecordReader {
   void Field(const char* element, V& value) const {
     const pugi::xml_node child = node_.child(element);
     if (child) Read(child, value);
+  }
+
+  // The field, refused unless the rule allows its value (read, or the default when missing).
+  template <XmlScalar V, XmlFieldRule<V> Rule>
+  void Field(const char* element, V& value, const Rule& rule) const {
+    const pugi::xml_node child = node_.child(element);
+    if (child) Read(child, value);
+    if (!rule.Allows(value)) FailRule(element, child, rule.Expected());
+  }
+
+  template <XmlNumber V>
+  void Field(const char* element, V& value, std::type_identity_t<Bounds<V>> bounds) const {
+    Field<V, Bounds<V>>(element, value, bounds);
   }
 
   // A present wrapper replaces the list with its `item` children; other children are ignored.
@@ -79,6 +141,16 @@ class XmlRecordReader {
       Read(child, value);
       values.push_back(std::move(value));
     }
+  }
+
+  // The list, refused unless it holds `count` items (a missing wrapper keeps the default list).
+  // Items are counted before any is read, so an oversized list costs nothing to refuse.
+  template <XmlValue V>
+  void List(const char* wrapper, const char* item, std::vector<V>& values, Count count) const {
+    const pugi::xml_node list = node_.child(wrapper);
+    const std::size_t found = list ? ItemCount(list, item) : values.size();
+    if (!count.Allows(found)) FailCount(wrapper, item, list, found, count);
+    List(wrapper, item, values);
   }
 
   // Reads one element's content: the text of a scalar, the fields of a record.
@@ -100,6 +172,12 @@ class XmlRecordReader {
   void ReadScalar(pugi::xml_node element, bool& value) const;
   void ReadScalar(pugi::xml_node element, std::string& value) const;
 
+  static std::size_t ItemCount(pugi::xml_node list, const char* item);
+  [[noreturn]] void FailRule(const char* element, pugi::xml_node child,
+                             const std::string& expected) const;
+  [[noreturn]] void FailCount(const char* wrapper, const char* item, pugi::xml_node list,
+                              std::size_t found, const Count& count) const;
+
   const XmlDocument& document_;
   pugi::xml_node node_;
 };
@@ -114,10 +192,26 @@ class XmlRecordWriter {
     Write(node_.append_child(element), value);
   }
 
+  // Rules and counts only concern the reader.
+  template <XmlScalar V, XmlFieldRule<V> Rule>
+  void Field(const char* element, const V& value, const Rule&) {
+    Field(element, value);
+  }
+
+  template <XmlNumber V>
+  void Field(const char* element, const V& value, std::type_identity_t<Bounds<V>>) {
+    Field(element, value);
+  }
+
   template <XmlValue V>
   void List(const char* wrapper, const char* item, const std::vector<V>& values) {
     pugi::xml_node list = node_.append_child(wrapper);
     for (const V& value : values) Write(list.append_child(item), value);
+  }
+
+  template <XmlValue V>
+  void List(const char* wrapper, const char* item, const std::vector<V>& values, Count) {
+    List(wrapper, item, values);
   }
 
   // Writes one value as the content of an empty element.

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/DataError.h"
-#include "platform/data/XmlDocument.h"
-#include "platform/data/XmlRecord.h"
+#include "platform/data/RequiredTable.h"
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/save/CheatingDetector.h"
 #include "platform/scene/TemplateLoader.h"
@@ -50,12 +48,8 @@ Engine::~Engine() {
 
 const BuildSettings& Engine::Settings() {
   if (!settings_) {
-    const auto text = resources_.LoadText("Settings");
-    if (!text)
-      throw DataError("Settings.xml", 0, "expected the build settings file in the resources");
-    const auto file = resources_.Find("Settings", {".xml"});
-    const auto document = XmlDocument::Parse(*text, file->string());
-    settings_ = ReadRecordDocument<BuildSettings>(document, "BuildSettings");
+    settings_ = ReadRequiredRecord<BuildSettings>(resources_, "Settings", "BuildSettings",
+                                                  "the build settings file");
   }
   return *settings_;
 }

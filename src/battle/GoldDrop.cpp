@@ -1,0 +1,91 @@
+#include "battle/GoldDrop.h"
+
+#include <cstdint>
+#include <string>
+
+#include "battle/GameplayController.h"
+#include "core/AudioController.h"
+#include "core/GameCameras.h"
+#include "core/Master.h"
+#include "core/TouchController.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Tween.h"
+#include "platform/widgets/Label.h"
+#include "ui/UIControllerGameplay.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(GoldDrop);
+
+Vec2 GoldDrop::DrawPush(Random& random) {
+  const int sideways = kSidewaysPushes[static_cast<std::size_t>(
+      random.Range(0, static_cast<int>(kSidewaysPushes.size())))];
+  const int upwards = random.Range(kLowestUpwardPush, kHighestUpwardPush + 1);
+  return {static_cast<float>(sideways), static_cast<float>(upwards)};
+}
+
+void GoldDrop::Awake() {
+  On(TouchController::kTouchInMessage, [this](const Message&) { OnTouchIn(); });
+}
+
+void GoldDrop::Start() {
+  MoveToHud();
+  rgBody2d = Object().GetComponentRef<RigidBody>();
+  firstY = Object().Position().y;
+  SetMove();
+  GetEngine().Events().Emit("coin_dropped",
+                            {{"id", static_cast<std::int64_t>(Object().InstanceId())}});
+}
+
+void GoldDrop::MoveToHud() {
+  const UIControllerGameplay* hud = Master::UIGameplay.Get();
+  if (!hud || !hud->uiRoot) {
+    Log::Error("gold drop: the battle has no HUD to put the coin on");
+    return;
+  }
+  Object().SetLayer(GameCameras::kScreenLayer);
+  Object().SetParent(hud->uiRoot.Get(), true);
+}
+
+void GoldDrop::SetMove() {
+  if (RigidBody* body = rgBody2d.Get()) body->AddForce(DrawPush(GetEngine().GetRandom()));
+}
+
+void GoldDrop::Update() {
+  if (rgBody2d && Object().Position().y < firstY) RemoveBody();
+}
+
+void GoldDrop::RemoveBody() {
+  if (rgBody2d) GetEngine().DestroyComponent(Ref<Component>(rgBody2d));
+  rgBody2d = {};
+}
+
+void GoldDrop::OnTouchIn() {
+  if (collecting_) return;
+  collecting_ = true;
+  // The flight is a tween; gravity must not pull against it.
+  RemoveBody();
+  Master::PlaySound("snd_getGold");
+  const UIControllerGameplay* hud = Master::UIGameplay.Get();
+  const Vec2 counter =
+      hud && hud->totalGoldLabel ? hud->totalGoldLabel->Object().Position() : Object().Position();
+  TweenOptions flight;
+  flight.duration = kFlightToCounterSeconds;
+  flight.onComplete = [this] { Collect(); };
+  MoveTo(Object().SelfRef(), counter, Space::World, flight);
+}
+
+void GoldDrop::Collect() {
+  if (GameplayController* gameplay = Master::Gameplay.Get()) gameplay->AddGold(GoldPerCoin, "coin");
+  GetEngine().Events().Emit("coin_collected",
+                            {{"id", static_cast<std::int64_t>(Object().InstanceId())},
+                             {"gold", static_cast<std::int64_t>(GoldPerCoin)}});
+  GetEngine().Destroy(Object().SelfRef());
+}
+
+}  // namespace lanehold

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "platform/base/Vec2.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace lanehold {
+
+class Random;
+class RigidBody;
+
+// One coin a dead zombie throws out. On its first frame it moves to the HUD (drawn by the HUD's
+// camera, keeping its place on the screen) and jumps up and sideways under gravity; once it
+// falls below the height it started from its body is removed and it lies there. Tapped (the
+// touch router's "OnTouchIn"), flying or lying, it flies to the HUD's gold counter and adds
+// GoldPerCoin to the battle's gold when it arrives, then goes. A coin pays once: taps during its
+// flight to the counter are ignored.
+class GoldDrop : public Component {
+ public:
+  // The battle gold one collected coin is worth.
+  static constexpr int GoldPerCoin = 15;
+  // The one push, a force acting for one physics tick: sideways one of these, up 60 to 69.
+  static constexpr std::array<int, 6> kSidewaysPushes{-20, -18, -16, 16, 18, 20};
+  static constexpr int kLowestUpwardPush = 60;
+  static constexpr int kHighestUpwardPush = 69;
+  static constexpr float kFlightToCounterSeconds = 0.7f;
+
+  Ref<RigidBody> rgBody2d;
+  float firstY = 0;
+
+  // Draws a push: each sideways value with equal chance, the upward one a whole number.
+  static Vec2 DrawPush(Random& random);
+
+  // Gives the coin its one push.
+  void SetMove();
+  void OnTouchIn();
+  bool IsCollecting() const { return collecting_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void MoveToHud();
+  void RemoveBody();
+  void Collect();
+
+  bool collecting_ = false;
+};
+
+}  // namespace lanehold

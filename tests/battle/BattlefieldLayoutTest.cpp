@@ -1,0 +1,141 @@
+// The battlefield's layout as the levels build it: every build position shows on the screen,
+// clear of the card row and of its neighbours, left of where the jamming zombie stops, and the
+// zombies of every lane come in at a height on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/GameplayController.h"
+#include "battle/LaneController.h"
+#include "battle/LevelController.h"
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Grid.h"
+#include "support/TestSupport.h"
+
+namespace lanehold {
+namespace {
+
+// Local x of the enemies root where the jamming zombie stops; every unit stands left of it.
+constexpr float kJammerStopX = 490;
+
+// A rectangle in screen pixels (y down).
+struct ScreenBox {
+  float left, top, right, bottom;
+  bool Overlaps(const ScreenBox& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+// "Lane_2/*[3]", as a script names the position.
+std::string Describe(const GameObject& position) {
+  const auto& siblings = position.Parent()->Children();
+  const auto index = std::find_if(siblings.begin(), siblings.end(),
+                                  [&](const auto& child) { return child.get() == &position; }) -
+                     siblings.begin();
+  return position.Parent()->Name() + "/*[" + std::to_string(index) + "]";
+}
+
+class BattlefieldLayoutTest : public testing::Test {
+ protected:
+  // Builds the battlefield of the level of the table in the resources.
+  void Build(int level) {
+    engine_.Restart();
+    engine_.WriteResource("Scenes/Battlefield.scene",
+                          R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
+    engine_.AddStartupObjects();
+    Master::LevelData->currentLevel = level;
+    engine_->AddScene("Battlefield");
+    engine_.Frames(1);
+  }
+
+  int LevelCount() {
+    Build(1);
+    return static_cast<int>(Master::LevelData->levelDataCollection.ListLevelData.size());
+  }
+
+  ScreenBox OnScreen(const Collider& collider) const {
+    const Camera& camera = *Master::Gameplay->myCamera;
+    const ColliderShape shape = collider.Shape();
+    const Vec2 center = collider.WorldCenter();
+    const Vec2 topLeft =
+        camera.WorldToScreen(center + Vec2{-shape.halfExtents.x, shape.halfExtents.y});
+    const Vec2 bottomRight =
+        camera.WorldToScreen(center + Vec2{shape.halfExtents.x, -shape.halfExtents.y});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  }
+
+  // The band of the screen the unit cards' row takes.
+  ScreenBox CardRow() const {
+    GameObject* grid =
+        Master::GetChildByName(Master::Gameplay->gameplayRoot.Get(), "UnitSelectGrid");
+    const float halfHeight = grid->GetComponent<Grid>()->cellHeight / 2;
+    const Camera& camera = *Master::Gameplay->myCamera;
+    const float top = camera.WorldToScreen(grid->TransformPoint({0, halfHeight})).y;
+    const float bottom = camera.WorldToScreen(grid->TransformPoint({0, -halfHeight})).y;
+    return {0, top, Camera::kScreenWidth, bottom};
+  }
+
+  // Checks the layout the level built; `lanes` and `positions` are the level's counts.
+  void ExpectFits(int lanes, int positions) {
+    const LaneController& lane = *Master::Lane;
+    ASSERT_EQ(lane.listUnitAtPosition.size(), static_cast<std::size_t>(lanes * positions));
+    const GameObject& enemies = *Master::Gameplay->enemiesRoot;
+    const ScreenBox cards = CardRow();
+    std::vector<ScreenBox> boxes;
+    for (const auto& [position, unit] : lane.listUnitAtPosition) {
+      const Collider& collider = *position->GetComponent<Collider>();
+      const ColliderShape shape = collider.Shape();
+      const float rightEdge =
+          enemies.InverseTransformPoint(collider.WorldCenter() + Vec2{shape.halfExtents.x, 0}).x;
+      EXPECT_LT(rightEdge, kJammerStopX) << Describe(*position);
+      const ScreenBox box = OnScreen(collider);
+      EXPECT_GE(box.left, 0) << Describe(*position);
+      EXPECT_LE(box.right, Camera::kScreenWidth) << Describe(*position);
+      EXPECT_GE(box.top, 0) << Describe(*position);
+      EXPECT_LE(box.bottom, Camera::kScreenHeight) << Describe(*position);
+      EXPECT_FALSE(box.Overlaps(cards)) << Describe(*position);
+      for (const ScreenBox& other : boxes) EXPECT_FALSE(box.Overlaps(other)) << Describe(*position);
+      boxes.push_back(box);
+    }
+    const Camera& camera = *Master::Gameplay->myCamera;
+    for (const auto& [number, laneObject] : lane.positionOfLane) {
+      const float feet = laneObject->LocalPosition().y - LevelController::kSpawnDropBelowLane;
+      const float y = camera.WorldToScreen(laneObject->Parent()->TransformPoint({0, feet})).y;
+      EXPECT_GT(y, cards.bottom) << "zombies of lane " << number;
+      EXPECT_LT(y, Camera::kScreenHeight) << "zombies of lane " << number;
+    }
+  }
+
+  test::TestEngine engine_;
+};
+
+TEST_F(BattlefieldLayoutTest, EveryShippedLevelFitsItsPositionsOnTheScreenLeftOfTheJammer) {
+  const int levels = LevelCount();
+  ASSERT_GT(levels, 0);
+  for (int level = 1; level <= levels; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    Build(level);
+    const auto& data = Master::Level->currentLevelData;
+    ExpectFits(data.NumberOfLanes, data.NumberOfPositionsCanBuildUnitInLane);
+  }
+}
+
+TEST_F(BattlefieldLayoutTest, FiveLanesOfSevenPositionsFit) {
+  engine_.WriteResource(
+      "Data/Levels/LevelData.xml",
+      "<LevelDataCollection><Levels><Level><NumberOfLanes>5</NumberOfLanes>"
+      "<NumberOfPositionsCanBuildUnitInLane>7</NumberOfPositionsCanBuildUnitInLane>"
+      "<NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead>"
+      "</Level></Levels></LevelDataCollection>");
+  Build(1);
+  ExpectFits(5, 7);
+}
+
+}  // namespace
+}  // namespace lanehold

@@ -1,0 +1,225 @@
+// Coins thrown by dead zombies: their jump, where they come to rest, and their collection by a
+// tap in a headless battle with the real battlefield and HUD.
+#include "battle/GoldDrop.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/EnemyController.h"
+#include "battle/EnemyGoldDrop.h"
+#include "battle/GameplayController.h"
+#include "core/GameCameras.h"
+#include "core/Master.h"
+#include "platform/UiTestScene.h"
+#include "platform/base/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
+#include "support/TestSupport.h"
+#include "ui/UIControllerGameplay.h"
+
+namespace lanehold {
+namespace {
+
+constexpr float kPixel = 1.0f / 360.0f;
+
+// The battle's waves: one whose sequence waits longer than any test keeps the battle running.
+constexpr const char* kWaitingWave =
+    "<Wave><Sequences><Sequence><Time>1000</Time><Enemies/></Sequence></Sequences></Wave>";
+// A zombie of the shipped kind "01" (one or two coins) in lane 2 at once, then the long wait.
+constexpr const char* kZombieWave =
+    "<Wave><Sequences><Sequence><Time>0</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
+    "<Lane>2</Lane></Enemy></Enemies></Sequence><Sequence><Time>1000</Time><Enemies/>"
+    "</Sequence></Sequences></Wave>";
+
+std::string LevelTable(const std::string& waves) {
+  return "<LevelDataCollection><Levels><Level><LevelIndex>1</LevelIndex>"
+         "<NumberOfLanes>3</NumberOfLanes>"
+         "<NumberOfPositionsCanBuildUnitInLane>7</NumberOfPositionsCanBuildUnitInLane>"
+         "<NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold>"
+         "<Waves>" +
+         waves + "</Waves></Level></Levels></LevelDataCollection>";
+}
+
+class GoldDropTest : public testing::Test {
+ protected:
+  void StartBattle(const std::string& waves = kWaitingWave) {
+    engine_.WriteResource("Data/Levels/LevelData.xml", LevelTable(waves));
+    ASSERT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
+    engine_.AddStartupObjects();
+    engine_->AddScene("Play");
+    ASSERT_TRUE(Master::Gameplay);
+    // No gold from the timer: every change of gold in these tests is a coin's.
+    Master::Gameplay->timePerGold = 1000;
+    engine_.Frames(1);
+  }
+
+  // Drops one coin where a zombie died, at the middle of the battlefield; `push` makes the
+  // game's generator draw that push for it (an upward push of 0 takes any).
+  GoldDrop& Drop(Vec2 push = {}) {
+    if (push != Vec2{}) DrawUntil(push);
+    const std::size_t before = Hud().ChildCount();
+    DropGold(1, kZombieAt);
+    engine_.Frames(1);  // the coin's first frame moves it to the HUD and pushes it
+    auto* coin = Hud().Child(static_cast<int>(before))->GetComponent<GoldDrop>();
+    EXPECT_NE(coin, nullptr);
+    return *coin;
+  }
+
+  // Advances the game's generator until its next push is the one asked for.
+  void DrawUntil(Vec2 push) {
+    Random& random = engine_->GetRandom();
+    for (int tries = 0; tries < 10000; ++tries) {
+      Random probe = random;
+      const Vec2 next = GoldDrop::DrawPush(probe);
+      if (next.x == push.x && (push.y == 0 || next.y == push.y)) return;
+      GoldDrop::DrawPush(random);
+    }
+    FAIL() << "the generator never drew the push " << push.x << ", " << push.y;
+  }
+
+  void Tap(const GoldDrop& coin) {
+    const Camera& hud = *GameCameras::Screen(engine_.Get());
+    const Vec2 screen = hud.WorldToScreen(coin.Object().GetComponent<Collider>()->WorldCenter());
+    test::TapAt(engine_.Get(), screen);
+    test::IdleFrame(engine_.Get(), screen);
+  }
+
+  void Seconds(double seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  int Gold() const { return Master::Gameplay->gold; }
+  GameObject& Hud() const { return *Master::UIGameplay->uiRoot; }
+  std::string Events() const { return test::ReadFile(logs_.Path() / "events.jsonl"); }
+
+  static constexpr Vec2 kZombieAt{0.5f, -0.3f};
+  test::ScratchDir logs_;
+  test::TestEngine engine_;
+};
+
+struct PushCase : test::Named {
+  Vec2 push;
+};
+
+class GoldDropPushTest : public GoldDropTest, public testing::WithParamInterface<PushCase> {};
+
+TEST_P(GoldDropPushTest, TheCoinRestsBesideTheZombieOnTheSideOfItsPush) {
+  StartBattle();
+  GoldDrop& coin = Drop(GetParam().push);
+  const Ref<GameObject> object = coin.Object().SelfRef();
+  EXPECT_EQ(object->Parent(), &Hud());
+  EXPECT_EQ(object->Layer(), "UI");
+  EXPECT_GT(object->Position().y, kZombieAt.y);  // rising
+
+  Seconds(1.5);
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->GetComponent<RigidBody>(), nullptr);
+  const Vec2 rest = object->Position();
+  const float besidePixels = (rest.x - kZombieAt.x) / kPixel;
+  EXPECT_EQ(std::signbit(besidePixels), std::signbit(GetParam().push.x));
+  EXPECT_GE(std::abs(besidePixels), 40);
+  EXPECT_LE(std::abs(besidePixels), 80);
+  // Slightly below its start, where it stays.
+  EXPECT_LT(rest.y, kZombieAt.y);
+  EXPECT_GT(rest.y, kZombieAt.y - 10 * kPixel);
+  Seconds(1);
+  EXPECT_EQ(object->Position(), rest);
+  EXPECT_EQ(Gold(), 100);  // an untapped coin adds nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pushes, GoldDropPushTest,
+    testing::Values(PushCase{"LeftBy16", {-16, 0}}, PushCase{"RightBy20", {20, 0}},
+                    PushCase{"ShortestThrow", {16, 60}}, PushCase{"LongestThrow", {-20, 69}}),
+    test::CaseName());
+
+TEST_F(GoldDropTest, EveryPushIsOneOfTheSixSidewaysValuesAndAWholeUpwardOne) {
+  Random random(3);
+  std::set<float> sideways;
+  std::set<float> upwards;
+  for (int i = 0; i < 600; ++i) {
+    const Vec2 push = GoldDrop::DrawPush(random);
+    sideways.insert(push.x);
+    upwards.insert(push.y);
+  }
+  EXPECT_EQ(sideways, (std::set<float>{-20, -18, -16, 16, 18, 20}));
+  EXPECT_EQ(upwards, (std::set<float>{60, 61, 62, 63, 64, 65, 66, 67, 68, 69}));
+}
+
+TEST_F(GoldDropTest, AKilledZombieThrowsItsCoinsOntoTheHudFromWhereItFell) {
+  StartBattle(kZombieWave);
+  Seconds(2.5);  // the level title, then the spawn
+  GameObject& enemies = *Master::Gameplay->enemiesRoot;
+  ASSERT_EQ(enemies.ChildCount(), 1);
+  const Vec2 fellAt = enemies.Child(0)->Position();
+  enemies.Child(0)->SendMessage("GetHit", HitMessage{1000, false});
+  Seconds(0.5);  // the zombie's health check, then the coins' first frame
+
+  std::vector<GoldDrop*> coins;
+  for (const auto& child : Hud().Children()) {
+    if (auto* coin = child->GetComponent<GoldDrop>()) coins.push_back(coin);
+  }
+  ASSERT_TRUE(coins.size() == 1 || coins.size() == 2) << coins.size();
+  for (const GoldDrop* coin : coins) {
+    EXPECT_EQ(coin->Object().Name(), "GoldDrop");
+    EXPECT_FLOAT_EQ(coin->firstY, fellAt.y);
+  }
+}
+
+TEST_F(GoldDropTest, ACoinTappedWhileRisingFliesToTheCounterAndPaysAfterItsFlight) {
+  StartBattle();
+  GoldDrop& coin = Drop();
+  const Ref<GameObject> object = coin.Object().SelfRef();
+  const std::string id = std::to_string(object->InstanceId());
+  const float firstY = object->Position().y;
+  engine_.Frames(2);
+  ASSERT_GT(object->Position().y, firstY);
+
+  Tap(coin);
+  EXPECT_TRUE(coin.IsCollecting());
+  Seconds(0.6);
+  EXPECT_EQ(Gold(), 100);
+  const Vec2 counter = Master::UIGameplay->totalGoldLabel->Object().Position();
+  EXPECT_LT((object->Position() - counter).Length(), 20 * kPixel);
+  Seconds(0.15);
+  EXPECT_EQ(Gold(), 100 + GoldDrop::GoldPerCoin);
+  EXPECT_FALSE(object);
+
+  const std::string events = Events();
+  EXPECT_NE(events.find("\"event\": \"coin_dropped\", \"id\": " + id + "}"), std::string::npos)
+      << events;
+  EXPECT_NE(events.find("\"event\": \"coin_collected\", \"id\": " + id + ", \"gold\": 15}"),
+            std::string::npos)
+      << events;
+  EXPECT_NE(events.find("\"change\": 15, \"reason\": \"coin\""), std::string::npos) << events;
+}
+
+TEST_F(GoldDropTest, ACoinTappedTwicePaysOnce) {
+  StartBattle();
+  GoldDrop& coin = Drop();
+  Seconds(1);  // lying on the ground
+  Tap(coin);
+  Seconds(0.2);
+  Tap(coin);
+  Seconds(1.5);
+  EXPECT_EQ(Gold(), 100 + GoldDrop::GoldPerCoin);
+}
+
+TEST_F(GoldDropTest, ACoinCollectedAfterTheBattleEndedStillPays) {
+  StartBattle("");  // no sequence: the battle ends at its first end test
+  GoldDrop& coin = Drop();
+  Seconds(4);  // the level title, then the end test
+  ASSERT_TRUE(Master::isLevelComplete);
+  const int goldAtTheEnd = Gold();
+  Tap(coin);
+  Seconds(0.8);
+  EXPECT_EQ(Gold(), goldAtTheEnd + GoldDrop::GoldPerCoin);
+}
+
+}  // namespace
+}  // namespace lanehold

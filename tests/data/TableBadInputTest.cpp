@@ -1,0 +1,197 @@
+// The level and enemy tables refuse what the game cannot read, show or carry, naming the file,
+// the line, the element and what it takes; values at the very limits still load.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Master.h"
+#include "data/EnemyDataController.h"
+#include "data/LevelDataController.h"
+#include "support/TableText.h"
+#include "support/TestSupport.h"
+
+namespace lanehold {
+namespace {
+
+constexpr const char* kLevelFile = "Data/Levels/LevelData.xml";
+constexpr const char* kEnemyFile = "Data/Characters/EnemyData.xml";
+
+using test::kLevelTable;
+using test::Repeated;
+using test::Replaced;
+
+std::string Level(const std::string& from, const std::string& to) {
+  return test::LevelTableWith(from, to);
+}
+
+std::string Enemy(const std::string& from, const std::string& to) {
+  return test::EnemyTableWith(from, to);
+}
+
+const std::string kOneEnemy = test::kOneEnemyAtSequence;
+const std::string kOneSequence = "<Sequence><Time>1</Time></Sequence>";
+const std::string kOneLevel =
+    "<Level><NumberOfLanes>1</NumberOfLanes><NumberOfPositionsCanBuildUnitInLane>1"
+    "</NumberOfPositionsCanBuildUnitInLane><NumberOfUnitsAllowedDead>1"
+    "</NumberOfUnitsAllowedDead></Level>";
+
+// Five lanes, an enemy in the first.
+const std::string kFiveLaneLevel =
+    "<Level><NumberOfLanes>5</NumberOfLanes><NumberOfPositionsCanBuildUnitInLane>1"
+    "</NumberOfPositionsCanBuildUnitInLane><NumberOfUnitsAllowedDead>1</NumberOfUnitsAllowedDead>"
+    "<Waves><Wave><Sequences><Sequence><Enemies>" +
+    kOneEnemy + "</Enemies></Sequence></Sequences></Wave></Waves></Level>";
+
+struct BadTable : test::Named {
+  const char* file;
+  std::string text;
+  int line;
+  const char* expected;
+};
+
+class TableBadInputTest : public testing::TestWithParam<BadTable> {};
+
+TEST_P(TableBadInputTest, IsRefusedNamingTheFileTheLineAndWhatWasExpected) {
+  const auto& c = GetParam();
+  test::TestEngine engine;
+  engine.WriteResource(c.file, c.text);
+  EXPECT_TRUE(
+      test::ThrowsDataError([&] { engine.AddStartupObjects(); }, {c.file, c.line, c.expected}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, TableBadInputTest,
+    testing::Values(
+        BadTable{"Unclosed", kLevelFile, "<LevelDataCollection>\n<Levels>\n<Level>\n</Levels>", 4,
+                 "well-formed XML"},
+        BadTable{"WrongRoot", kLevelFile, "<?xml version=\"1.0\"?>\n<Levels/>", 2,
+                 "root element <LevelDataCollection>"},
+        BadTable{"GoldNotANumber", kLevelFile, Level("<InitialGold>150<", "<InitialGold>lots<"), 7,
+                 "expected an integer in <InitialGold>"},
+        BadTable{"TimeWithADecimalComma", kLevelFile, Level("<Time>2<", "<Time>2,5<"), 9, "<Time>"},
+        BadTable{"NoLevels", kLevelFile, "<LevelDataCollection>\n<Levels/>\n</LevelDataCollection>",
+                 2, "expected from 1 to 40 <Level> elements in <Levels>, found 0"},
+        BadTable{"NoLevelList", kLevelFile, "<LevelDataCollection/>", 1,
+                 "found no <Levels> in <LevelDataCollection>"},
+        BadTable{"MoreLevelsThanTheMapHolds", kLevelFile,
+                 Level("<Levels>", "<Levels>" + Repeated(kOneLevel, 40)), 2,
+                 "expected from 1 to 40 <Level> elements in <Levels>, found 41"},
+        BadTable{"NoLanes", kLevelFile, Level("<NumberOfLanes>3<", "<NumberOfLanes>0<"), 4,
+                 "expected an integer from 1 to 5 in <NumberOfLanes>, found \"0\""},
+        BadTable{"NegativeLanes", kLevelFile, Level("<NumberOfLanes>3<", "<NumberOfLanes>-1<"), 4,
+                 "expected an integer from 1 to 5 in <NumberOfLanes>"},
+        BadTable{"MoreLanesThanTheScreenShows", kLevelFile,
+                 Level("<NumberOfLanes>3<", "<NumberOfLanes>6<"), 4, "from 1 to 5"},
+        BadTable{"MissingLanes", kLevelFile, Level("<NumberOfLanes>3</NumberOfLanes>", ""), 3,
+                 "expected an integer from 1 to 5 in <NumberOfLanes>, found no <NumberOfLanes> "
+                 "in <Level>"},
+        BadTable{"NoBuildPositions", kLevelFile,
+                 Level(">5</NumberOfPositions", ">0</NumberOfPositions"), 5,
+                 "expected an integer from 1 to 10 in <NumberOfPositionsCanBuildUnitInLane>"},
+        BadTable{"MoreBuildPositionsThanALaneShows", kLevelFile,
+                 Level(">5</NumberOfPositions", ">100000</NumberOfPositions"), 5, "from 1 to 10"},
+        BadTable{"NoDeathAllowed", kLevelFile,
+                 Level("<NumberOfUnitsAllowedDead>5<", "<NumberOfUnitsAllowedDead>0<"), 6,
+                 "expected an integer from 1 to 99 in <NumberOfUnitsAllowedDead>"},
+        BadTable{"NegativeGold", kLevelFile, Level("<InitialGold>150<", "<InitialGold>-1<"), 7,
+                 "expected an integer from 0 to 99999 in <InitialGold>"},
+        BadTable{"GoldAtTheEndOfAnInt", kLevelFile,
+                 Level("<InitialGold>150<", "<InitialGold>2147483647<"), 7,
+                 "from 0 to 99999 in <InitialGold>, found \"2147483647\""},
+        BadTable{"NegativeTime", kLevelFile, Level("<Time>2<", "<Time>-0.5<"), 9,
+                 "expected a number from 0 to 3600 in <Time>"},
+        BadTable{"InfiniteTime", kLevelFile, Level("<Time>2<", "<Time>INF<"), 9,
+                 "from 0 to 3600 in <Time>, found \"INF\""},
+        BadTable{"TimeThatIsNotANumber", kLevelFile, Level("<Time>2<", "<Time>NaN<"), 9,
+                 "from 0 to 3600 in <Time>, found \"NaN\""},
+        BadTable{"MoreEnemiesThanAFrameCarries", kLevelFile,
+                 Level("<Enemies>", "<Enemies>" + Repeated(kOneEnemy, 200)), 10,
+                 "expected from 0 to 200 <Enemy> elements in <Enemies>, found 201"},
+        BadTable{"TooManySequences", kLevelFile,
+                 Level("<Sequences>", "<Sequences>" + Repeated(kOneSequence, 100)), 8,
+                 "expected from 0 to 100 <Sequence> elements in <Sequences>, found 101"},
+        BadTable{"TooManyWaves", kLevelFile, Level("<Waves>", "<Waves>" + Repeated("<Wave/>", 50)),
+                 8, "expected from 0 to 50 <Wave> elements in <Waves>, found 51"},
+        BadTable{"LaneZero", kLevelFile, Level("<Lane>3<", "<Lane>0<"), 11,
+                 "expected an integer from 1 to 5 in <Lane>"},
+        BadTable{"LaneBeyondTheLevel", kLevelFile, Level("<Lane>3<", "<Lane>4<"), 11,
+                 "expected a lane from 1 to the level's NumberOfLanes 3 in <Lane>, found \"4\""},
+        // The lanes of one level do not count for another, and the line found is the enemy's.
+        BadTable{"LaneBeyondALaterLevel", kLevelFile,
+                 Replaced(Level("<Lane>3<", "<Lane>5<"), "<Levels>\n",
+                          "<Levels>\n" +
+                              Replaced(kFiveLaneLevel, "</Enemies>",
+                                       Replaced(kOneEnemy, ">1<", ">5<") + "</Enemies>") +
+                              "\n"),
+                 12, "NumberOfLanes 3 in <Lane>, found \"5\""}),
+    test::CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Enemies, TableBadInputTest,
+    testing::Values(
+        BadTable{"Unclosed", kEnemyFile, "<EnemyDataCollection>\n<Enemies>\n<Enemy>\n</Enemies>", 4,
+                 "well-formed XML"},
+        BadTable{"WrongRoot", kEnemyFile, "<?xml version=\"1.0\"?>\n<Enemies/>", 2,
+                 "root element <EnemyDataCollection>"},
+        BadTable{"HealthNotANumber", kEnemyFile, Enemy("<Health>60<", "<Health>lots<"), 5,
+                 "<Health>"},
+        BadTable{"SpeedWithADecimalComma", kEnemyFile, Enemy("<MoveSpeed>8<", "<MoveSpeed>4,5<"), 7,
+                 "<MoveSpeed>"},
+        BadTable{"NoKinds", kEnemyFile, "<EnemyDataCollection>\n<Enemies/>\n</EnemyDataCollection>",
+                 2, "expected from 1 to 100 <Enemy> elements in <Enemies>, found 0"},
+        BadTable{"NegativeHealth", kEnemyFile, Enemy("<Health>60<", "<Health>-1<"), 5,
+                 "expected a number from 0 to 10000 in <Health>"},
+        BadTable{"NegativeDamage", kEnemyFile, Enemy("<Damage>8<", "<Damage>-8<"), 6,
+                 "expected a number from 0 to 1000 in <Damage>"},
+        BadTable{"DamageThatIsNotANumber", kEnemyFile, Enemy("<Damage>8<", "<Damage>NaN<"), 6,
+                 "in <Damage>, found \"NaN\""},
+        BadTable{"WalkingBackwards", kEnemyFile, Enemy("<MoveSpeed>8<", "<MoveSpeed>-8<"), 7,
+                 "expected a number from 0 to 500 in <MoveSpeed>"},
+        BadTable{"FasterThanTheWallHolds", kEnemyFile, Enemy("<MoveSpeed>8<", "<MoveSpeed>501<"), 7,
+                 "from 0 to 500 in <MoveSpeed>"},
+        BadTable{"AttackSpeedBeyondTheShortestPause", kEnemyFile,
+                 Enemy("<AttackSpeed>30<", "<AttackSpeed>101<"), 8,
+                 "expected a number from 0 to 100 in <AttackSpeed>"},
+        BadTable{"ReachBeyondTheScreen", kEnemyFile, Enemy("<Range>40<", "<Range>INF<"), 9,
+                 "expected a number from 0 to 300 in <Range>, found \"INF\""},
+        BadTable{"CoinDropWord", kEnemyFile, Enemy("<CoinDrop>1,2<", "<CoinDrop>1,two<"), 10,
+                 "expected nothing or a comma list of whole numbers from 0 to 10 in <CoinDrop>, "
+                 "found \"1,two\""},
+        BadTable{"CoinDropEmptyEntry", kEnemyFile, Enemy("<CoinDrop>1,2<", "<CoinDrop>1,,2<"), 10,
+                 "in <CoinDrop>"},
+        BadTable{"MoreCoinsThanAFrameCarries", kEnemyFile,
+                 Enemy("<CoinDrop>1,2<", "<CoinDrop>1,2000000000<"), 10, "in <CoinDrop>"},
+        BadTable{"NegativeCoins", kEnemyFile, Enemy("<CoinDrop>1,2<", "<CoinDrop>-1<"), 10,
+                 "in <CoinDrop>"}),
+    test::CaseName());
+
+TEST(TableLimitsTest, ValuesAtTheLimitsLoad) {
+  test::TestEngine engine;
+  std::string level = kLevelTable;
+  level = Replaced(level, "<NumberOfLanes>3<", "<NumberOfLanes>5<");
+  level = Replaced(level, ">5</NumberOfPositions", ">10</NumberOfPositions");
+  level = Replaced(level, "<NumberOfUnitsAllowedDead>5<", "<NumberOfUnitsAllowedDead>99<");
+  level = Replaced(level, "<InitialGold>150<", "<InitialGold>99999<");
+  level = Replaced(level, "<Time>2<", "<Time>3600<");
+  level = Replaced(level, "<Lane>3<", "<Lane>5<");
+  level = Replaced(level, "<Enemies>", "<Enemies>" + Repeated(kOneEnemy, 199));
+  level = Replaced(level, "<Levels>", "<Levels>" + Repeated(kOneLevel, 39));
+  engine.WriteResource(kLevelFile, level);
+  engine.WriteResource(kEnemyFile, R"(<EnemyDataCollection><Enemies>
+    <Enemy><EnemyID>01</EnemyID><Health>10000</Health><Damage>1000</Damage>
+      <MoveSpeed>500</MoveSpeed><AttackSpeed>100</AttackSpeed><Range>300</Range>
+      <CoinDrop>0, 10</CoinDrop></Enemy>
+    <Enemy><EnemyID>02</EnemyID><Health>1</Health></Enemy>
+  </Enemies></EnemyDataCollection>)");
+  engine.AddStartupObjects();
+
+  ASSERT_EQ(Master::LevelData->totalLevel, 40);
+  const auto& last = *Master::LevelData->GetLevelDataByIndex(40);
+  EXPECT_EQ(last.InitialGold, 99999);
+  EXPECT_EQ(last.ListWaves.at(0).ListSequences.at(0).ListEnemyAtSequence.size(), 200u);
+  ASSERT_EQ(Master::EnemyData->listEnemyData.size(), 2u);
+  EXPECT_EQ(Master::EnemyData->listEnemyData[1].CoinDrop, "");
+}
+
+}  // namespace
+}  // namespace lanehold
