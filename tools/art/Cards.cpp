@@ -12,13 +12,14 @@ const Colour kWood = Hex("#a86a38");
 const Colour kLockedBackdrop = Hex("#3a3050");
 const Colour kShadowInk = Hex("#1e1626");
 
+}  // namespace
+
 std::vector<Element> WoodFrame() {
   return {Rect(2, 2, kCardWidth - 4, kCardHeight - 4, 20,
                Outlined(VerticalShade(kWood, 0, kCardHeight))),
           Rect(7, 7, kCardWidth - 14, kCardHeight - 14, 15, Stroked(Hex("#e0a868"), 2, 0.8))};
 }
 
-// The picture window inside the frame: a soft spotlight on the kind's colour, a floor.
 std::vector<Element> Backdrop(Colour colour) {
   const Vec2 light{100, 110};
   std::vector<Element> parts{
@@ -39,6 +40,8 @@ std::vector<Element> Backdrop(Colour colour) {
   return parts;
 }
 
+namespace {
+
 // The standing pose fitted into the window, feet on the floor.
 std::vector<Element> Portrait(const Kind& kind) {
   const Pose& pose = kind.poses.idle.front();
@@ -50,6 +53,8 @@ std::vector<Element> Portrait(const Kind& kind) {
   Append(parts, Transformed(Resized(std::move(figure), scale), Affine::Translate(108, 222)));
   return parts;
 }
+
+}  // namespace
 
 std::vector<Element> Padlock(Vec2 centre, double size) {
   const Colour gold = Hex("#f2c230");
@@ -68,7 +73,6 @@ std::vector<Element> Padlock(Vec2 centre, double size) {
   return Transformed(Resized(lock, size), Affine::Translate(centre));
 }
 
-// The shapes in one flat colour, without their glows and shading: a silhouette.
 std::vector<Element> Silhouette(std::vector<Element> elements, Colour colour) {
   const auto translucent = [](const Paint& paint) {
     const auto clear = [](const std::vector<GradientStop>& stops) {
@@ -88,8 +92,6 @@ std::vector<Element> Silhouette(std::vector<Element> elements, Colour colour) {
   }
   return elements;
 }
-
-}  // namespace
 
 Document Card(const Kind& kind) {
   Document card(kCardWidth, kCardHeight);

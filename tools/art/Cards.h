@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "art/Kinds.h"
 #include "art/Svg.h"
 
@@ -8,6 +10,14 @@ namespace lanehold::art {
 
 inline constexpr double kCardWidth = 200;
 inline constexpr double kCardHeight = 260;
+
+// The card's parts, shared with the player's unit cards: the wooden frame, the picture window
+// on a colour (a soft spotlight and a floor), a padlock, and a shape's flat silhouette (its
+// glows and shading left out).
+std::vector<Element> WoodFrame();
+std::vector<Element> Backdrop(Colour colour);
+std::vector<Element> Padlock(Vec2 centre, double size);
+std::vector<Element> Silhouette(std::vector<Element> elements, Colour colour);
 
 // The kind standing in its idle pose on its own colour, in a wooden frame.
 Document Card(const Kind& kind);

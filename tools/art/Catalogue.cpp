@@ -7,6 +7,7 @@
 #include "art/Decorations.h"
 #include "art/Effects.h"
 #include "art/Kinds.h"
+#include "art/UnitCatalogue.h"
 
 namespace lanehold::art {
 
@@ -77,6 +78,7 @@ std::vector<Picture> Catalogue() {
   pictures.push_back({"Textures/Decorations/cloud_2", CloudTall});
   AddSequence(pictures, "Textures/Decorations/Bird", kWingFrames, Bird);
   AddSequence(pictures, "Textures/Decorations/Crow", kWingFrames, Crow);
+  AddUnitPictures(pictures);
   return pictures;
 }
 

@@ -9,7 +9,8 @@
 // A character as parts hung on the skeleton's bones, drawn back to front.
 namespace lanehold::art {
 
-enum class Animation { Idle, Walk, Attack, Dead };
+// Walk and Attack are the zombies', Shoot and Reload the player's units'.
+enum class Animation { Idle, Walk, Attack, Dead, Shoot, Reload };
 
 // What a part may vary by: the animation, the frame within it and the pose's prop state.
 struct Moment {

@@ -118,21 +118,21 @@ std::vector<Element> Debris(double distance, double opacity) {
 
 }  // namespace
 
-Document Explosion(int frame) {
-  Document blast(220, 220);
+std::vector<Element> ExplosionShapes(int frame) {
+  std::vector<Element> blast;
   const Colour smoke = Hex("#8a7a92");
   switch (frame) {
     case 0:
-      blast.Add(Flash(34, 14, 0));
+      Append(blast, Flash(34, 14, 0));
       break;
     case 1:
-      blast.Add(Flash(80, 30, 9));
-      blast.Add(Fireball(38, 0.1));
+      Append(blast, Flash(80, 30, 9));
+      Append(blast, Fireball(38, 0.1));
       break;
     case 2:
-      blast.Add(Flash(96, 46, 4));
-      blast.Add(Fireball(62, 0.12));
-      blast.Add(Debris(70, 1));
+      Append(blast, Flash(96, 46, 4));
+      Append(blast, Fireball(62, 0.12));
+      Append(blast, Debris(70, 1));
       break;
     default: {
       // From frame 3 the fire cools into smoke that rises, spreads and thins out.
@@ -141,12 +141,18 @@ Document Explosion(int frame) {
       const double spread = 1.0 + step * 0.12;
       const double size = step <= 3 ? 1.0 + step * 0.03 : 1.09 - (step - 3) * 0.08;
       const double opacity = std::clamp(1.0 - std::max(0, step - 3) * 0.17, 0.1, 1.0);
-      blast.Add(Smoke(spread, size, opacity, smoke));
-      if (step < 4) blast.Add(Fireball(74 - step * 16.0, 0.15));
-      if (step < 3) blast.Add(Debris(86 + step * 10.0, 1.0 - step * 0.3));
+      Append(blast, Smoke(spread, size, opacity, smoke));
+      if (step < 4) Append(blast, Fireball(74 - step * 16.0, 0.15));
+      if (step < 3) Append(blast, Debris(86 + step * 10.0, 1.0 - step * 0.3));
       break;
     }
   }
+  return blast;
+}
+
+Document Explosion(int frame) {
+  Document blast(220, 220);
+  blast.Add(ExplosionShapes(frame));
   return blast;
 }
 

@@ -48,11 +48,11 @@ Document CriticalMarker() {
   return crit;
 }
 
-Document FreezeBlock() {
-  Document block(140, 160);
+std::vector<Element> IceBlock() {
+  std::vector<Element> block;
   const std::vector<Vec2> outline{{22, 14},   {70, 4},   {118, 12}, {134, 56}, {130, 140},
                                   {112, 156}, {28, 156}, {8, 138},  {6, 52}};
-  block.Add(Polygon(
+  block.push_back(Polygon(
       outline,
       {.fill = LinearGradient{{0, 0},
                               {140, 160},
@@ -62,21 +62,28 @@ Document FreezeBlock() {
        .opacity = 1}));
   // Facet edges and glints on the ice.
   const Colour white = Hex("#ffffff");
-  block.Add(Path(Polyline({{22, 14}, {44, 40}, {70, 4}}, false), Stroked(white, 2.5, 0.7)));
-  block.Add(Path(Polyline({{44, 40}, {36, 120}, {28, 156}}, false), Stroked(white, 2, 0.5)));
-  block.Add(Path(Polyline({{44, 40}, {104, 46}, {118, 12}}, false), Stroked(white, 2, 0.5)));
-  block.Add(Path(Polyline({{104, 46}, {112, 130}, {112, 156}}, false), Stroked(kDeepIce, 2, 0.45)));
-  block.Add(Path(Polyline({{6, 52}, {44, 40}}, false), Stroked(white, 2, 0.5)));
-  block.Add(Path(Polyline({{104, 46}, {134, 56}}, false), Stroked(kDeepIce, 2, 0.45)));
-  block.Add(Path(Polyline({{18, 60}, {18, 110}}, false), Stroked(white, 5, 0.6)));
-  block.Add(Path(Polyline({{26, 64}, {26, 84}}, false), Stroked(white, 3, 0.5)));
+  block.push_back(Path(Polyline({{22, 14}, {44, 40}, {70, 4}}, false), Stroked(white, 2.5, 0.7)));
+  block.push_back(Path(Polyline({{44, 40}, {36, 120}, {28, 156}}, false), Stroked(white, 2, 0.5)));
+  block.push_back(Path(Polyline({{44, 40}, {104, 46}, {118, 12}}, false), Stroked(white, 2, 0.5)));
+  block.push_back(
+      Path(Polyline({{104, 46}, {112, 130}, {112, 156}}, false), Stroked(kDeepIce, 2, 0.45)));
+  block.push_back(Path(Polyline({{6, 52}, {44, 40}}, false), Stroked(white, 2, 0.5)));
+  block.push_back(Path(Polyline({{104, 46}, {134, 56}}, false), Stroked(kDeepIce, 2, 0.45)));
+  block.push_back(Path(Polyline({{18, 60}, {18, 110}}, false), Stroked(white, 5, 0.6)));
+  block.push_back(Path(Polyline({{26, 64}, {26, 84}}, false), Stroked(white, 3, 0.5)));
   // A cap of frost on top and icicles hanging at the foot.
-  block.Add(
+  block.push_back(
       Path(SmoothOpen({{24, 15}, {46, 8}, {70, 6}, {96, 9}, {117, 13}}), Stroked(white, 6, 0.8)));
   for (const double x : {40.0, 62.0, 88.0, 106.0}) {
-    block.Add(Polygon({{x - 5, 150}, {x + 5, 150}, {x, 159}}, Filled(white, 0.75)));
+    block.push_back(Polygon({{x - 5, 150}, {x + 5, 150}, {x, 159}}, Filled(white, 0.75)));
   }
-  block.Add(Transformed(Snowflake(9, white), Affine::Translate(98, 96)));
+  Append(block, Transformed(Snowflake(9, white), Affine::Translate(98, 96)));
+  return block;
+}
+
+Document FreezeBlock() {
+  Document block(140, 160);
+  block.Add(IceBlock());
   return block;
 }
 

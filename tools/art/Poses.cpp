@@ -1,5 +1,7 @@
 #include "art/Poses.h"
 
+#include <stdexcept>
+
 // Every row reads: lean, nod, near arm {upper, elbow, hand}, far arm, near leg {hip, knee,
 // foot}, far leg, then (for deaths) fall and shift, and the prop state.
 namespace lanehold::art {
@@ -13,9 +15,12 @@ const std::vector<Pose>& PoseTables::For(Animation animation) const {
     case Animation::Attack:
       return attack;
     case Animation::Dead:
+      return dead;
+    case Animation::Shoot:
+    case Animation::Reload:
       break;
   }
-  return dead;
+  throw std::invalid_argument("zombies have no pose table for shooting or reloading");
 }
 
 namespace {

@@ -77,6 +77,7 @@ std::vector<Contact> Contacts(const Build& build) {
                        Vec2{1, -33.5}, Vec2{10, -29.5}}) {
     contacts.push_back({Bone::Head, p * build.headScale, 0});
   }
+  for (const auto& [bone, p] : build.worn) contacts.push_back({bone, p, 0});
   return contacts;
 }
 

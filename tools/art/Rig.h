@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "art/Svg.h"
 
@@ -51,6 +53,9 @@ struct Build {
   double forearm = 18;
   double headScale = 1.15;  // the head is drawn this much larger than its parts' units
   double bodyRadius = 17;   // half the torso's thickness, what it lies on when fallen
+  // The outermost points of things worn (a hat's wide brim, a pack on the back), each on its
+  // bone: a fallen body rests on them rather than through them.
+  std::vector<std::pair<Bone, Vec2>> worn;
 };
 
 struct Limb {

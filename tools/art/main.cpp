@@ -1,4 +1,5 @@
-// lanehold_art: writes the battle's pictures (zombies, effects, backgrounds, decorations) as SVG.
+// lanehold_art: writes the battle's pictures (zombies, the player's units with their cards,
+// bullets and overlay, effects, backgrounds, decorations) as SVG.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>

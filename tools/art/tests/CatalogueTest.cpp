@@ -4,29 +4,15 @@
 #include <set>
 #include <string>
 
+#include "DrawnCatalogue.h"
+#include "art/Bullets.h"
 #include "art/Catalogue.h"
+#include "art/Coin.h"
 #include "art/Kinds.h"
+#include "art/UnitRig.h"
 
 namespace lanehold::art {
 namespace {
-
-// Every picture is drawn once for the whole suite.
-class EveryPicture : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    for (const Picture& picture : Catalogue()) {
-      const Document document = picture.draw();
-      drawn_.emplace(picture.path, Drawn{document.Width(), document.Height(), document.Text()});
-    }
-  }
-
-  struct Drawn {
-    double width;
-    double height;
-    std::string text;
-  };
-  static inline std::map<std::string, Drawn> drawn_;
-};
 
 // Numbered frame folders hold exactly 0 .. count-1 (the game sorts them by number).
 TEST_F(EveryPicture, FrameFoldersAreNumberedFromZeroWithoutGaps) {
@@ -40,6 +26,23 @@ TEST_F(EveryPicture, FrameFoldersAreNumberedFromZeroWithoutGaps) {
     expected[folder + "Idle"] = 4;
     for (const char* animation : {"Walk", "Attack", "Dead"}) expected[folder + animation] = 6;
   }
+  // One animation file drives every unit kind: all share the frame counts.
+  for (const UnitKind& kind : AllUnitKinds()) {
+    for (const char* look : {"/Normal/", "/Upgrade/"}) {
+      const std::string folder = "Textures/Characters/Units/Unit_" + kind.id + look;
+      for (const auto& [state, count] :
+           {std::pair{"Idle", 4}, {"Shoot", 5}, {"Reload", 6}, {"Dead", 6}}) {
+        expected[folder + state] = count;
+      }
+    }
+  }
+  for (const BulletLook& bullet : AllBullets()) {
+    const std::string folder = "Textures/Bullets/" + bullet.name;
+    expected[folder + "/Fly"] = bullet.flyFrames;
+    if (bullet.hitFrames > 0) expected[folder + "/Hit"] = bullet.hitFrames;
+  }
+  expected["Textures/Bullets/HitSpark"] = kHitSparkFrames;
+  expected["Textures/Battle/GoldDrop"] = kCoinFrames;
   std::map<std::string, std::set<int>> found;
   for (const auto& [path, drawn] : drawn_) {
     const auto slash = path.rfind('/');
@@ -74,7 +77,27 @@ TEST_F(EveryPicture, NamedPicturesAreWhereTheGameLooks) {
       {"Textures/Characters/Enemies/Enemy_09/Wifi/0", {120, 120}},
       {"Textures/Characters/Enemies/Enemy_05/Attack/Rocks/0", {48, 48}},
       {"Textures/Decorations/Bird/0", {48, 32}},
-      {"Textures/Decorations/Crow/0", {56, 40}}};
+      {"Textures/Decorations/Crow/0", {56, 40}},
+      {"Textures/Characters/Units/UnitIconLock", {100, 100}},
+      {"Textures/Characters/Units/unit_lock", {200, 260}},
+      {"Textures/UI/Battle/UnitCard/Frame", {110, 136}},
+      {"Textures/UI/Battle/UnitCard/Price", {100, 30}},
+      {"Textures/UI/Battle/UnitCard/BGCountdown", {100, 100}},
+      {"Textures/UI/Battle/UnitCard/BlockByEnemy", {110, 136}},
+      {"Textures/Characters/Units/General/HealthBarBack", {70, 10}},
+      {"Textures/Characters/Units/General/HealthBarFill", {70, 10}},
+      {"Textures/Characters/Units/General/ShootBarBack", {70, 8}},
+      {"Textures/Characters/Units/General/ShootBarFill", {70, 8}},
+      {"Textures/Characters/Units/General/UpgradeBarBack", {80, 14}},
+      {"Textures/Characters/Units/General/UpgradeBarFill", {80, 14}},
+      {"Textures/Characters/Units/General/ReloadAlert", {56, 64}},
+      {"Textures/Characters/Units/General/UpgradeAlert", {56, 64}},
+      {"Textures/Characters/Units/General/FreezeEffect", {100, 116}},
+      {"Textures/Characters/Units/General/UpgradePrice", {76, 26}},
+      {"Textures/Bullets/Bullet_03_Upgrade/Fly/0", {960, 40}},
+      {"Textures/Bullets/HitSpark/0", {32, 32}},
+      {"Textures/Battle/GoldDrop/0", {48, 48}},
+      {"Textures/Battle/position_icon", {100, 90}}};
   for (const auto& [path, size] : sizes) {
     ASSERT_TRUE(drawn_.contains(path)) << path;
     EXPECT_EQ(drawn_[path].width, size.first) << path;

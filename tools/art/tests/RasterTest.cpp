@@ -12,6 +12,7 @@
 
 #include "art/Catalogue.h"
 #include "art/Kinds.h"
+#include "art/UnitRig.h"
 
 namespace lanehold::art {
 namespace {
@@ -105,6 +106,27 @@ TEST_F(Rasterised, ZombiesRestOnTheirLineAndStayInsideTheirCanvas) {
         EXPECT_GT(ink.top, 0) << path << " touches the top";
         EXPECT_GT(ink.left, 0) << path << " touches the left edge";
         EXPECT_LT(ink.right, kind.canvas - 1) << path << " touches the right edge";
+      }
+    }
+  }
+}
+
+// Units share one canvas: the sole or the fallen body on the ground line, nothing cut off.
+TEST_F(Rasterised, UnitsRestOnTheirLineAndStayInsideTheirCanvas) {
+  constexpr int kSlack = 4;
+  for (const UnitKind& kind : AllUnitKinds()) {
+    for (const char* look : {"/Normal/", "/Upgrade/"}) {
+      const std::string folder = "Textures/Characters/Units/Unit_" + kind.id + look;
+      for (const auto& [state, frames] :
+           {std::pair{"Idle", 4}, {"Shoot", 5}, {"Reload", 6}, {"Dead", 6}}) {
+        for (int frame = 0; frame < frames; ++frame) {
+          const std::string path = folder + state + "/" + std::to_string(frame);
+          const Ink& ink = ink_[path];
+          EXPECT_NEAR(ink.bottom, kUnitGround, kSlack) << path;
+          EXPECT_GT(ink.top, 0) << path << " touches the top";
+          EXPECT_GT(ink.left, 0) << path << " touches the left edge";
+          EXPECT_LT(ink.right, kUnitCanvasWidth - 1) << path << " touches the right edge";
+        }
       }
     }
   }
