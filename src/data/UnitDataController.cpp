@@ -32,8 +32,8 @@ void CheckUniqueIds(const XmlDocument& document,
   for (const auto& unit : collection.ListUnitsData) {
     const pugi::xml_node id = (row++)->child("UnitID");
     if (ids.insert(unit.UnitID).second) continue;
-    document.Fail(id, "expected each <UnitID> once in the table, found \"" + unit.UnitID +
-                          "\" again");
+    document.Fail(id,
+                  "expected each <UnitID> once in the table, found \"" + unit.UnitID + "\" again");
   }
 }
 

@@ -47,7 +47,9 @@ class UnitDataController : public Component {
 
   // A magazine: −1 (never reloads) or from 1 shot up to the limit.
   struct MagazineRule {
-    bool Allows(int shots) const { return shots == -1 || (shots >= 1 && shots <= Limits::magazine); }
+    bool Allows(int shots) const {
+      return shots == -1 || (shots >= 1 && shots <= Limits::magazine);
+    }
     std::string Expected() const;
   };
   // Every row names its kind: the cards, templates, sounds and stored levels go by it.
@@ -60,10 +62,10 @@ class UnitDataController : public Component {
     std::string UnitID;
     std::string UnitName;
     float Health = 0;
-    float Damage = 0;       // carried by one bullet
-    float AttackSpeed = 0;  // 0..70: the shot interval is 7 − AttackSpeed × 0.1 seconds
-    float Range = 0;        // hundredths of a world unit
-    float Critical = 0;     // chance of a critical shot, per cent
+    float Damage = 0;              // carried by one bullet
+    float AttackSpeed = 0;         // 0..70: the shot interval is 7 − AttackSpeed × 0.1 seconds
+    float Range = 0;               // hundredths of a world unit
+    float Critical = 0;            // chance of a critical shot, per cent
     int NumberOfAmmoToReload = 0;  // shots per magazine; −1: never reloads
     int NumberOfShootToUpgrade = 0;
     int Price = 0;  // gold to place; the in-battle upgrade costs twice this

@@ -77,7 +77,8 @@ class BulletTest : public test::UnitTestScene {
 };
 
 TEST_F(BulletTest, ABulletThatHitsNothingIsGoneOncePastLocalX1280) {
-  const Ref<GameObject> shot = Fire(BulletTemplate("BulletController", R"(moveSpeed="1200")")).Object().SelfRef();
+  const Ref<GameObject> shot =
+      Fire(BulletTemplate("BulletController", R"(moveSpeed="1200")")).Object().SelfRef();
   const float startX = shot->LocalPosition().x;
   Seconds(0.5);
   ASSERT_TRUE(shot);
@@ -92,8 +93,8 @@ TEST_F(BulletTest, TheFirstHitStopsTheFlightTakesTheBodyAndHandsOverDamageAndCri
   // Two zombies on one spot: the bullet reaches both in the same step, and hits one.
   Zombie("STILL", 2, from_, 200);
   Zombie("STILL", 2, from_, 200);
-  BulletController& bullet = Fire(BulletTemplate("BulletController", R"(moveSpeed="600")"), 20,
-                                  true);
+  BulletController& bullet =
+      Fire(BulletTemplate("BulletController", R"(moveSpeed="600")"), 20, true);
   const Ref<GameObject> shot = bullet.Object().SelfRef();
   Seconds(0.5);
   ASSERT_EQ(Hits().size(), 1u);
@@ -171,8 +172,7 @@ struct PropelledCase : test::Named {
   const char* behaviour;
 };
 
-class PropelledBulletTest : public BulletTest, public testing::WithParamInterface<PropelledCase> {
-};
+class PropelledBulletTest : public BulletTest, public testing::WithParamInterface<PropelledCase> {};
 
 TEST_P(PropelledBulletTest, FliesFasterIgnoresZombieBodiesAndHitsWhatIsTaggedZombie) {
   const std::string bullet = BulletTemplate(GetParam().behaviour, R"(moveSpeed="100" speed="200")");

@@ -47,7 +47,8 @@ class UnitKindsTest : public test::UnitTestScene, public testing::WithParamInter
 TEST_P(UnitKindsTest, OneShotFiresItsBulletsAtTheirTimesForTheirLifetimes) {
   const auto& c = GetParam();
   std::vector<test::UnitRow> rows;
-  for (const char* id : {"01", "02", "03", "04", "05", "06", "07", "08"}) rows.push_back({.id = id});
+  for (const char* id : {"01", "02", "03", "04", "05", "06", "07", "08"})
+    rows.push_back({.id = id});
   Start(rows);
   UnitController& unit = Place(c.id);
   unit.status.IsUpgraded = c.upgraded;
@@ -110,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"FlamerUpgraded", "06", true, {{0, 0.4}, {0.3, 0.4}}, true, false, 0, 15},
         KindCase{"Rocketeer", "07", false, {{0.1, kLivesOn}}, true, true, 0.6f, 15},
         KindCase{"TeslaEngineer", "08", false, {{0, 0.3}}, true, false, 0, 15},
-        KindCase{"TeslaEngineerUpgraded", "08", true, {{0, 0.3}, {0.25, 0.3}}, true, false, 0,
-                 15}),
+        KindCase{"TeslaEngineerUpgraded", "08", true, {{0, 0.3}, {0.25, 0.3}}, true, false, 0, 15}),
     test::CaseName());
 
 }  // namespace

@@ -27,11 +27,10 @@ class UnitSelectTest : public test::UnitTestScene {
  protected:
   // Two unlocked kinds, 50 and 70 gold, and one that opens at level 5; 2 s of cooldown.
   void StartWithCards(int lastLevel = 0) {
-    engine_.WriteResource(
-        "Data/Characters/UnitData.xml",
-        test::UnitTable({{.id = "T", .price = 50, .cooldown = 2},
-                         {.id = "01", .price = 70},
-                         {.id = "02", .unlockAtLevel = 5}}));
+    engine_.WriteResource("Data/Characters/UnitData.xml",
+                          test::UnitTable({{.id = "T", .price = 50, .cooldown = 2},
+                                           {.id = "01", .price = 70},
+                                           {.id = "02", .unlockAtLevel = 5}}));
     ASSERT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
     engine_.AddStartupObjects();
     Master::LevelData->lastLevel = lastLevel;

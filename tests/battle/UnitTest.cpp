@@ -7,11 +7,11 @@
 #include <string>
 
 #include "battle/UnitTestScene.h"
-#include "support/TableText.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
+#include "support/TableText.h"
 
 namespace lanehold {
 namespace {
@@ -47,18 +47,17 @@ TEST_P(UnitReachTest, AZombieCountsWhenLevelOrToTheRightAndCloserThanTheRange) {
   EXPECT_EQ(unit.status.CurrentShoot, c.inReach ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnitReachTest,
-    testing::Values(ReachCase{"LevelWithTheUnit", 0, 0, false, true},
-                    ReachCase{"APixelToTheLeft", -1, 0, false, false},
-                    ReachCase{"FarToTheLeft", -300, 0, false, false},
-                    ReachCase{"JustInsideTheRange", 538, 0, false, true},
-                    ReachCase{"JustPastTheRange", 542, 0, false, false},
-                    ReachCase{"AboveWithinTheRange", 300, 300, false, true},
-                    // Near enough in x, but the distance counts every axis.
-                    ReachCase{"AboveBeyondTheRange", 100, 560, false, false},
-                    ReachCase{"InReachButInAnotherLane", 100, 0, true, false}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, UnitReachTest,
+                         testing::Values(ReachCase{"LevelWithTheUnit", 0, 0, false, true},
+                                         ReachCase{"APixelToTheLeft", -1, 0, false, false},
+                                         ReachCase{"FarToTheLeft", -300, 0, false, false},
+                                         ReachCase{"JustInsideTheRange", 538, 0, false, true},
+                                         ReachCase{"JustPastTheRange", 542, 0, false, false},
+                                         ReachCase{"AboveWithinTheRange", 300, 300, false, true},
+                                         // Near enough in x, but the distance counts every axis.
+                                         ReachCase{"AboveBeyondTheRange", 100, 560, false, false},
+                                         ReachCase{"InReachButInAnotherLane", 100, 0, true, false}),
+                         test::CaseName());
 
 struct RhythmCase : test::Named {
   float attackSpeed;
@@ -98,7 +97,7 @@ TEST_F(UnitTest, AnEmptyMagazineStopsTheShotsUntilATapReloadsIt) {
   EXPECT_EQ(unit.status.CurrentAmmo, 0);
   EXPECT_FALSE(unit.status.IsCanShoot);
   EXPECT_TRUE(Shown(unit.reloadAlert));
-  EXPECT_FALSE(Shown(unit.upgradeAlert));  // the reload cue wins
+  EXPECT_FALSE(Shown(unit.upgradeAlert));      // the reload cue wins
   EXPECT_EQ(Sounds("snd_unitNeedReload"), 1);  // once for this empty magazine
   EXPECT_EQ(Events("unit_needs_reload").size(), 1u);
 
@@ -159,8 +158,14 @@ TEST_F(UnitTest, AFrozenEmptyUnitIgnoresTapsUntilItThaws) {
 class UnitUpgradeTest : public test::UnitTestScene {
  protected:
   UnitController& ReadyToUpgrade(int gold = 150) {
-    Start({{.id = "T", .health = 100, .damage = 10, .attackSpeed = 50, .range = 200,
-            .critical = 10, .shotsToUpgrade = 1, .price = 50}});
+    Start({{.id = "T",
+            .health = 100,
+            .damage = 10,
+            .attackSpeed = 50,
+            .range = 200,
+            .critical = 10,
+            .shotsToUpgrade = 1,
+            .price = 50}});
     UnitController& unit = Place("T");
     ZombieBefore(unit);
     Seconds(0.3);
@@ -179,7 +184,8 @@ class UnitUpgradeTest : public test::UnitTestScene {
   void Release(const UnitController& unit) { test::ReleaseAt(engine_.Get(), ScreenOfUnit(unit)); }
 
   bool SoundLoops(const UnitController& unit) const {
-    const auto* sound = Master::GetComponentOfChild<AudioSource>(&unit.Object(), "UpgradeBar").Get();
+    const auto* sound =
+        Master::GetComponentOfChild<AudioSource>(&unit.Object(), "UpgradeBar").Get();
     return sound && sound->IsPlaying();
   }
 };
@@ -330,9 +336,7 @@ TEST_F(UnitTest, AUnitShowsItsOwnSetOfPicturesAndLowerUnitsDrawInFront) {
   UnitController& upper = Place("T", 1);
   UnitController& lower = Place("T", 3);
   engine_.Frames(1);
-  const auto order = [](const UnitController& unit) {
-    return unit.spriteRenderer->sortingOrder;
-  };
+  const auto order = [](const UnitController& unit) { return unit.spriteRenderer->sortingOrder; };
   EXPECT_EQ(order(lower), -1000 - static_cast<int>(std::trunc(lower.Object().LocalPosition().y)));
   EXPECT_GT(order(lower), order(upper));
   lower.status.IsUpgraded = true;

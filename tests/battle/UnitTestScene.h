@@ -202,9 +202,7 @@ class UnitTestScene : public testing::Test {
     return Master::Gameplay->myCamera->WorldToScreen(object.Position() + offsetPixels * kPixel);
   }
   // A point inside the unit's body, where a finger reaches it.
-  Vec2 ScreenOfUnit(const UnitController& unit) const {
-    return ScreenOf(unit.Object(), {0, 40});
-  }
+  Vec2 ScreenOfUnit(const UnitController& unit) const { return ScreenOf(unit.Object(), {0, 40}); }
   void Tap(const UnitController& unit) {
     const Vec2 at = ScreenOfUnit(unit);
     TapAt(engine_.Get(), at);

@@ -108,8 +108,8 @@ TEST_F(UnitDataControllerTest, FightingValuesAreOneAndAHalfTimesTheTableGrownByT
   units.LoadUnitUpgradeData();
   const auto grown = units.GetUnitDataWithUpgradeByID("01");
   EXPECT_FLOAT_EQ(grown->AttackSpeed, 20 + 5 * 5);
-  EXPECT_FLOAT_EQ(grown->Health, 216);  // 100, 120, 144; × 1.5
-  EXPECT_FLOAT_EQ(grown->Damage, 19.5);  // 10 × 1.3 × 1.5
+  EXPECT_FLOAT_EQ(grown->Health, 216);                        // 100, 120, 144; × 1.5
+  EXPECT_FLOAT_EQ(grown->Damage, 19.5);                       // 10 × 1.3 × 1.5
   EXPECT_FLOAT_EQ(units.GetUnitDataByID("01")->Health, 100);  // the row is not touched
   StoreLevels("01", Type::AttackSpeed, 10);
   units.LoadUnitUpgradeData();
@@ -121,10 +121,10 @@ TEST_F(UnitDataControllerTest, TheUpgradeInBattleGrowsTheRecordItIsGiven) {
   auto record = *units.GetUnitDataWithUpgradeByID("01");
   auto& upgraded = units.GetUnitDataAfterUpgradeInGameplay(record, 1);
   EXPECT_EQ(&upgraded, &record);
-  EXPECT_FLOAT_EQ(record.Health, 252);    // 150 × 1.12 × 1.5
-  EXPECT_FLOAT_EQ(record.Damage, 26.6f);  // 15 × 1.18 × 1.5 = 26.55, to one decimal
+  EXPECT_FLOAT_EQ(record.Health, 252);      // 150 × 1.12 × 1.5
+  EXPECT_FLOAT_EQ(record.Damage, 26.6f);    // 15 × 1.18 × 1.5 = 26.55, to one decimal
   EXPECT_FLOAT_EQ(record.AttackSpeed, 25);  // a tenth of the way from 20 to 70
-  EXPECT_FLOAT_EQ(record.Range, 243);     // 150 × 1.08 × 1.5
+  EXPECT_FLOAT_EQ(record.Range, 243);       // 150 × 1.08 × 1.5
   EXPECT_FLOAT_EQ(record.Critical, 24.8f);  // 16.5 × 15 = 247.5, a tie that goes to 248
   EXPECT_EQ(record.Price, 50);
 }
@@ -175,9 +175,8 @@ TEST_F(UnitDataControllerTest, WithoutTheUnlockDialogTheActionRunsAndTheMissingD
 }
 
 TEST_F(UnitDataControllerTest, TheUnlockDialogGetsTheIdsAndRunsTheActionWhenItCloses) {
-  engine_.WriteResource(
-      "Prefabs/UI/Dialogs/NewUnitUnlockDialog.prefab",
-      R"(<Template><Object name="NewUnitUnlockDialog"><Component type="Panel"/>
+  engine_.WriteResource("Prefabs/UI/Dialogs/NewUnitUnlockDialog.prefab",
+                        R"(<Template><Object name="NewUnitUnlockDialog"><Component type="Panel"/>
          <Component type="UnlockTestDialog"/></Object></Template>)");
   UnitDataController& units = Start(2);
   engine_->AddScene("Play");
@@ -263,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "expected a number from 1 to 10000 in <Health>, found \"0\""},
         BadUnitTable{"NegativeDamage", Unit("<Damage>10<", "<Damage>-1<"), 6,
                      "expected a number from 0 to 1000 in <Damage>"},
-        BadUnitTable{"AttackSpeedPastTheFastest", Unit("<AttackSpeed>56<", "<AttackSpeed>71<"),
-                     7, "expected a number from 0 to 70 in <AttackSpeed>"},
+        BadUnitTable{"AttackSpeedPastTheFastest", Unit("<AttackSpeed>56<", "<AttackSpeed>71<"), 7,
+                     "expected a number from 0 to 70 in <AttackSpeed>"},
         BadUnitTable{"ReachBeyondTheScreen", Unit("<Range>100<", "<Range>INF<"), 8,
                      "expected a number from 0 to 300 in <Range>, found \"INF\""},
         BadUnitTable{"CriticalAboveCertain", Unit("<Critical>5<", "<Critical>101<"), 9,
