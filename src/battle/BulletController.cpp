@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "battle/EnemyController.h"
-#include "core/AudioController.h"
 #include "core/Master.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -93,9 +92,7 @@ void BulletController::CollisionController(GameObject& other) {
 }
 
 void BulletController::PlayHit() {
-  if (isPlaySoundWhenHitEnemy && Master::Audio) {
-    Master::Audio->PlaySound(soundName, AudioController::kDefaultVolume);
-  }
+  if (isPlaySoundWhenHitEnemy) Master::PlaySound(soundName);
   if (!animator) {
     DestroySelf();  // nothing to play the hit on
     return;

@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "battle/BulletController.h"
-#include "battle/EnemyController.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
-#include "core/AudioController.h"
-#include "core/EffectController.h"
 #include "core/Master.h"
 #include "core/TouchController.h"
 #include "platform/audio/AudioClip.h"
@@ -21,11 +18,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
-#include "platform/time/Tween.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextureWidget.h"
-#include "ui/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -33,20 +28,13 @@ LANEHOLD_REGISTER_COMPONENT(UnitController);
 
 namespace {
 
-constexpr float kFreezeFillTime = 0.6f;
-constexpr float kFreezeSoundVolume = 0.7f;
 constexpr float kReloadAnimationSpeed = 0.6f;
-constexpr float kDeathFadeSeconds = 1.0f;
 constexpr int kDraggedSortingOrder = 1000;
 constexpr int kPlacedSortingBase = -1000;
 
 Ref<GameObject> Part(GameObject& unit, std::string_view name) {
   GameObject* found = Master::GetChildByName(&unit, name);
   return found ? found->SelfRef() : Ref<GameObject>();
-}
-
-void PlaySound(const std::string& name, float volume) {
-  if (Master::Audio) Master::Audio->PlaySound(name, volume);
 }
 
 float ShotVolume(const std::string& unitID) {
@@ -268,7 +256,7 @@ void UnitController::PlayShootSound() {
       LoadAudioClip(GetEngine().Resources(), "Audios/Sounds/UnitShoots/" + name + "_upgraded")) {
     name += "_upgraded";
   }
-  PlaySound("UnitShoots/" + name, ShotVolume(unitID));
+  Master::PlaySound("UnitShoots/" + name, ShotVolume(unitID));
 }
 
 void UnitController::ReloadController() {
@@ -281,7 +269,7 @@ void UnitController::ReloadController() {
   }
   SetShown(reloadAlert, true);
   if (isPlaySoundReload) return;
-  PlaySound("snd_unitNeedReload", AudioController::kDefaultVolume);
+  Master::PlaySound("snd_unitNeedReload");
   isPlaySoundReload = true;
   EmitEvent("unit_needs_reload");
 }
@@ -296,7 +284,7 @@ void UnitController::OnTouchIn() {
 
 void UnitController::Reload() {
   if (action.Dead || action.Reload || status.IsFreezing) return;
-  PlaySound("snd_unitReload", AudioController::kDefaultVolume);
+  Master::PlaySound("snd_unitReload");
   SetAnimationSpeed(kReloadAnimationSpeed);
   SetStatus("Reload");
   PlayAnimation("Reload", [this] {
@@ -315,104 +303,6 @@ void UnitController::OnTouchUp() {
   isStartedUpgrade = false;
   isHoldingTouch = false;
   if (status.CurrentHealth == data.Health) SetShown(healthShootBar, false);
-}
-
-void UnitController::HealthController() {
-  if (action.Dead) return;
-  const float ratio = status.CurrentHealth / data.Health;
-  ShowHealth(ratio);
-  ShowShots(static_cast<float>(status.CurrentShoot) /
-            static_cast<float>(data.NumberOfShootToUpgrade));
-  if (!isHoldingTouch) {
-    const float shown = healthBar ? healthBar->value : ratio;
-    SetShown(healthShootBar, !(ratio == 1 || shown <= 0));
-  }
-  if (status.CurrentHealth <= 0) Dead();
-}
-
-// The bar drains gradually and jumps up at once.
-void UnitController::ShowHealth(float ratio) {
-  if (!healthBar) return;
-  if (healthBar->value > ratio) {
-    healthBar->SetValue(healthBar->value - GetEngine().GetClock().DeltaTime());
-  } else {
-    healthBar->SetValue(ratio);
-  }
-}
-
-// The bar climbs gradually and drops at once.
-void UnitController::ShowShots(float shots) {
-  if (!shootBar) return;
-  if (shots > shootBar->value) {
-    shootBar->SetValue(shootBar->value + GetEngine().GetClock().DeltaTime());
-  } else {
-    shootBar->SetValue(shots);
-  }
-}
-
-void UnitController::CollisionController(GameObject& other) {
-  if (!other.CompareTag("WeaponEnemy")) return;
-  const GameObject* striker = other.Parent();
-  const auto* zombie = striker ? striker->GetComponent<EnemyController>() : nullptr;
-  if (!zombie) return;
-  GetHit(zombie->data.Damage);
-  if (other.Name() == "WeaponEnemyFreeze") GetFreeze(freezeTime);
-}
-
-void UnitController::GetHit(float damage) {
-  status.CurrentHealth -= damage;
-  EmitEvent("unit_hit", {{"damage", static_cast<double>(damage)},
-                         {"health", static_cast<double>(status.CurrentHealth)}});
-}
-
-void UnitController::GetFreeze(float timeFreeze) {
-  PlaySound("snd_freeze", kFreezeSoundVolume);
-  SetShown(freezeEffect, true);
-  status.IsFreezing = true;
-  if (Master::Effect && freezeEffect) {
-    Master::Effect->Fill(freezeEffect, kFreezeFillTime, 0, 1, nullptr);
-  }
-  EmitEvent("unit_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
-  Master::WaitAndDo(
-      timeFreeze,
-      [this] {
-        status.IsFreezing = false;
-        SetAnimationSpeed(1);
-        SetShown(freezeEffect, false);
-      },
-      SelfRef());
-}
-
-void UnitController::Dead() {
-  if (action.Dead) return;
-  status.IsFreezing = false;
-  SetStatus("Dead");
-  SetAnimationSpeed(1);
-  SetShown(general, false);
-  if (Master::Lane) Master::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
-  EmitEvent("unit_dead",
-            {{"unit", data.UnitID}, {"lane", static_cast<std::int64_t>(status.CurrentLane)}});
-  if (GameplayController* gameplay = Master::Gameplay.Get()) {
-    gameplay->unitsDead += 1;
-    gameplay->CheckLevelComplete();
-  }
-  PlaySound("snd_unitDead", AudioController::kDefaultVolume);
-  if (Master::UIGameplay) Master::UIGameplay->HightlightUnitDeadLabel();
-  PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });
-}
-
-void UnitController::FadeAwayAndDestroy() {
-  if (!spriteRenderer) {
-    GetEngine().Destroy(Object().SelfRef());
-    return;
-  }
-  TweenOptions options;
-  options.duration = kDeathFadeSeconds;
-  options.ease = Ease::Linear;
-  options.onComplete = [self = Object().SelfRef()] {
-    if (self) self->GetEngine().Destroy(self);
-  };
-  FadeTo(spriteRenderer->RefAs<Tinted>(), 0, std::move(options));
 }
 
 void UnitController::Idle() {

@@ -3,7 +3,6 @@
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
 #include "battle/UnitController.h"
-#include "core/AudioController.h"
 #include "core/EffectController.h"
 #include "core/Master.h"
 #include "core/TouchController.h"
@@ -223,11 +222,7 @@ void UnitSelect::Place(GameObject& position) {
   if (GameplayController* gameplay = Master::Gameplay.Get()) {
     gameplay->AddGold(-unitData.Price, "unit_placed");
   }
-  if (Master::Audio) {
-    const int sound = GetEngine().GetRandom().Range(1, 3);
-    Master::Audio->PlaySound("snd_unitSet" + std::to_string(sound),
-                             AudioController::kDefaultVolume);
-  }
+  Master::PlaySound("snd_unitSet" + std::to_string(GetEngine().GetRandom().Range(1, 3)));
   StartCountdown();
 }
 

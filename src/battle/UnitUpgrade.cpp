@@ -4,7 +4,6 @@
 // its stats.
 #include "battle/GameplayController.h"
 #include "battle/UnitController.h"
-#include "core/AudioController.h"
 #include "core/Master.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
@@ -100,7 +99,7 @@ void UnitController::FinishUpgrade() {
     bar.SetLocalPosition(bar.LocalPosition() + Vec2{0, kUpgradedHealthBarRise});
   }
   if (upgradeSound_) upgradeSound_->Stop();
-  if (Master::Audio) Master::Audio->PlaySound("snd_buy", AudioController::kDefaultVolume);
+  Master::PlaySound("snd_buy");
   if (GameplayController* gameplay = Master::Gameplay.Get()) {
     gameplay->AddGold(-UpgradePrice(), "unit_upgraded");
   }
