@@ -10,7 +10,8 @@ namespace lanehold {
 // flight it moves `speed` design pixels a second along its own x axis. It ignores zombies'
 // bodies (tag "Enemy") and reacts only to objects tagged "Zombie": it sends them the message
 // "GetHit" with its damage (a float) as the one argument, plays its broken state and is gone at
-// once. No shipped template uses these behaviours; see Bullet_01 and Bullet_07.
+// once. The shipped pistol bullets and rockets use the common behaviour instead: nothing in a
+// battle is tagged "Zombie", and a one-argument hit would drop the critical flag.
 class PropelledBullet : public BulletController {
  public:
   float speed = 0;

@@ -324,6 +324,18 @@ TEST_F(UnitTest, ADeadUnitLeavesItsLaneAtOnceAndFadesAway) {
   EXPECT_FALSE(object);
 }
 
+TEST_F(UnitTest, AUnitWhoseKindIsNotInTheTableIsTakenAwayWithAMessage) {
+  engine_.WriteResource("Prefabs/Characters/Units/Unit_ZZ.prefab",
+                        test::Replaced(test::kBaseUnit, R"(unitID="T")", R"(unitID="ZZ")"));
+  Start({{.id = "T"}});
+  test::LogCapture log;
+  const Ref<GameObject> unit =
+      engine_->Instantiate(*Master::GetUnitPrefabByID("ZZ"), Master::Gameplay->unitsRoot.Get());
+  engine_.Frames(2);
+  EXPECT_FALSE(unit);
+  EXPECT_TRUE(log.Contains("unit \"ZZ\" has no row in the unit table"));
+}
+
 TEST_F(UnitTest, AUnitShowsItsOwnSetOfPicturesAndLowerUnitsDrawInFront) {
   Start({{.id = "T"}});
   const Ref<GameObject> dragged =
