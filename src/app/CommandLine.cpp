@@ -47,6 +47,17 @@ CLI::Validator Seconds() {
       "SECONDS");
 }
 
+// Checks that the option's text is a local date and time in the form the saves use.
+CLI::Validator LocalDateTime() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (ParseLocalDateTime(text)) return {};
+        return "expected a local date and time as \"yyyy-MM-dd HH:mm:ss\" from " +
+               std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) + ", " + Found(text);
+      },
+      "\"DATE TIME\"");
+}
+
 // Refuses an empty value, which would otherwise read as the option left out.
 CLI::Validator NotEmpty(const std::string& what) {
   return CLI::Validator(
@@ -64,6 +75,7 @@ struct PathOptions {
   std::string screenshot;
   std::string script;
   std::string eventLog;
+  std::string wallClock;
 };
 
 void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
@@ -93,6 +105,10 @@ void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
   app.add_option("--event-log", paths.eventLog,
                  "Write what happens to FILE, one JSON object a line")
       ->check(NotEmpty("a file"));
+  app.add_option("--wall-clock", paths.wallClock,
+                 "Tests and debugging: start the date-and-time clock at this local time, "
+                 "\"yyyy-MM-dd HH:mm:ss\"; it runs on with real time")
+      ->check(LocalDateTime());
   app.add_flag("!--no-vsync", options.vsync,
                "Draw frames as fast as possible, not at the display's rate");
   app.add_flag("--verbose", options.verbose, "Print information lines (renderer, start-up time)");
@@ -130,6 +146,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!paths.screenshot.empty()) options.screenshot = paths.screenshot;
   if (!paths.script.empty()) options.script = paths.script;
   if (!paths.eventLog.empty()) options.eventLog = paths.eventLog;
+  if (!paths.wallClock.empty()) options.wallClock = ParseLocalDateTime(paths.wallClock);
   if (const std::string conflict = ConflictIn(options); !conflict.empty()) {
     return {std::nullopt, 2, conflict};
   }

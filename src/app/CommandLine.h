@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/LocalTime.h"
+
 namespace lanehold {
 
 struct CommandLine {
@@ -16,6 +18,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> overlayResources;
   std::uint64_t seed = 0;
   std::optional<int> level;
+  // Tests and debugging: the date-and-time clock starts here and runs on with real time.
+  std::optional<WallTime> wallClock;
   // The window only.
   std::optional<std::filesystem::path> screenshot;  // written from the last frame
   std::optional<std::filesystem::path> script;      // timed pointer and key commands

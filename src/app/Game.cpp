@@ -31,6 +31,7 @@ Game::Game(const CommandLine& options) : engine_(std::make_unique<Engine>(Settin
     // Nothing leaves a headless run: addresses are logged, not opened.
     engine_->App().SetUrlOpener([](const std::string&) { return true; });
   }
+  if (options.wallClock) engine_->App().SetWallClock(*options.wallClock);
   engine_->AddScene(kStartupScene);
   if (options.level) ApplyLevel(*options.level);
   engine_->LoadScene(options.scene);

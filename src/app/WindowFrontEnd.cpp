@@ -1,5 +1,6 @@
 #include "app/WindowFrontEnd.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/StopSignals.h"
@@ -38,10 +39,12 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 int WindowFrontEnd::Run() {
-  auto previous = std::chrono::steady_clock::now();
+  const Application& application = engine_.App();
+  double previous = application.MonotonicSeconds();
   while (!finished_) {
-    const auto now = std::chrono::steady_clock::now();
-    engine_.Frame(std::chrono::duration<float>(now - previous).count());
+    const double now = application.MonotonicSeconds();
+    // The clock cannot run back; a replaced one that does gives a frame of no time.
+    engine_.Frame(static_cast<float>(std::max(now - previous, 0.0)));
     previous = now;
   }
   return exitStatus_;
@@ -56,10 +59,7 @@ void WindowFrontEnd::BeforeFrame() {
   const FrameInput frame = input_.TakeFrame();
   engine_.GetInput().Feed(inputFilter_ ? inputFilter_(frame.sample) : frame.sample);
   if (frame.fullscreenToggles % 2 == 1) window_.ToggleFullscreen();
-  if (frame.background) {
-    inBackground_ = *frame.background;
-    if (backgroundHandler_) backgroundHandler_(inBackground_);
-  }
+  if (frame.background) engine_.App().SetInBackground(*frame.background);
   if (frame.close || StopSignalReceived()) engine_.Quit();
 }
 

@@ -28,13 +28,14 @@ struct WindowOptions {
 };
 
 // The game in a window: every frame takes the window's events as the frame's input, runs the
-// engine for the real time since the last frame, draws the scene and shows it. Ends when the
-// window is closed, the game quits (SIGTERM and SIGINT quit it) or the time is up; the
-// engine's objects stay for their owner to destroy as usual.
+// engine for the real time since the last frame (on the application's monotonic clock), draws
+// the scene and shows it. The window losing focus or being minimised is reported to the
+// application as going to the background. Ends when the window is closed, the game quits
+// (SIGTERM and SIGINT quit it) or the time is up; the engine's objects stay for their owner to
+// destroy as usual.
 class WindowFrontEnd {
  public:
   using SceneDrawing = std::function<RenderList(Engine&)>;
-  using BackgroundHandler = std::function<void(bool inBackground)>;
   using InputFilter = std::function<Input::Sample(const Input::Sample& device)>;
 
   // Opens the window (throws WindowError when it cannot) with the fonts of the build
@@ -48,11 +49,8 @@ class WindowFrontEnd {
   // written (the message is logged).
   int Run();
 
-  // Told when the window goes to the background (focus lost, minimised) and comes back.
-  void SetBackgroundHandler(BackgroundHandler handler) { backgroundHandler_ = std::move(handler); }
   // Decides each frame's input from the window's (a script plays instead of the mouse).
   void SetInputFilter(InputFilter filter) { inputFilter_ = std::move(filter); }
-  bool InBackground() const { return inBackground_; }
   // Writes the next frame drawn to the file, before it is shown.
   void RequestScreenshot(std::filesystem::path file);
 
@@ -69,10 +67,8 @@ class WindowFrontEnd {
   SdlWindow window_;
   SdlRenderer renderer_;
   WindowInput input_;
-  BackgroundHandler backgroundHandler_;
   InputFilter inputFilter_;
   std::vector<std::filesystem::path> screenshots_;
-  bool inBackground_ = false;
   bool finished_ = false;
   bool firstFrameShown_ = false;
   int exitStatus_ = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -70,9 +71,12 @@ int main(int argc, char** argv) {
     } else {
       status = RunInWindow(game, options, startTime);
     }
-    // A run that ended normally (a quit, a stop signal, the time limit) keeps every value set.
-    game.GetEngine().Prefs().Save();
-    return FinalStatus(game.GetEngine(), status);
+    // A run that ended normally (a quit, a stop signal, the time limit) keeps every value set,
+    // the leave time among them; after tampering the saves stay as they were.
+    Engine& engine = game.GetEngine();
+    engine.App().NotifyQuit();
+    engine.Prefs().Save();
+    return FinalStatus(engine, std::max(status, engine.ExitStatus()));
   } catch (const DataError& error) {
     std::fprintf(stderr, "lanehold: %s\n", error.what());
     return 2;

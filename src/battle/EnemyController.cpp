@@ -5,7 +5,9 @@
 #include "battle/EnemyGoldDrop.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
+#include "core/EffectController.h"
 #include "core/Master.h"
+#include "core/QuestProgress.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -32,15 +34,12 @@ constexpr float kWeaponShowDelay = 0.3f;
 constexpr float kWeaponShowTime = 0.2f;
 constexpr float kDeathFadeSeconds = 1.0f;
 constexpr float kWalkAnimationSpeed = 0.8f;
+constexpr float kShakeAmount = 3;
+constexpr float kShakeDecreaseFactor = 1;
+// Quest "01" counts the zombies killed; 0 counts as one kill, and it counts on past the goal.
+constexpr const char* kKillQuest = "01";
 
 }  // namespace
-
-void EnemyController::DescribeFields(FieldList<EnemyController>& fields) {
-  fields.Add("enemyID", &EnemyController::enemyID)
-      .Add("weaponName", &EnemyController::weaponName)
-      .Add("timeUpdate", &EnemyController::timeUpdate)
-      .Add("isAutoSetSprite", &EnemyController::isAutoSetSprite);
-}
 
 void EnemyController::Awake() {
   AssignObject();
@@ -193,11 +192,7 @@ void EnemyController::SetTimeToAttack() {
 
 void EnemyController::Attack() {
   if (stopAllAction || !status.IsCanAttack) return;
-  status.IsAttacking = true;
-  SetAnimationSpeed(1);
-  SetActionStatus("Attack");
-  SetTimeToAttack();
-  EmitEvent("enemy_attack");
+  BeginStrike();
   PlayAnimation("Attack", [this] {
     status.IsAttacking = false;
     Idle();
@@ -205,11 +200,20 @@ void EnemyController::Attack() {
   ThrowWeaponAfterDelay();
 }
 
+void EnemyController::BeginStrike() {
+  status.IsAttacking = true;
+  SetAnimationSpeed(1);
+  SetActionStatus("Attack");
+  SetTimeToAttack();
+  EmitEvent("enemy_attack");
+}
+
 void EnemyController::ThrowWeaponAfterDelay() {
   Master::WaitAndDo(
       kWeaponShowDelay,
       [this] {
-        if (!weapon) return;
+        // A zombie killed during its wind-up does not strike.
+        if (!weapon || stopAllAction) return;
         weapon->SetActive(true);
         Master::WaitAndDo(
             kWeaponShowTime,
@@ -283,12 +287,24 @@ void EnemyController::Dead() {
   if (general) general->SetActive(false);
   if (weapon) weapon->SetActive(false);
   SetActionStatus("Dead");
+  LeaveBattle();
+  PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });
+}
+
+void EnemyController::LeaveBattle() {
   if (auto* body = Object().GetComponent<Collider>()) GetEngine().DestroyComponent(body->SelfRef());
   DropGoldController();
   Master::PlaySound("snd_zombieDead" + std::to_string(GetEngine().GetRandom().Range(1, 4)));
+  if (Master::QuestData) Master::QuestData->IncreaseProgressValue(kKillQuest, 0, true);
   if (Master::Lane) Master::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
   if (Master::Gameplay) Master::Gameplay->CheckLevelComplete();
-  PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });
+}
+
+void EnemyController::ShakeBattleCamera(float seconds) const {
+  if (Master::Effect) {
+    Master::Effect->ShakeCamera(EffectController::kBattleCamera, seconds, kShakeAmount,
+                                kShakeDecreaseFactor);
+  }
 }
 
 void EnemyController::FadeAwayAndDestroy() {

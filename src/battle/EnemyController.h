@@ -8,6 +8,7 @@
 #include "battle/EnemyFreeze.h"
 #include "data/EnemyDataController.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
 #include "platform/system/EventLog.h"
 
@@ -74,7 +75,14 @@ class EnemyController : public Component {
   bool isWaitForAttack = false;
   bool isFirstAttack = false;
 
-  static void DescribeFields(FieldList<EnemyController>& fields);
+  // The template fields, for this class and every kind derived from it.
+  template <class Kind>
+  static void DescribeFields(FieldList<Kind>& fields) {
+    fields.Add("enemyID", &EnemyController::enemyID)
+        .Add("weaponName", &EnemyController::weaponName)
+        .Add("timeUpdate", &EnemyController::timeUpdate)
+        .Add("isAutoSetSprite", &EnemyController::isAutoSetSprite);
+  }
 
   // Hits from bullets and skills; a critical hit doubles the damage and shows a marker.
   virtual void GetHit(float damage, bool isCrit);
@@ -109,6 +117,18 @@ class EnemyController : public Component {
   void SetAnimationSpeed(float speed);
   void EmitEvent(const char* event, EventLog::Fields fields = {}) const;
 
+  // The first steps of every strike: attacking, at full animation speed, the pause until the
+  // next strike set again; logged.
+  void BeginStrike();
+  // What every death does after its own first steps: the body stops meeting bullets and the
+  // edge, gold drops, the death sound plays, the kill counts for its quest, the zombie leaves
+  // its lane and the battle checks whether it is over.
+  void LeaveBattle();
+  // The corpse fades out over a second, then goes.
+  void FadeAwayAndDestroy();
+  // The battle camera shakes for `seconds`, as the zombies' blows and blasts do.
+  void ShakeBattleCamera(float seconds) const;
+
   void Awake() final;
   void Start() final;
   void Update() final;
@@ -118,7 +138,6 @@ class EnemyController : public Component {
  private:
   void FirstSighting();
   void ThrowWeaponAfterDelay();
-  void FadeAwayAndDestroy();
   void ShowHealth(float ratio);
 
   AnimationWatcher animations_;

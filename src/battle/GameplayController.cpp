@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 #include "platform/widgets/Grid.h"
+#include "profile/StatsController.h"
 #include "ui/Transition.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerGameplay.h"
@@ -30,6 +31,8 @@ constexpr const char* kOutOfScreenNames[4] = {"OutOfScreenLeft", "OutOfScreenTop
                                               "OutOfScreenRight", "OutOfScreenBottom"};
 constexpr float kEndTestPeriod = 1;
 constexpr float kResultDelay = 2;
+// The energy dialog's argument for a refill that replays this battle.
+constexpr const char* kEnergyDialogReplay = "ReplayScene";
 
 Ref<GameObject> Descendant(const Ref<GameObject>& root, const char* name) {
   GameObject* found = Master::GetChildByName(root.Get(), name);
@@ -73,6 +76,10 @@ void GameplayController::Start() {
   SetUnitSelect();
   if (const LevelController* level = Master::Level.Get()) {
     SetGold(level->currentLevelData.InitialGold, "level_start");
+  }
+  if (StatsController* stats = Master::Stats.Get()) {
+    stats->Energy(stats->Energy() - 1, "battle");
+    stats->TimesPlay(stats->TimesPlay() + 1);
   }
   Master::isLevelComplete = false;
   Master::isGameStart = false;
@@ -236,7 +243,19 @@ void GameplayController::GoToNextLevel() {
   });
 }
 
+bool GameplayController::CheckEnergy() {
+  const StatsController* stats = Master::Stats.Get();
+  if (!stats || stats->Energy() >= 1) return true;
+  if (UIController* screen = Master::UI.Get()) {
+    screen->ShowDialog(UIController::Dialog::ListDialogs::FillEnergyDialog, 0.5f,
+                       {kEnergyDialogReplay}, nullptr, nullptr,
+                       DialogController::ShowDialogType::FromTop, true, false, true);
+  }
+  return false;
+}
+
 void GameplayController::ReplayGame() {
+  if (!CheckEnergy()) return;
   Engine& engine = GetEngine();
   LeaveThroughCurtain([&engine] {
     engine.GetClock().SetTimeScale(1);

@@ -42,6 +42,8 @@ class GameplayController : public Component {
   void GoToMenu();
   void GoToNextLevel();
   void ReplayGame();
+  // False, after opening the energy dialog to refill for a replay, when no energy is left.
+  bool CheckEnergy();
 
   // Changes the battle's gold and logs the change with its reason.
   void AddGold(int change, const std::string& reason);

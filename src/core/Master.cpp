@@ -22,6 +22,8 @@ namespace {
   Master::UnitData = {};
   Master::EnemyData = {};
   Master::LevelData = {};
+  Master::QuestData = {};
+  Master::Stats = {};
   Master::UI = {};
   Master::UIGameplay = {};
   Master::UIMenu = {};

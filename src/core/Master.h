@@ -23,6 +23,8 @@ class GameplayController;
 class LaneController;
 class LevelController;
 class LevelDataController;
+class QuestProgress;
+class StatsController;
 class TouchController;
 class UnitDataController;
 class UIController;
@@ -52,6 +54,9 @@ class Master : public Component {
   static inline Ref<UnitDataController> UnitData;
   static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<LevelDataController> LevelData;
+  // The quest table; empty until one is loaded, and then quest reports are skipped.
+  static inline Ref<QuestProgress> QuestData;
+  static inline Ref<StatsController> Stats;
   static inline Ref<UIController> UI;
   static inline Ref<UIControllerGameplay> UIGameplay;
   static inline Ref<UIControllerMenu> UIMenu;

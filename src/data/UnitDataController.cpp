@@ -12,6 +12,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "profile/StatsController.h"
 #include "ui/UIControllerGameplay.h"
 
 namespace lanehold {
@@ -139,9 +140,9 @@ std::optional<UnitDataController::UnitData> UnitDataController::doUpgradeUnitDat
   prefs.SetInt(UpgradeKey(unitID, statName), current + 1);
   prefs.Save();
   // The loaded levels still hold the old one, so this is the price of the level just bought.
-  ProtectedPreferences& stats = GetEngine().SecurePrefs();
-  stats.SetInt(kStarKey, stats.GetInt(kStarKey, 0) - GetStarRequireUpgrade(unitID, statName));
-  stats.Save();
+  if (StatsController* stats = Master::Stats.Get()) {
+    stats->Star(stats->Star() - GetStarRequireUpgrade(unitID, statName));
+  }
   LoadUnitUpgradeData();
   return GetUnitDataWithUpgradeByID(unitID);
 }

@@ -157,7 +157,8 @@ class UnitDataController : public Component {
   int GetCurrentUpgradedStats(std::string_view unitID, std::string_view statName) const;
   // Stars for the next permanent level of the stat: 150, doubling with every level bought.
   int GetStarRequireUpgrade(std::string_view unitID, std::string_view statName) const;
-  // Buys one permanent level: stores it (saved at once), then takes its price off the stars.
+  // Buys one permanent level: stores it (saved at once), then takes its price off the stars of
+  // the stats controller.
   // Checks neither the balance nor a cap; the upgrade panel does. Returns the new fighting
   // values, or nothing for an unknown unit.
   std::optional<UnitData> doUpgradeUnitData(std::string_view unitID, std::string_view statName);
@@ -181,8 +182,6 @@ class UnitDataController : public Component {
     return "Unit_" + std::string(unitID) + "_Upgrade_" + std::string(statName);
   }
   static constexpr const char* kResourcePath = "Data/Characters/UnitData";
-  // The star balance in the tamper-resistant store.
-  static constexpr const char* kStarKey = "Star";
 
  protected:
   void Awake() override;

@@ -128,14 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "preferences.xml: damaged preferences file, it is a folder, not a file",
                  0},
-        BadInput{"PreferencesWithOneBadEntry",
-                 {Save("preferences.xml",
-                       "<Preferences>\n<Int key=\"Gem\">120</Int>\n<Int key=\"Star\">lots</Int>\n"
-                       "</Preferences>\n")},
-                 {},
-                 "preferences.xml:3: damaged preferences file, <Int key=\"Star\"> holds no whole "
-                 "number: \"lots\"; kept as ",
-                 0},
+        BadInput{
+            "PreferencesWithOneBadEntry",
+            {Save("preferences.xml",
+                  "<Preferences>\n<Int key=\"isSoundOn\">0</Int>\n<Int key=\"Star\">lots</Int>\n"
+                  "</Preferences>\n")},
+            {},
+            "preferences.xml:3: damaged preferences file, <Int key=\"Star\"> holds no whole "
+            "number: \"lots\"; kept as ",
+            0},
         BadInput{"PreferencesWithANumberOutOfRange",
                  {Save("preferences.xml",
                        "<Preferences>\n<Int key=\"Gem\">99999999999</Int>\n</Preferences>\n")},
@@ -158,6 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "--max-seconds: expected a number of seconds from 0 to 604800 (a week)"},
         BadInput{"EndlessTime", {}, {"--max-seconds", "inf"}, "from 0 to 604800 (a week)"},
         BadInput{"TimeBeyondAWeek", {}, {"--max-seconds", "1e30"}, "from 0 to 604800 (a week)"},
+        BadInput{"WallClockNotADateAndTime",
+                 {},
+                 {"--wall-clock", "2030-02-30 12:00:00"},
+                 "--wall-clock: expected a local date and time as \"yyyy-MM-dd HH:mm:ss\" from "
+                 "1970 to 2200, found \"2030-02-30 12:00:00\""},
+        BadInput{"WallClockBeyondTheClocksSpan",
+                 {},
+                 {"--wall-clock", "9999-12-31 23:59:59"},
+                 "--wall-clock: expected a local date and time as \"yyyy-MM-dd HH:mm:ss\" from "
+                 "1970 to 2200"},
         BadInput{"EmptySaveFolder",
                  {},
                  {"--data-dir", ""},

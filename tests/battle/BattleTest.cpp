@@ -247,6 +247,22 @@ TEST_F(BattleTest, AnAttackSpeedOf80GivesTheShortestPauseAndStrikesRepeat) {
   EXPECT_TRUE(enemy.isFirstAttack);
 }
 
+TEST_F(BattleTest, AZombieKilledDuringItsWindUpNeverShowsItsWeapon) {
+  Start({{{0, {{"A", 1}}}}});
+  Seconds(0.05);
+  auto& enemy = FirstEnemy();
+  PlaceUnit(1, enemy.Object().Position() - Vec2{0.2f, 0});
+  const Ref<GameObject> weapon = enemy.weapon;
+  for (int frame = 0; frame < 60 && !enemy.status.IsAttacking; ++frame) engine_.Frames(1);
+  ASSERT_TRUE(enemy.status.IsAttacking);
+  enemy.GetHit(1000, false);
+  for (int frame = 0; frame < 60; ++frame) {
+    engine_.Frames(1);
+    ASSERT_TRUE(weapon);
+    EXPECT_FALSE(weapon->ActiveSelf()) << "frame " << frame;
+  }
+}
+
 // A row whose health is 0 or missing: the zombie walks until its first hit kills it, and the
 // next wave then comes.
 class HealthlessZombieTest : public BattleTest, public testing::WithParamInterface<const char*> {};

@@ -132,11 +132,12 @@ TEST_P(GoldDropPushTest, TheCoinRestsBesideTheZombieOnTheSideOfItsPush) {
   EXPECT_EQ(Gold(), 100);  // an untapped coin adds nothing
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pushes, GoldDropPushTest,
-    testing::Values(PushCase{"LeftBy16", {-16, 0}}, PushCase{"RightBy20", {20, 0}},
-                    PushCase{"ShortestThrow", {16, 60}}, PushCase{"LongestThrow", {-20, 69}}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Pushes, GoldDropPushTest,
+                         testing::Values(PushCase{"LeftBy16", {-16, 0}},
+                                         PushCase{"RightBy20", {20, 0}},
+                                         PushCase{"ShortestThrow", {16, 60}},
+                                         PushCase{"LongestThrow", {-20, 69}}),
+                         test::CaseName());
 
 TEST_F(GoldDropTest, EveryPushIsOneOfTheSixSidewaysValuesAndAWholeUpwardOne) {
   Random random(3);

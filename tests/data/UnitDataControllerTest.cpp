@@ -8,6 +8,7 @@
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "profile/StatsController.h"
 #include "support/TableText.h"
 #include "support/TestSupport.h"
 #include "ui/DialogController.h"
@@ -130,20 +131,20 @@ TEST_F(UnitDataControllerTest, TheUpgradeInBattleGrowsTheRecordItIsGiven) {
 }
 
 TEST_F(UnitDataControllerTest, BuyingALevelStoresItFirstThenTakesItsPriceAndReturnsTheNewValues) {
-  engine_->SecurePrefs().SetInt(UnitDataController::kStarKey, 1000);
   UnitDataController& units = Start();
+  Master::Stats->Star(1000);
   const auto bought = units.doUpgradeUnitData("01", Type::Damage);
   ASSERT_TRUE(bought);
   EXPECT_FLOAT_EQ(bought->Damage, 19.5);
-  EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::kStarKey), 850);
+  EXPECT_EQ(Master::Stats->Star(), 850);
   EXPECT_EQ(units.GetStarRequireUpgrade("01", Type::Damage), 300);
   units.doUpgradeUnitData("01", Type::Damage);
-  EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::kStarKey), 550);
+  EXPECT_EQ(Master::Stats->Star(), 550);
 
   engine_.Restart();  // saved at once: a new start of the game reads both back
   engine_.AddStartupObjects();
   EXPECT_EQ(Master::UnitData->GetCurrentUpgradedStats("01", Type::Damage), 2);
-  EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::kStarKey), 550);
+  EXPECT_EQ(Master::Stats->Star(), 550);
 }
 
 TEST_F(UnitDataControllerTest, UnlockQueriesFindTheRowsOfExactlyThatLevel) {

@@ -6,12 +6,15 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/scene/Component.h"
 #include "platform/system/EventLog.h"
+#include "platform/system/LocalTime.h"
 #include "platform/time/Clock.h"
 #include "support/TestSupport.h"
 
@@ -33,7 +36,7 @@ TEST_P(OpenUrlTest, OnlyHttpAndHttpsReachTheOpener) {
   const auto& c = GetParam();
   Clock clock;
   EventLog events(clock);
-  Application application(events);
+  Application application(events, clock);
   std::vector<std::string> handed;
   application.SetUrlOpener([&](const std::string& url) {
     handed.push_back(url);
@@ -135,6 +138,106 @@ TEST(LaunchOpenerTest, AProgramThatCannotStartIsReported) {
   EXPECT_FALSE(Application::LaunchDetached("/nonexistent/opener", "https://example.org"));
   EXPECT_TRUE(log.Contains("/nonexistent/opener"));
   EXPECT_TRUE(Eventually([] { return ChildProcesses().empty(); }));
+}
+
+// --- Clocks ---
+
+TEST(ApplicationClockTest, ASetWallClockRunsOnWithTheGamesRealTimeAndCanBeSetBack) {
+  Clock clock;
+  EventLog events(clock);
+  Application application(events, clock);
+  const WallTime noon = *ParseLocalDateTime("2030-06-15 12:00:00");
+  application.SetWallClock(noon);
+  EXPECT_EQ(application.Now(), noon);
+  for (int frame = 0; frame < 90; ++frame) clock.Advance(1.0f / 60);
+  EXPECT_EQ(FormatLocalDateTime(application.Now()), "2030-06-15 12:00:01");
+  EXPECT_NEAR(std::chrono::duration<double>(application.Now() - noon).count(), 1.5, 1e-3);
+
+  application.SetWallClock(noon - std::chrono::hours(24));
+  EXPECT_EQ(FormatLocalDateTime(application.Now()), "2030-06-14 12:00:00");
+}
+
+TEST(ApplicationClockTest, WithoutASetTimeTheWallClockIsTheSystems) {
+  Clock clock;
+  EventLog events(clock);
+  const Application application(events, clock);
+  const auto before = std::chrono::system_clock::now();
+  const WallTime now = application.Now();
+  EXPECT_LE(before, now);
+  EXPECT_LE(now, std::chrono::system_clock::now());
+}
+
+TEST(ApplicationClockTest, TheMonotonicClockCanBeReplacedAndRestored) {
+  Clock clock;
+  EventLog events(clock);
+  Application application(events, clock);
+  const double system = application.MonotonicSeconds();
+  EXPECT_GE(application.MonotonicSeconds(), system);
+  application.SetMonotonicClock([] { return 42.5; });
+  EXPECT_EQ(application.MonotonicSeconds(), 42.5);
+  application.SetMonotonicClock(nullptr);
+  EXPECT_GE(application.MonotonicSeconds(), system);
+}
+
+// --- Background and quit ---
+
+TEST(ApplicationLifecycleTest, ListenersHearEachChangeOnceWhileTheirOwnerLives) {
+  Clock clock;
+  EventLog events(clock);
+  Application application(events, clock);
+  using Event = Application::LifecycleEvent;
+  auto owner = std::make_shared<Component>();
+  auto gone = std::make_shared<Component>();
+  std::vector<Event> heard;
+  int heardByGone = 0;
+  application.AddLifecycleListener(Ref<Component>(owner), [&](Event e) { heard.push_back(e); });
+  application.AddLifecycleListener(Ref<Component>(gone), [&](Event) { ++heardByGone; });
+  gone.reset();
+
+  application.SetInBackground(true);
+  application.SetInBackground(true);  // already there
+  EXPECT_TRUE(application.InBackground());
+  application.SetInBackground(false);
+  application.NotifyQuit();
+  application.NotifyQuit();
+
+  EXPECT_EQ(heard, (std::vector<Event>{Event::Background, Event::Foreground, Event::Quit}));
+  EXPECT_EQ(heardByGone, 0);
+}
+
+// --- Local date and time as text ---
+
+TEST(LocalTimeTest, TheSavedFormReadsBackToTheSameSecond) {
+  for (const char* text : {"2030-06-15 12:00:00", "2024-02-29 23:59:59", "1999-12-31 00:00:01"}) {
+    const auto time = ParseLocalDateTime(text);
+    ASSERT_TRUE(time) << text;
+    EXPECT_EQ(FormatLocalDateTime(*time), text);
+  }
+  const WallTime noon = *ParseLocalDateTime("2030-06-15 12:00:00");
+  EXPECT_EQ(FormatLocalDateTime(noon + std::chrono::milliseconds(999)), "2030-06-15 12:00:00");
+}
+
+class LocalTimeRefusalTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(LocalTimeRefusalTest, TextOutsideTheFormOrTheCalendarReadsAsNothing) {
+  EXPECT_FALSE(ParseLocalDateTime(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LocalTimeRefusalTest,
+                         testing::Values("", "2030-06-15", "2030-06-15 12:00",
+                                         "2030-06-15T12:00:00", "2030-6-15 12:00:00",
+                                         " 2030-06-15 12:00:00", "2030-06-15 12:00:00 ",
+                                         "2030-02-30 12:00:00", "2030-13-01 12:00:00",
+                                         "2030-06-15 24:00:00", "2030-06-15 12:60:00",
+                                         "2030-06-15 12:00:60", "2030-06-1x 12:00:00"),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+TEST(LocalTimeTest, WholeSecondsAreTruncatedTowardsZero) {
+  const WallTime noon = *ParseLocalDateTime("2030-06-15 12:00:00");
+  using std::chrono::milliseconds;
+  EXPECT_EQ(WholeSecondsBetween(noon, noon + milliseconds(100'999)), 100);
+  EXPECT_EQ(WholeSecondsBetween(noon, noon - milliseconds(100'999)), -100);
+  EXPECT_EQ(WholeSecondsBetween(noon, noon + std::chrono::minutes(20)), 1200);
 }
 
 }  // namespace

@@ -238,6 +238,27 @@ TEST_F(AudioSourceTest, TheMainClipLoopsUntilStoppedAndStopLeavesOneShots) {
   EXPECT_EQ(Names(Recorder().Playing()), std::vector<std::string>{"long"});
 }
 
+// A zombie's hum: its main clip loops on its own channels and leaves the music playing.
+TEST_F(AudioSourceTest, TheMainClipOfASourceThatIsNotMusicLoopsBesideTheMusic) {
+  engine_.WriteResource("Scenes/Hum.scene", R"(<Scene>
+      <Object name="Hummer">
+        <Component type="AudioSource" clip="Audios/Sounds/short" loop="true" music="false"/>
+      </Object>
+    </Scene>)");
+  engine_->AddScene("Hum");
+  AudioSource& hum = *engine_->Find("Hummer")->GetComponent<AudioSource>();
+  source_->SetClip(Clip("long"));
+  source_->Play();
+  hum.Play();
+  hum.Play();  // starts again, not twice over
+  engine_.Frames(60);
+  EXPECT_EQ(Recorder().CurrentMusic(), "long");
+  EXPECT_EQ(Names(Recorder().Playing()), (std::vector<std::string>{"short", "long"}));
+  hum.Stop();
+  EXPECT_FALSE(hum.IsPlaying());
+  EXPECT_EQ(Recorder().CurrentMusic(), "long");
+}
+
 TEST_F(AudioSourceTest, PlayStartsAgainFromTheBeginningAndAnOnceClipEnds) {
   source_->SetClip(Clip("short"));
   source_->Play();

@@ -34,7 +34,7 @@ class DetectorTest : public ::testing::Test {
   LogCapture quiet_;
 };
 
-TEST_F(DetectorTest, ReportsAreLoggedCountedAndHandedToTheHandler) {
+TEST_F(DetectorTest, ReportsAreCountedAndHandedToTheHandlerOrElseLogged) {
   std::vector<std::string> handled;
   CheatingDetector::SetHandler([&](std::string_view what) { handled.emplace_back(what); });
   LogCapture log;
@@ -43,13 +43,14 @@ TEST_F(DetectorTest, ReportsAreLoggedCountedAndHandedToTheHandler) {
 
   EXPECT_EQ(CheatingDetector::Detections(), 2);
   EXPECT_EQ(handled, (std::vector<std::string>{"gold", "stars"}));
-  EXPECT_EQ(log.Count(LogLevel::Error), 2);
-  EXPECT_TRUE(log.Contains("gold"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the handler tells the player";
 
   CheatingDetector::Reset();
   CheatingDetector::ReportTampering("gems");
   EXPECT_EQ(CheatingDetector::Detections(), 1);
   EXPECT_EQ(handled.size(), 2u);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("tampering detected: gems"));
 }
 
 class ProtectedPreferencesTest : public DetectorTest {
@@ -138,12 +139,10 @@ TEST_P(HandEditedFileTest, IsDetectedAndReadsAsTheFallback) {
 
   std::vector<std::string> handled;
   CheatingDetector::SetHandler([&](std::string_view what) { handled.emplace_back(what); });
-  LogCapture log;
   EXPECT_EQ(guarded_.GetInt("Gem", -1), -1);
   EXPECT_EQ(CheatingDetector::Detections(), 1);
   ASSERT_EQ(handled.size(), 1u);
   EXPECT_NE(handled.front().find("\"Gem\""), std::string::npos) << handled.front();
-  EXPECT_TRUE(log.Contains("Gem"));
   EXPECT_EQ(guarded_.GetInt("Star"), 45);
   EXPECT_EQ(CheatingDetector::Detections(), 1);
 }
@@ -298,13 +297,11 @@ void ExpectCorruptionDetected(T value) {
 }
 
 TEST_F(ProtectedValueTest, AlteredStoredWordIsDetectedAndTheLastGoodValueKept) {
-  LogCapture log;
   ExpectCorruptionDetected(250);
   ExpectCorruptionDetected(std::int64_t{-9} << 50);
   ExpectCorruptionDetected(12.5f);
   ExpectCorruptionDetected(true);
   ExpectCorruptionDetected(false);
-  EXPECT_EQ(log.Count(LogLevel::Error), 5);
 }
 
 }  // namespace

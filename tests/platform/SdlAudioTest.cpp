@@ -51,7 +51,7 @@ TEST_F(SdlAudioTest, PlaysOneShotsAndMusicOnTheDummyDriver) {
   audio->SetSource(effects, 1, false);
   audio->SetSource(music, 0.5f, false);
 
-  audio->PlayOneShot(effects, *Clip("Audios/Sounds/snd_blip"), 0.3f);
+  audio->PlayOneShot(effects, *Clip("Audios/Sounds/snd_blip"), 0.3f, false);
   audio->PlayMusic(music, *Clip("Audios/Musics/bg_tune"), true);
   EXPECT_TRUE(audio->IsPlayingOneShot(effects));
   EXPECT_FALSE(audio->IsPlayingOneShot(music));
@@ -64,7 +64,14 @@ TEST_F(SdlAudioTest, PlaysOneShotsAndMusicOnTheDummyDriver) {
   EXPECT_TRUE(WithinTwoSeconds([&] { return !audio->IsPlayingOneShot(effects); }));
   EXPECT_TRUE(audio->IsPlayingMusic(music)) << "a looping piece stopped by itself";
 
-  audio->PlayOneShot(effects, *Clip("Audios/Sounds/snd_blip"), 1);
+  audio->PlayOneShot(effects, *Clip("Audios/Sounds/snd_blip"), 1, false);
+  audio->StopOneShots(effects);
+  EXPECT_FALSE(audio->IsPlayingOneShot(effects));
+  // A looping one plays on beside the music until it is stopped.
+  audio->PlayOneShot(effects, *Clip("Audios/Sounds/snd_blip"), 1, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // two and a half plays
+  EXPECT_TRUE(audio->IsPlayingOneShot(effects));
+  EXPECT_EQ(audio->CurrentMusic(), "bg_tune");
   audio->StopOneShots(effects);
   EXPECT_FALSE(audio->IsPlayingOneShot(effects));
   audio->StopMusic(effects);  // not the music's source: no effect
@@ -80,7 +87,7 @@ TEST_F(SdlAudioTest, AnUnusableDriverFallsBackToTheDummyOne) {
   EXPECT_EQ(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
   EXPECT_TRUE(log.Contains("mixing to SDL's dummy output"));
   audio->SetSource(1, 1, false);
-  audio->PlayOneShot(1, *Clip("Audios/Sounds/snd_blip"), 1);
+  audio->PlayOneShot(1, *Clip("Audios/Sounds/snd_blip"), 1, false);
   EXPECT_TRUE(audio->IsPlayingOneShot(1));
   unsetenv("SDL_AUDIODRIVER");
 }
@@ -90,7 +97,7 @@ TEST_F(SdlAudioTest, ManyOverlappingOneShotsFindChannels) {
   auto audio = OpenSdlAudio(clock_);
   ASSERT_EQ(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
   for (AudioSourceId source = 1; source <= 40; ++source) {
-    audio->PlayOneShot(source, *Clip("Audios/Sounds/snd_blip"), 1);
+    audio->PlayOneShot(source, *Clip("Audios/Sounds/snd_blip"), 1, false);
   }
   EXPECT_TRUE(audio->IsPlayingOneShot(40)) << "the 40th sound found no channel";
 }

@@ -15,6 +15,8 @@
 #include <utility>
 
 #include "platform/base/DataError.h"
+#include "platform/save/Preferences.h"
+#include "platform/save/ProtectedPreferences.h"
 
 namespace lanehold::test {
 
@@ -147,8 +149,43 @@ testing::AssertionResult ThrowsDataError(const std::function<void()>& action,
   return testing::AssertionFailure() << "no DataError thrown";
 }
 
+void SaveProtectedValues(const std::filesystem::path& dataDirectory,
+                         const std::map<std::string, int>& ints,
+                         const std::map<std::string, std::string>& strings) {
+  Preferences store(dataDirectory / "preferences.xml");
+  store.Load();
+  ProtectedPreferences prefs(store);
+  for (const auto& [key, value] : ints) prefs.SetInt(key, value);
+  for (const auto& [key, value] : strings) prefs.SetString(key, value);
+  prefs.Save();
+}
+
+int SavedProtectedInt(const std::filesystem::path& dataDirectory, const std::string& key,
+                      int fallback) {
+  Preferences store(dataDirectory / "preferences.xml");
+  store.Load();
+  return ProtectedPreferences(store).GetInt(key, fallback);
+}
+
+std::string SavedProtectedString(const std::filesystem::path& dataDirectory,
+                                 const std::string& key) {
+  Preferences store(dataDirectory / "preferences.xml");
+  store.Load();
+  return ProtectedPreferences(store).GetString(key);
+}
+
 std::filesystem::path ShippedResources() {
   return LANEHOLD_RESOURCE_DIR;
+}
+
+std::string ShippedSettingsWith(const std::string& setting, const std::string& value) {
+  std::string text = ReadFile(ShippedResources() / "Settings.xml");
+  const std::string open = "<" + setting + ">";
+  const auto start = text.find(open);
+  const auto end = text.find("</" + setting + ">", start);
+  if (start == std::string::npos || end == std::string::npos) return text;
+  text.replace(start + open.size(), end - start - open.size(), value);
+  return text;
 }
 
 TestEngine::TestEngine() {

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -122,9 +123,21 @@ std::vector<std::string> HeadlessArguments(const ScratchDir& data, const Scratch
 
 // Whether the run ended as bad input does: exit status 2 after one line that says `message`.
 testing::AssertionResult EndedWithOneMessage(const ProgramRun& run, const std::string& message);
+// Stores values in the save folder's preferences the way the game keeps its counters
+// (tamper-evident), beside what is there already.
+void SaveProtectedValues(const std::filesystem::path& dataDirectory,
+                         const std::map<std::string, int>& ints,
+                         const std::map<std::string, std::string>& strings = {});
+// A counter of the save folder's preferences as the next start of the game reads it.
+int SavedProtectedInt(const std::filesystem::path& dataDirectory, const std::string& key,
+                      int fallback = -1);
+std::string SavedProtectedString(const std::filesystem::path& dataDirectory,
+                                 const std::string& key);
 
 // The shipped resource folder, for tests that read the real tables and scenes.
 std::filesystem::path ShippedResources();
+// The text of the shipped build settings with one setting's value replaced, for an overlay.
+std::string ShippedSettingsWith(const std::string& setting, const std::string& value);
 
 // An engine over an overlay folder of the test's own (searched first) and the shipped
 // resources, saving into a scratch data folder. `Restart` makes a new engine on the same

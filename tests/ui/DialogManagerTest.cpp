@@ -5,7 +5,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Panel.h"
-#include "profile/AdController.h"
+#include "profile/VideoAds.h"
 #include "support/TestSupport.h"
 #include "ui/DialogController.h"
 #include "ui/Transition.h"
@@ -129,14 +129,13 @@ TEST_F(DialogManagerTest, StackingRenumbersOlderDialogsAndRestoresTheTopOne) {
   EXPECT_FALSE(UIController::Dialog::blockTouch->ActiveSelf());
 }
 
-TEST_F(DialogManagerTest, ANewEngineStartsWithNoDialogsShowingAndNoAdCheck) {
+TEST_F(DialogManagerTest, ANewEngineStartsWithNoDialogsShowingAndNoAdComponent) {
+  engine_.Frames(1);
   Open("First");
-  int adChecks = 0;
-  AdController::SetInterstitialCheck([&] { ++adChecks; });
+  ASSERT_TRUE(VideoAds::instance);
   engine_.Restart();
   EXPECT_TRUE(UIController::Dialog::listDialogShowing.empty());
-  AdController::CheckAndShowAd();
-  EXPECT_EQ(adChecks, 0);
+  EXPECT_FALSE(VideoAds::instance);
 }
 
 TEST_F(DialogManagerTest, CloseTypeOutsideTheFourSidesSlidesToTheTop) {

@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -59,6 +60,16 @@ TEST_F(FrontEndTest, AQuitEndsTheRunAfterThatFrameWhichTheScreenshotShows) {
   EXPECT_EQ(shot->width, 1280);
   EXPECT_EQ(shot->height, 720);
   EXPECT_TRUE(Near(shot->At(640, 360), {0, 255, 255})) << test::Describe(shot->At(640, 360));
+}
+
+TEST_F(FrontEndTest, FramesTakeTheirTimeFromTheApplicationsMonotonicClock) {
+  // Half-second steps, one of them backwards: that frame takes no time.
+  const std::vector<double> readings{100, 100.5, 101, 99, 99.5, 100, 100.5};
+  std::size_t next = 0;
+  engine_->App().SetMonotonicClock([&] { return readings[std::min(next++, readings.size() - 1)]; });
+  WindowFrontEnd frontEnd(engine_.Get(), Options(), CountingFrames(6));
+  EXPECT_EQ(frontEnd.Run(), 0);
+  EXPECT_DOUBLE_EQ(engine_->GetClock().RealTime(), 2.5);
 }
 
 TEST_F(FrontEndTest, RunsInRealTimeUntilTheTimeIsUp) {

@@ -56,6 +56,7 @@ void AddEffects(std::vector<Picture>& pictures) {
   AddSequence(pictures, enemies + "Enemy_05/Attack/Rocks", kRockFrames, FlyingRock);
   AddSequence(pictures, enemies + "Enemy_09/Wifi", kWaveFrames, JammingWave);
   AddSequence(pictures, "Textures/Effects/Explosion", kExplosionFrames, Explosion);
+  AddSequence(pictures, enemies + "Enemy_06/Blast", kBlastFrames, BomberBlast);
   pictures.push_back({enemies + "General/shadow", GroundShadow});
   pictures.push_back({enemies + "Critical", CriticalMarker});
   pictures.push_back({enemies + "FreezeEffect", FreezeBlock});

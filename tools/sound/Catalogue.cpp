@@ -85,6 +85,7 @@ std::vector<SoundEntry> Catalogue() {
       effect("snd_zombieDead3", ZombieDead3),
       effect("snd_enemy05_attack", RockThrow),
       effect("snd_countdownBomb", CountdownBomb),
+      {"Audios/Sounds/snd_enemy09_jamming", SoundKind::Loop, JammerHum},
       music("bg_menu", MenuMusic),
       music("bg_gameplay_1", BattleMusic1),
       music("bg_gameplay_2", BattleMusic2),
@@ -109,7 +110,7 @@ Samples Render(const SoundEntry& entry) {
     ApplyFades(samples, 0.002, 0.02);
   }
   NormalisePeak(samples, -1.0f);
-  if (entry.kind == SoundKind::Effect) LimitLoudness(samples, -11.0f);
+  if (entry.kind != SoundKind::Music) LimitLoudness(samples, -11.0f);
   return samples;
 }
 

@@ -8,7 +8,8 @@
 
 namespace lanehold::sound {
 
-enum class SoundKind { Effect, Music };
+// A loop is an effect that repeats for as long as it plays, so it keeps its exact length.
+enum class SoundKind { Effect, Loop, Music };
 
 struct SoundEntry {
   std::string path;  // relative to the resource root, without ".wav"
@@ -20,8 +21,8 @@ struct SoundEntry {
 std::vector<SoundEntry> Catalogue();
 
 // Renders an entry ready to write: effects are trimmed of silent tails and faded at both ends,
-// music keeps its exact loop length; both are normalised to -1 dBFS, and an effect whose
-// average level would then pass -11 dBFS is turned down to it.
+// loops and music keep their exact length; all are normalised to -1 dBFS, and an effect or loop
+// whose average level would then pass -11 dBFS is turned down to it.
 Samples Render(const SoundEntry& entry);
 
 // Cuts the tail that stays below thresholdDb under the peak.

@@ -37,6 +37,8 @@ Samples ZombieDead2();
 Samples ZombieDead3();
 Samples RockThrow();
 Samples CountdownBomb();
+// Loops seamlessly.
+Samples JammerHum();
 
 // Weapons, in unit order 1..8: twin pistols, pitchfork, rifle (upgraded: a laser beam),
 // shotgun, cannon, flamethrower, rocket launcher, tesla coil.

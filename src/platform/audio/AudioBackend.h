@@ -23,9 +23,10 @@ class AudioBackend {
   // Drops the source: stops all it plays and forgets its state.
   virtual void RemoveSource(AudioSourceId source) = 0;
 
-  // Plays the clip once on the source's channels at `volumeScale` times the source's volume,
-  // overlapping whatever plays there.
-  virtual void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) = 0;
+  // Plays the clip on the source's channels at `volumeScale` times the source's volume,
+  // overlapping whatever plays there: once, or until the source's one-shots are stopped.
+  virtual void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale,
+                           bool loop) = 0;
   // Cuts every one-shot of the source.
   virtual void StopOneShots(AudioSourceId source) = 0;
   virtual bool IsPlayingOneShot(AudioSourceId source) const = 0;

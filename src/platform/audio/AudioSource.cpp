@@ -24,7 +24,8 @@ void AudioSource::DescribeFields(FieldList<AudioSource>& fields) {
   fields.Add("clip", &AudioSource::clipPath_)
       .Add("loop", &AudioSource::loop_)
       .Add("volume", &AudioSource::volume_)
-      .Add("mute", &AudioSource::mute_);
+      .Add("mute", &AudioSource::mute_)
+      .Add("music", &AudioSource::music_);
 }
 
 void AudioSource::Awake() {
@@ -57,17 +58,26 @@ void AudioSource::SetMute(bool mute) {
 void AudioSource::Play() {
   if (!clip_ || !CanPlay()) return;
   PushState();
-  Backend().PlayMusic(id_, *clip_, loop_);
+  if (music_) {
+    Backend().PlayMusic(id_, *clip_, loop_);
+  } else {
+    Backend().StopOneShots(id_);
+    Backend().PlayOneShot(id_, *clip_, 1, loop_);
+  }
 }
 
 void AudioSource::Stop() {
-  Backend().StopMusic(id_);
+  if (music_) {
+    Backend().StopMusic(id_);
+  } else {
+    Backend().StopOneShots(id_);
+  }
 }
 
 void AudioSource::PlayOneShot(const ClipHandle& clip, float volumeScale) {
   if (!clip || !CanPlay()) return;
   PushState();
-  Backend().PlayOneShot(id_, *clip, std::max(volumeScale, 0.0f));
+  Backend().PlayOneShot(id_, *clip, std::max(volumeScale, 0.0f), false);
 }
 
 bool AudioSource::IsPlaying() const {

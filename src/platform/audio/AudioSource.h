@@ -11,14 +11,17 @@ template <class T>
 class FieldList;
 
 // Plays sound from a scene object, through the engine's audio back end: one main clip started by
-// Play (on the music stream, looping or once), and any number of overlapping one-shots. Volume
-// and mute apply to both at once; a muted source keeps running, silently. Disabling the source
-// stops everything it plays, and a disabled source plays nothing.
+// Play (looping or once), and any number of overlapping one-shots. The main clip of a music
+// source (the default) plays on the one music stream; that of any other source (a zombie's
+// looping hum) plays on the source's own channels beside the music, and starting or stopping
+// it there starts or stops the source's one-shots too. Volume and mute apply to everything the
+// source plays; a muted source keeps running, silently. Disabling the source stops everything it
+// plays, and a disabled source plays nothing.
 class AudioSource : public Component {
  public:
   AudioSource();
 
-  // Fields of templates and scenes: clip (a resource path), loop, volume, mute.
+  // Fields of templates and scenes: clip (a resource path), loop, volume, mute, music.
   static void DescribeFields(FieldList<AudioSource>& fields);
 
   const ClipHandle& Clip() const { return clip_; }
@@ -34,7 +37,7 @@ class AudioSource : public Component {
 
   // Starts the main clip from the beginning (nothing without a clip).
   void Play();
-  // Stops the main clip; one-shots go on.
+  // Stops the main clip; the one-shots of a music source go on.
   void Stop();
   // Plays a clip once at `volumeScale` times the source's volume, overlapping what plays.
   void PlayOneShot(const ClipHandle& clip, float volumeScale = 1);
@@ -62,6 +65,7 @@ class AudioSource : public Component {
   bool loop_ = false;
   float volume_ = 1;
   bool mute_ = false;
+  bool music_ = true;
 };
 
 }  // namespace lanehold

@@ -17,9 +17,10 @@ void SilentAudio::RemoveSource(AudioSourceId source) {
   sources_.erase(source);
 }
 
-void SilentAudio::PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) {
+void SilentAudio::PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale,
+                              bool loop) {
   DropEndedOneShots();
-  const Voice voice{source, clip, volumeScale, false, false, clock_.RealTime()};
+  const Voice voice{source, clip, volumeScale, false, loop, clock_.RealTime()};
   oneShots_.push_back(voice);
   started_.push_back(voice);
 }

@@ -30,7 +30,8 @@ class SilentAudio final : public AudioBackend {
 
   void SetSource(AudioSourceId source, float volume, bool muted) override;
   void RemoveSource(AudioSourceId source) override;
-  void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) override;
+  void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale,
+                   bool loop) override;
   void StopOneShots(AudioSourceId source) override;
   bool IsPlayingOneShot(AudioSourceId source) const override;
   void PlayMusic(AudioSourceId source, const AudioClip& clip, bool loop) override;

@@ -11,6 +11,7 @@ namespace {
 
 struct DetectorState {
   int detections = 0;
+  std::string firstReport;
   CheatingDetector::Handler handler;
 };
 
@@ -22,11 +23,14 @@ DetectorState& State() {
 }  // namespace
 
 void CheatingDetector::ReportTampering(std::string_view what) {
-  Log::Error("tampering detected: " + std::string(what));
-  ++State().detections;
+  if (State().detections++ == 0) State().firstReport = what;
   // A copy, so that a handler may replace itself while it runs.
   const auto handler = State().handler;
-  if (handler) handler(what);
+  if (handler) {
+    handler(what);
+  } else {
+    Log::Error("tampering detected: " + std::string(what));
+  }
 }
 
 void CheatingDetector::SetHandler(Handler handler) {
@@ -35,6 +39,10 @@ void CheatingDetector::SetHandler(Handler handler) {
 
 int CheatingDetector::Detections() {
   return State().detections;
+}
+
+const std::string& CheatingDetector::FirstReport() {
+  return State().firstReport;
 }
 
 void CheatingDetector::Reset() {

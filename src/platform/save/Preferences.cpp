@@ -291,6 +291,7 @@ void Preferences::Load() {
 }
 
 bool Preferences::Save() {
+  if (savingStopped_) return false;
   std::error_code folderError;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), folderError);
   if (folderError) return AbandonSave("cannot create its folder", folderError);
@@ -343,6 +344,10 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 bool Preferences::HasKey(std::string_view key) const {
   return entries_.contains(key);
+}
+
+bool Preferences::HoldsInt(std::string_view key) const {
+  return Find<int>(key) != nullptr;
 }
 
 void Preferences::DeleteKey(std::string_view key) {

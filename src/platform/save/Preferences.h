@@ -36,6 +36,10 @@ class Preferences {
   // Writes every value; on failure logs an error naming the file, returns false and keeps the
   // values in memory.
   bool Save();
+  // From now on Save() leaves the file as it is and returns false: the values in memory are not
+  // to be trusted (tampering was found), and the player's file must not be overwritten with them.
+  void StopSaving() { savingStopped_ = true; }
+  bool SavingStopped() const { return savingStopped_; }
 
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
@@ -45,6 +49,8 @@ class Preferences {
   void SetString(std::string_view key, std::string_view value);
 
   bool HasKey(std::string_view key) const;
+  // Whether the key's entry holds an int.
+  bool HoldsInt(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -70,6 +76,7 @@ class Preferences {
 
   std::filesystem::path file_;
   Entries entries_;
+  bool savingStopped_ = false;
 };
 
 }  // namespace lanehold

@@ -154,9 +154,10 @@ Ref<GameObject> Engine::Find(std::string_view name) const {
   return found ? found->SelfRef() : Ref<GameObject>();
 }
 
-void Engine::Quit() {
+void Engine::Quit(int exitStatus) {
   if (!quitRequested_) events_.Emit("quit");
   quitRequested_ = true;
+  exitStatus_ = std::max(exitStatus_, exitStatus);
 }
 
 void Engine::LoadScene(std::string name) {

@@ -19,6 +19,7 @@
 #include "platform/save/ProtectedPreferences.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/system/AdNetwork.h"
 #include "platform/system/Application.h"
 #include "platform/system/BuildSettings.h"
 #include "platform/system/EventLog.h"
@@ -42,7 +43,8 @@ struct EngineSettings {
 };
 
 // Owns the scene graph and the services every component reaches through it: clocks, the
-// scheduler, tweens, physics, animators, resources, randomness and scene loading. One frame runs
+// scheduler, tweens, physics, animators, resources, randomness, the application, the simulated
+// ad network and scene loading. One frame runs
 // in a fixed order: Start of new components, physics (sync, step, contacts), Update, delayed
 // actions and repeating invocations, tweens, animators, LateUpdate, then destroys and a pending
 // scene load at the end of the frame. Front ends add input before and rendering after through
@@ -74,6 +76,7 @@ class Engine {
   PointerDispatch& Pointer() { return pointer_; }
   EventLog& Events() { return events_; }
   Application& App() { return application_; }
+  AdNetwork& Ads() { return ads_; }
   // The sound output: silent until a front end installs a device back end (none: silent again).
   AudioBackend& Audio() { return *audio_; }
   void SetAudio(std::unique_ptr<AudioBackend> audio);
@@ -116,9 +119,11 @@ class Engine {
   // Hooks the front ends run at the start (input) and end (render) of every frame.
   void SetFrameHooks(std::function<void()> beforeFrame, std::function<void()> afterFrame);
 
-  void Quit();
+  // Ends the run after this frame. `exitStatus` is the program's status; the highest asked wins.
+  void Quit(int exitStatus = 0);
   // Also true from the end of a frame in which the event log failed.
   bool QuitRequested() const { return quitRequested_; }
+  int ExitStatus() const { return exitStatus_; }
 
   // Counts objects created so far; the instance number of the next one.
   std::uint64_t NextInstanceId() { return ++instanceCounter_; }
@@ -149,7 +154,8 @@ class Engine {
   Input input_;
   PointerDispatch pointer_;
   EventLog events_{clock_};
-  Application application_{events_};
+  Application application_{events_, clock_};
+  AdNetwork ads_{*this};
   std::unique_ptr<AudioBackend> audio_ = std::make_unique<SilentAudio>(clock_);
   std::filesystem::path dataDirectory_;
   Preferences preferences_;
@@ -169,6 +175,7 @@ class Engine {
   std::optional<BuildSettings> settings_;
   std::uint64_t instanceCounter_ = 0;
   bool quitRequested_ = false;
+  int exitStatus_ = 0;
 };
 
 }  // namespace lanehold

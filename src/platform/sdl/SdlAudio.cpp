@@ -76,12 +76,13 @@ class SdlAudio final : public AudioBackend {
     sources_.erase(source);
   }
 
-  void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) override {
+  void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale,
+                   bool loop) override {
     Mix_Chunk* chunk = Chunk(clip);
     const std::optional<int> channel = FreeChannel();
     if (!chunk || !channel) return;
     Mix_Volume(*channel, Loudness(source, volumeScale));
-    if (Mix_PlayChannel(*channel, chunk, 0) < 0) return;
+    if (Mix_PlayChannel(*channel, chunk, loop ? -1 : 0) < 0) return;
     channels_[static_cast<std::size_t>(*channel)] = ChannelUse{source, volumeScale};
   }
 

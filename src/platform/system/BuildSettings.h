@@ -7,7 +7,8 @@
 namespace lanehold {
 
 // The settings of a build, from the resource "Settings": store addresses, the package
-// identifier, ad identifiers and fonts.
+// identifier, the simulated ad network (on or off, identifiers, placements, how long an ad
+// loads and runs) and fonts.
 struct BuildSettings {
   std::string PackageIdentifier;
   std::string AndroidStoreDetailsPrefix;
@@ -18,6 +19,11 @@ struct BuildSettings {
   std::string AdIosGameId;
   bool AdTestMode = true;
   bool AdsEnabled = true;
+  std::string AdInterstitialPlacement = "video";
+  std::string AdRewardedPlacement = "rewardedVideo";
+  float AdLoadSeconds = 2;
+  float AdInterstitialSeconds = 3;
+  float AdRewardedSeconds = 5;
   std::string FontPath;
   std::string FontBoldPath;
 
@@ -32,6 +38,11 @@ struct BuildSettings {
     m.Field("AdIosGameId", self.AdIosGameId);
     m.Field("AdTestMode", self.AdTestMode);
     m.Field("AdsEnabled", self.AdsEnabled);
+    m.Field("AdInterstitialPlacement", self.AdInterstitialPlacement);
+    m.Field("AdRewardedPlacement", self.AdRewardedPlacement);
+    m.Field("AdLoadSeconds", self.AdLoadSeconds);
+    m.Field("AdInterstitialSeconds", self.AdInterstitialSeconds);
+    m.Field("AdRewardedSeconds", self.AdRewardedSeconds);
     m.Field("FontPath", self.FontPath);
     m.Field("FontBoldPath", self.FontBoldPath);
   }

@@ -18,6 +18,7 @@ namespace {
 TEST_F(EveryPicture, FrameFoldersAreNumberedFromZeroWithoutGaps) {
   std::map<std::string, int> expected{{"Textures/Characters/Enemies/Enemy_05/Attack/Rocks", 6},
                                       {"Textures/Characters/Enemies/Enemy_09/Wifi", 10},
+                                      {"Textures/Characters/Enemies/Enemy_06/Blast", 4},
                                       {"Textures/Effects/Explosion", 12},
                                       {"Textures/Decorations/Bird", 4},
                                       {"Textures/Decorations/Crow", 4}};
@@ -76,6 +77,7 @@ TEST_F(EveryPicture, NamedPicturesAreWhereTheGameLooks) {
       {"Textures/Effects/Explosion/0", {220, 220}},
       {"Textures/Characters/Enemies/Enemy_09/Wifi/0", {120, 120}},
       {"Textures/Characters/Enemies/Enemy_05/Attack/Rocks/0", {48, 48}},
+      {"Textures/Characters/Enemies/Enemy_06/Blast/0", {240, 240}},
       {"Textures/Decorations/Bird/0", {48, 32}},
       {"Textures/Decorations/Crow/0", {56, 40}},
       {"Textures/Characters/Units/UnitIconLock", {100, 100}},
@@ -114,7 +116,8 @@ TEST_F(EveryPicture, AllFramesOfAKindShareItsCanvasAndEveryKindHasBothCards) {
     int frames = 0;
     for (const auto& [path, drawn] : drawn_) {
       if (!path.starts_with(folder) || path.find("/Rocks/") != std::string::npos ||
-          path.find("/Wifi/") != std::string::npos || path.find("Card") != std::string::npos) {
+          path.find("/Wifi/") != std::string::npos || path.find("/Blast/") != std::string::npos ||
+          path.find("Card") != std::string::npos) {
         continue;
       }
       ++frames;

@@ -47,7 +47,7 @@ TEST_F(EverySound, PathsAreUniqueAndWhereTheGameLooks) {
         << sound.path;
     EXPECT_EQ(music, sound.kind == SoundKind::Music) << sound.path;
   }
-  EXPECT_EQ(paths.size(), 28u + 16u + 4u);
+  EXPECT_EQ(paths.size(), 29u + 16u + 4u);
   EXPECT_TRUE(paths.contains("Audios/Sounds/UnitShoots/snd_unitShoot_01"));
   EXPECT_TRUE(paths.contains("Audios/Sounds/UnitShoots/snd_unitShoot_08_upgraded"));
 }
@@ -66,9 +66,9 @@ TEST_F(EverySound, PeaksSitAtMinusOneDecibelUnlessTheAverageIsCapped) {
     const float rms = Rms(sound.samples);
     EXPECT_LE(peak, peakTarget + 1e-4f) << sound.path;
     EXPECT_TRUE(std::abs(peak - peakTarget) < 1e-4f ||
-                (sound.kind == SoundKind::Effect && std::abs(rms - rmsCap) < 1e-3f))
+                (sound.kind != SoundKind::Music && std::abs(rms - rmsCap) < 1e-3f))
         << sound.path << " peak " << peak << " rms " << rms;
-    if (sound.kind == SoundKind::Effect) {
+    if (sound.kind != SoundKind::Music) {
       EXPECT_LE(rms, rmsCap + 1e-3f) << sound.path;
     }
     for (const float sample : sound.samples) ASSERT_TRUE(std::isfinite(sample)) << sound.path;
@@ -94,6 +94,20 @@ TEST_F(EverySound, MusicLoopsLastHalfAMinuteAndJoinWithoutAClick) {
     const float seam = std::abs(sound.samples.front() - sound.samples.back());
     EXPECT_LE(seam, LargestStep(sound.samples) * 0.5f) << sound.path;
   }
+}
+
+// The jammer's hum repeats while it jams: the loop keeps its exact second and its end flows
+// into its start.
+TEST_F(EverySound, EffectLoopsKeepTheirLengthAndJoinWithoutAClick) {
+  int loops = 0;
+  for (const Rendered& sound : rendered_) {
+    if (sound.kind != SoundKind::Loop) continue;
+    ++loops;
+    EXPECT_EQ(sound.samples.size(), static_cast<std::size_t>(kSampleRate)) << sound.path;
+    const float seam = std::abs(sound.samples.front() - sound.samples.back());
+    EXPECT_LE(seam, LargestStep(sound.samples) * 0.5f) << sound.path;
+  }
+  EXPECT_EQ(loops, 1);
 }
 
 TEST_F(EverySound, UpgradedWeaponsDifferFromTheirBase) {

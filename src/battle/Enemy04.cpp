@@ -1,0 +1,7 @@
+#include "battle/Enemy04.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(Enemy04);
+
+}  // namespace lanehold

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/system/AdNetwork.h"
+
+namespace lanehold {
+
+// The one ad component of the game, on a persistent start-up object: it shows interstitials, at
+// most one per minute of game time, and rewarded videos, and grants what a finished rewarded
+// video earns (a full energy refill through the energy dialog on screen).
+class VideoAds : public Component {
+ public:
+  static constexpr const char* kRewardedPlacement = "rewardedVideo";
+  static constexpr float kRewardDelay = 0.3f;
+
+  // The live ad component.
+  static inline Ref<VideoAds> instance;
+
+  // Same as ShowRewardedAd.
+  void ShowRewardVideo() { ShowRewardedAd(); }
+  // Shows the rewarded video when one is ready; its result goes to HandleShowResult.
+  void ShowRewardedAd();
+  // The interstitial: nothing within TimeToShowAds seconds of game time of the last attempt;
+  // otherwise the attempt is noted and the ad shown when one is ready.
+  void ShowNormalAd();
+  // A finished video earns its reward 0.3 s of game time later; skipped and failed ones nothing.
+  void HandleShowResult(AdResult result);
+  // Refills the energy through the energy dialog on screen, when the choice stored under
+  // "Reward_Choose" is the energy refill (1); without an energy dialog nothing is granted.
+  void Reward_VideoAds();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace lanehold

@@ -1,0 +1,135 @@
+#include "ui/FillEnergyDialog.h"
+
+#include "battle/GameplayController.h"
+#include "core/AudioController.h"
+#include "core/Constants.h"
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextParsing.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
+#include "profile/StatsController.h"
+#include "profile/VideoAds.h"
+#include "ui/UIController.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(FillEnergyDialog);
+
+namespace {
+
+constexpr int kRewardEnergyRefill = 1;
+
+[[maybe_unused]] const bool kInstanceReset =
+    Engine::AddClassStateReset([] { FillEnergyDialog::instance = {}; });
+
+void PlayBuySound() {
+  if (Master::Audio) Master::Audio->PlaySound("snd_buy", AudioController::kDefaultVolume);
+}
+
+// Runs the curtain of the current screen and `halfway` while the screen is covered.
+void ThroughCurtain(std::function<void()> halfway) {
+  if (UIController* screen = Master::UI.Get()) {
+    screen->Transition(std::move(halfway), nullptr, 0.6f, 0.2f);
+  } else {
+    halfway();
+  }
+}
+
+}  // namespace
+
+void FillEnergyDialog::OnAwake() {
+  instance = RefAs<FillEnergyDialog>();
+  const auto clicked = [this](void (FillEnergyDialog::*action)()) {
+    return [this, action](const Message&) {
+      Master::PlaySoundButtonClick();
+      (this->*action)();
+    };
+  };
+  On("UseGemButton_OnClick", clicked(&FillEnergyDialog::UseGemButton_OnClick));
+  On("InviteFriendButton_OnClick", clicked(&FillEnergyDialog::InviteFriendButton_OnClick));
+  On("CloseButton_OnClick", clicked(&FillEnergyDialog::CloseButton_OnClick));
+}
+
+void FillEnergyDialog::OnOpen(const std::vector<std::string>& arguments, std::function<void()>) {
+  agruments = arguments;
+  const StatsController* stats = Master::Stats.Get();
+  energyNeedToFill = stats ? stats->MaxEnergy() - stats->Energy() : 0;
+  gemRequire = energyNeedToFill * (stats ? stats->GemPerEnergy() : 0);
+  gemLabel = Master::GetComponentOfChild<Label>(&Object(), "GemValue");
+  if (gemLabel) {
+    gemLabel->text = std::to_string(gemRequire);
+  } else {
+    Log::Error("energy dialog: expected a label \"GemValue\"");
+  }
+}
+
+void FillEnergyDialog::UseGemButton_OnClick() {
+  StatsController* stats = Master::Stats.Get();
+  if (closing_ || !stats || stats->Gem() < gemRequire) return;
+  PlayBuySound();
+  stats->Energy(stats->MaxEnergy(), "gems");
+  stats->Gem(stats->Gem() - gemRequire);
+  ClosePanel_AfterClick();
+}
+
+void FillEnergyDialog::InviteFriendButton_OnClick() {
+  if (VideoAds* ads = VideoAds::instance.Get()) ads->ShowRewardVideo();
+  Preferences& prefs = GetEngine().Prefs();
+  prefs.SetInt(Constants::Reward_Choose_String, kRewardEnergyRefill);
+  prefs.Save();
+}
+
+void FillEnergyDialog::ReMax_Energy() {
+  PlayBuySound();
+  if (StatsController* stats = Master::Stats.Get()) stats->Energy(stats->MaxEnergy(), "video");
+}
+
+void FillEnergyDialog::CloseButton_OnClick() {
+  CloseOnce([] {
+    if (GameplayController* gameplay = Master::Gameplay.Get()) gameplay->GoToMenu();
+  });
+}
+
+void FillEnergyDialog::ClosePanel_AfterClick() {
+  CloseOnce(Continuation());
+}
+
+void FillEnergyDialog::CloseOnce(std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  Close(std::move(then));
+}
+
+std::function<void()> FillEnergyDialog::Continuation() const {
+  if (agruments.empty()) return nullptr;
+  Engine& engine = GetEngine();
+  if (agruments[0] == kReplayScene) {
+    return [&engine] {
+      ThroughCurtain([&engine] {
+        engine.GetClock().SetTimeScale(1);
+        engine.LoadScene(engine.SceneName());
+      });
+    };
+  }
+  if (agruments[0] == kGoToLevel) {
+    const auto level = agruments.size() > 1 ? ParseInt(agruments[1]) : std::nullopt;
+    if (!level) {
+      Log::Error("energy dialog: \"GoToLevel\" expects a level number as its second argument");
+      return nullptr;
+    }
+    return [&engine, level = *level] {
+      ThroughCurtain([&engine, level] {
+        engine.GetClock().SetTimeScale(1);
+        if (Master::LevelData) Master::LevelData->currentLevel = level;
+        engine.LoadScene("Play");
+      });
+    };
+  }
+  return nullptr;
+}
+
+}  // namespace lanehold
