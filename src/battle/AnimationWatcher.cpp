@@ -35,4 +35,32 @@ void AnimationWatcher::WatchAfter(float seconds, std::function<void()> onComplet
       host_);
 }
 
+void AnimationWatcher::PlayFromStart(const std::string& state,
+                                     std::function<void()> onComplete) const {
+  if (!animator_) return;
+  animator_->Play(state);
+  WatchStateAfter(kFirstLookDelay, state, std::move(onComplete));
+}
+
+void AnimationWatcher::WatchState(const std::string& state,
+                                  std::function<void()> onComplete) const {
+  if (!animator_ || animator_->CurrentStateName() != state) return;
+  if (animator_->NormalizedTime() <= 1.0f) {
+    WatchStateAfter(0, state, std::move(onComplete));
+    return;
+  }
+  if (onComplete && !animator_->IsInTransition()) onComplete();
+}
+
+void AnimationWatcher::WatchStateAfter(float seconds, std::string state,
+                                       std::function<void()> onComplete) const {
+  if (!host_) return;
+  Master::WaitAndDo(
+      seconds,
+      [watcher = *this, state = std::move(state), callback = std::move(onComplete)]() mutable {
+        watcher.WatchState(state, std::move(callback));
+      },
+      host_);
+}
+
 }  // namespace lanehold

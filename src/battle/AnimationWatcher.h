@@ -25,9 +25,17 @@ class AnimationWatcher {
   // runs `onComplete` (if any) unless a cross-fade is in progress then, and stops watching.
   void WatchForCompletion(std::function<void()> onComplete) const;
 
+  // Plays the state from its start, also when it already plays, and 0.01 s later starts
+  // watching it for `onComplete` as above. The watch belongs to that state: once another state
+  // has replaced it, the watch ends without running (a reload begun during a shot is not cut
+  // short by the shot's end).
+  void PlayFromStart(const std::string& state, std::function<void()> onComplete) const;
+
  private:
   // The next look, on the next frame.
   void WatchAfter(float seconds, std::function<void()> onComplete) const;
+  void WatchStateAfter(float seconds, std::string state, std::function<void()> onComplete) const;
+  void WatchState(const std::string& state, std::function<void()> onComplete) const;
 
   Ref<Animator> animator_;
   Ref<Component> host_;

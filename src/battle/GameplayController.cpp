@@ -5,12 +5,17 @@
 
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
+#include "battle/UnitSelect.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/UnitDataController.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "platform/widgets/Grid.h"
 #include "profile/StatsController.h"
 #include "ui/Transition.h"
 #include "ui/UIController.h"
@@ -59,10 +64,16 @@ void GameplayController::Awake() {
   unitsRoot = Descendant(gameplayRoot, "Units");
   enemiesRoot = Descendant(gameplayRoot, "Enemies");
   skillsRoot = Descendant(gameplayRoot, "Skills");
+  // The menu may have changed what is unlocked since the table was last read.
+  if (UnitDataController* units = Master::UnitData.Get()) {
+    units->LoadUnitData();
+    units->LoadUnitAvaiable();
+  }
 }
 
 void GameplayController::Start() {
   GetEngine().GetClock().SetTimeScale(1);
+  SetUnitSelect();
   if (const LevelController* level = Master::Level.Get()) {
     SetGold(level->currentLevelData.InitialGold, "level_start");
   }
@@ -89,6 +100,27 @@ void GameplayController::Start() {
 void GameplayController::OnDestroy() {
   CancelRepeatingInvocations();
   StopAllDelayedActions();
+}
+
+void GameplayController::SetUnitSelect() {
+  const Ref<GameObject> grid = Descendant(gameplayRoot, "UnitSelectGrid");
+  const UnitDataController* units = Master::UnitData.Get();
+  const auto card = Master::GetGameObjectInPrefabs("Characters/Units/UnitSelect");
+  if (!grid || !units || !card) {
+    Log::Error("the battle needs \"UnitSelectGrid\", the unit table and the card template");
+    return;
+  }
+  const int reachable = (Master::LevelData ? Master::LevelData->lastLevel : 0) + 1;
+  for (const auto& row : units->listUnitData) {
+    const Ref<GameObject> copy = GetEngine().Instantiate(*card, grid.Get());
+    copy->SetName("UnitSelect_" + row.UnitID);
+    auto* select = copy->GetComponentInChildren<UnitSelect>(true);
+    if (!select) continue;
+    select->unitData = row;
+    select->isLock = row.UnlockAtLevel > reachable;
+    select->SetInfo();
+  }
+  if (auto* layout = grid->GetComponent<Grid>()) layout->Reposition();
 }
 
 void GameplayController::GetOutOfScreenPos() {

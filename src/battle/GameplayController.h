@@ -35,6 +35,8 @@ class GameplayController : public Component {
   void CheckLevelComplete();
   void GoldController();
   void FirstLoadLevel();
+  // One card per row of the unit table, in table order, under "UnitSelectGrid".
+  void SetUnitSelect();
   void GetOutOfScreenPos();
   void ResumeGame();
   void GoToMenu();

@@ -21,6 +21,7 @@ namespace {
 [[maybe_unused]] const bool kHubStateReset = Engine::AddClassStateReset([] {
   Master::instance = {};
   Master::Audio = {};
+  Master::UnitData = {};
   Master::EnemyData = {};
   Master::SkillData = {};
   Master::LevelData = {};

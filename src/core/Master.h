@@ -28,6 +28,7 @@ class QuestProgress;
 class StatsController;
 class SkillDataController;
 class TouchController;
+class UnitDataController;
 class UIController;
 class UIControllerGameplay;
 class UIControllerMenu;
@@ -52,6 +53,7 @@ class Master : public Component {
   static inline Ref<AudioController> Audio;
   static inline Ref<TouchController> Touch;
   static inline Ref<EffectController> Effect;
+  static inline Ref<UnitDataController> UnitData;
   static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<SkillDataController> SkillData;
   static inline Ref<LevelDataController> LevelData;

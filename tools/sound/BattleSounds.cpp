@@ -35,11 +35,37 @@ Samples GetGold() {
   return out;
 }
 
-Samples UnitSet() {
+Samples UnitSet1() {
   Samples out = Thud(75.0, 0.05);
   Add(out, 0.0, Knock(121, 1200.0, 0.015), 0.8f);
   Add(out, 0.02, Blip(Wave::Sine, 400.0, 800.0, 0.08, 0.03), 0.3f);
   return out;
+}
+
+Samples UnitSet2() {
+  // Two boots landing one after the other, and a short "ready" chirp.
+  Samples out = Thud(68.0, 0.045);
+  Add(out, 0.0, Knock(124, 950.0, 0.012), 0.7f);
+  Add(out, 0.07, Thud(82.0, 0.035), 0.7f);
+  Add(out, 0.07, Knock(125, 1400.0, 0.01), 0.5f);
+  Add(out, 0.1, Blip(Wave::Triangle, 700.0, 1050.0, 0.06, 0.025), 0.25f);
+  return out;
+}
+
+Samples UnitUpgrading() {
+  // The hold to upgrade: a charge that climbs for a second under a fast warble and a shimmer;
+  // it loops while the bar fills, and the bar fills in about a second.
+  constexpr double kSeconds = 1.0;
+  Oscillator charge;
+  Oscillator warble;
+  Oscillator shimmer;
+  return Generate(kSeconds, [&](double t) {
+    const double hz = Glide(t, kSeconds, 220.0, 880.0);
+    const float wobble = 0.7f + 0.3f * warble.Sine(14.0);
+    const float body = charge.Triangle(hz) * wobble;
+    const float sparkle = 0.25f * shimmer.Sine(hz * 3.01) * static_cast<float>(t / kSeconds);
+    return (body + sparkle) * static_cast<float>(Ramp(t, 0.0, 0.04, 0.0, 1.0));
+  });
 }
 
 Samples UnitReload() {

@@ -15,8 +15,8 @@ std::string ShootPath(int unit, bool upgraded) {
 
 void AddWeapons(std::vector<SoundEntry>& entries) {
   using Weapon = Samples (*)(bool);
-  const Weapon weapons[] = {Pistol,       Rifle,           Shotgun, MachineGun,
-                            Flamethrower, GrenadeLauncher, Laser,   Sniper};
+  const Weapon weapons[] = {Pistol, Pitchfork,    Rifle,          Shotgun,
+                            Cannon, Flamethrower, RocketLauncher, Tesla};
   for (int unit = 1; unit <= 8; ++unit) {
     const Weapon weapon = weapons[unit - 1];
     entries.push_back(
@@ -71,7 +71,9 @@ std::vector<SoundEntry> Catalogue() {
       effect("snd_go", Go),
       effect("snd_showLevelTitle", ShowLevelTitle),
       effect("snd_getGold", GetGold),
-      effect("snd_unitSet", UnitSet),
+      effect("snd_unitSet1", UnitSet1),
+      effect("snd_unitSet2", UnitSet2),
+      effect("snd_unitUpgrading", UnitUpgrading),
       effect("snd_unitReload", UnitReload),
       effect("snd_unitNeedReload", UnitNeedReload),
       effect("snd_unitDead", UnitDead),

@@ -23,7 +23,9 @@ Samples ShowLevelTitle();
 
 // The battlefield.
 Samples GetGold();
-Samples UnitSet();
+Samples UnitSet1();
+Samples UnitSet2();
+Samples UnitUpgrading();
 Samples UnitReload();
 Samples UnitNeedReload();
 Samples UnitDead();
@@ -38,15 +40,16 @@ Samples CountdownBomb();
 // Loops seamlessly.
 Samples JammerHum();
 
-// Weapons, in unit order 1..8.
+// Weapons, in unit order 1..8: twin pistols, pitchfork, rifle (upgraded: a laser beam),
+// shotgun, cannon, flamethrower, rocket launcher, tesla coil.
 Samples Pistol(bool upgraded);
+Samples Pitchfork(bool upgraded);
 Samples Rifle(bool upgraded);
 Samples Shotgun(bool upgraded);
-Samples MachineGun(bool upgraded);
+Samples Cannon(bool upgraded);
 Samples Flamethrower(bool upgraded);
-Samples GrenadeLauncher(bool upgraded);
-Samples Laser(bool upgraded);
-Samples Sniper(bool upgraded);
+Samples RocketLauncher(bool upgraded);
+Samples Tesla(bool upgraded);
 
 // Music loops.
 Samples MenuMusic();

@@ -69,22 +69,6 @@ Samples Pistol(bool upgraded) {
                 upgraded);
 }
 
-Samples Rifle(bool upgraded) {
-  return ShotOf({.seed = 311,
-                 .crackHz = 3200,
-                 .crackDecay = 0.035,
-                 .bodyHz = 200,
-                 .bodyDecay = 0.035,
-                 .bodyLevel = 0.5f,
-                 .thumpHz = 100,
-                 .thumpLevel = 0.6f,
-                 .roomSeconds = 0.08,
-                 .roomLevel = 0.3f,
-                 .drive = 2.0f,
-                 .seconds = 0.45},
-                upgraded);
-}
-
 Samples Shotgun(bool upgraded) {
   return ShotOf({.seed = 321,
                  .crackHz = 1200,
@@ -101,31 +85,23 @@ Samples Shotgun(bool upgraded) {
                 upgraded);
 }
 
-Samples MachineGun(bool upgraded) {
-  ShotShape round{.seed = 331,
-                  .crackHz = 2800,
-                  .crackDecay = 0.018,
-                  .bodyHz = 240,
-                  .bodyDecay = 0.03,
-                  .bodyLevel = 0.5f,
-                  .thumpHz = 120,
-                  .thumpLevel = 0.4f,
-                  .roomSeconds = 0.0,
-                  .roomLevel = 0.0f,
-                  .drive = 1.8f,
-                  .seconds = 0.12};
-  if (upgraded) round = Beefier(round);
-  const int rounds = upgraded ? 5 : 4;
-  const double spacing = upgraded ? 0.068 : 0.075;
-  Samples burst;
-  for (int i = 0; i < rounds; ++i) {
-    round.seed = 331 + static_cast<std::uint32_t>(i);
-    Add(burst, i * spacing, Gunshot(round), i == 0 ? 1.0f : 0.85f);
-  }
-  burst.resize(burst.size() + SampleCount(0.2), 0.0f);
-  Echo room(0.07, 0.3f, 0.25f, 2500.0);
-  for (float& sample : burst) sample = room.Process(sample);
-  return burst;
+// A cannon: a deep boom with a long low tail and a rattle of the carriage.
+Samples Cannon(bool upgraded) {
+  ShotShape boom{.seed = 331,
+                 .crackHz = 900,
+                 .crackDecay = 0.06,
+                 .bodyHz = 90,
+                 .bodyDecay = 0.12,
+                 .bodyLevel = 1.0f,
+                 .thumpHz = 45,
+                 .thumpLevel = 1.2f,
+                 .roomSeconds = 0.12,
+                 .roomLevel = 0.4f,
+                 .drive = 2.8f,
+                 .seconds = 0.9};
+  Samples out = ShotOf(boom, upgraded);
+  Add(out, 0.02, Whoosh(332, 0.25, 500.0, 250.0, 0.2, 1.5), 0.4f);
+  return out;
 }
 
 Samples Flamethrower(bool upgraded) {
@@ -135,8 +111,44 @@ Samples Flamethrower(bool upgraded) {
   return out;
 }
 
-Samples GrenadeLauncher(bool upgraded) {
-  // "Thoonk": a dropping low tone and the hollow ring of the tube.
+Samples Pitchfork(bool upgraded) {
+  // A swing through the air ending on a wooden knock; upgraded, the tines ring like steel.
+  Samples out = Whoosh(391, 0.28, 500.0, 2600.0, 0.7, 1.6);
+  Noise noise(392);
+  StateVariableFilter wood(420.0, 5.0);
+  Add(out, 0.2,
+      Generate(0.12, [&](double t) { return wood.BandPass(noise.Next()) * Hit(t, 0.001, 0.02); }),
+      0.9f);
+  if (upgraded) Add(out, 0.2, Bell(1320.0, 0.25, 2.4, 1.2), 0.35f);
+  return out;
+}
+
+Samples Rifle(bool upgraded) {
+  if (upgraded) {
+    // The laser beam: a rising charge, then two diving pulse sweeps an octave apart.
+    Samples out = Blip(Wave::Sine, 600.0, 2400.0, 0.05, 0.05);
+    for (float& sample : out) sample *= 0.3f;
+    Add(out, 0.04, Zap(2600.0, 150.0, 0.3));
+    Add(out, 0.04, Zap(1300.0, 75.0, 0.3), 0.7f);
+    return out;
+  }
+  return ShotOf({.seed = 311,
+                 .crackHz = 3200,
+                 .crackDecay = 0.035,
+                 .bodyHz = 200,
+                 .bodyDecay = 0.035,
+                 .bodyLevel = 0.5f,
+                 .thumpHz = 100,
+                 .thumpLevel = 0.6f,
+                 .roomSeconds = 0.08,
+                 .roomLevel = 0.3f,
+                 .drive = 2.0f,
+                 .seconds = 0.45},
+                false);
+}
+
+Samples RocketLauncher(bool upgraded) {
+  // "Thoonk": a dropping low tone and the hollow ring of the tube, then the motor's hiss.
   const double scale = upgraded ? 0.8 : 1.0;
   Samples out = Blip(Wave::Sine, 170.0 * scale, 55.0 * scale, 0.4, upgraded ? 0.12 : 0.09);
   Noise noise(371);
@@ -145,35 +157,31 @@ Samples GrenadeLauncher(bool upgraded) {
       Generate(0.25, [&](double t) { return tube.BandPass(noise.Next()) * Hit(t, 0.001, 0.05); }),
       0.6f);
   Add(out, 0.0, Whoosh(372, 0.01, 3000.0, 2000.0, 0.1, 2.0), 0.5f);
-  Add(out, 0.05, Whoosh(373, 0.3, 900.0, 400.0, 0.3, 1.0), 0.25f);
+  Add(out, 0.05, Whoosh(373, 0.5, 900.0, 2400.0, 0.3, 0.9), 0.45f);
   if (upgraded) Add(out, 0.0, Bell(520.0, 0.12, 1.41, 1.0), 0.2f);
   for (float& sample : out) sample = SoftClip(sample * (upgraded ? 1.8f : 1.2f));
   return out;
 }
 
-Samples Laser(bool upgraded) {
-  if (!upgraded) return Zap(2400.0, 180.0, 0.22);
-  Samples out = Blip(Wave::Sine, 600.0, 2400.0, 0.05, 0.05);
-  for (float& sample : out) sample *= 0.3f;
-  Add(out, 0.04, Zap(2600.0, 150.0, 0.3));
-  Add(out, 0.04, Zap(1300.0, 75.0, 0.3), 0.7f);
+Samples Tesla(bool upgraded) {
+  // An electric arc: a buzzing pulse that flickers on and off over crackling noise.
+  const double seconds = upgraded ? 0.35 : 0.25;
+  Oscillator buzz;
+  Noise noise(381);
+  Noise flicker(382);
+  StateVariableFilter crackle(4200.0, 0.8);
+  float gate = 1.0f;
+  int sample = 0;
+  Samples out = Generate(seconds, [&](double t) {
+    // Every 5 ms the arc may drop out for a moment.
+    if (sample++ % 220 == 0) gate = flicker.Uniform(0.0f, 1.0f) < 0.7f ? 1.0f : 0.2f;
+    const double hz = (upgraded ? 95.0 : 120.0) * (1.0 + 0.03 * noise.Next());
+    const float hum = buzz.Pulse(hz, 0.15) * 0.5f;
+    const float sparks = crackle.BandPass(noise.Next()) * 1.4f;
+    return (hum + sparks) * gate * Hit(t, 0.003, seconds * 0.5);
+  });
+  if (upgraded) Add(out, 0.0, Zap(3000.0, 400.0, 0.15), 0.4f);
   return out;
-}
-
-Samples Sniper(bool upgraded) {
-  return ShotOf({.seed = 381,
-                 .crackHz = 4500,
-                 .crackDecay = 0.015,
-                 .bodyHz = 300,
-                 .bodyDecay = 0.03,
-                 .bodyLevel = 0.4f,
-                 .thumpHz = 90,
-                 .thumpLevel = 0.7f,
-                 .roomSeconds = 0.18,
-                 .roomLevel = 0.45f,
-                 .drive = 3.0f,
-                 .seconds = 0.8},
-                upgraded);
 }
 
 }  // namespace lanehold::sound

@@ -47,7 +47,7 @@ TEST_F(EverySound, PathsAreUniqueAndWhereTheGameLooks) {
         << sound.path;
     EXPECT_EQ(music, sound.kind == SoundKind::Music) << sound.path;
   }
-  EXPECT_EQ(paths.size(), 27u + 16u + 4u);
+  EXPECT_EQ(paths.size(), 29u + 16u + 4u);
   EXPECT_TRUE(paths.contains("Audios/Sounds/UnitShoots/snd_unitShoot_01"));
   EXPECT_TRUE(paths.contains("Audios/Sounds/UnitShoots/snd_unitShoot_08_upgraded"));
 }

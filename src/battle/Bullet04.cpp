@@ -1,0 +1,23 @@
+#include "battle/BulletController.h"
+#include "platform/scene/GameObject.h"
+
+namespace lanehold {
+
+// A group of pellets: the group itself hits nothing; on its first frame it hands its damage to
+// the bullet of each direct child, which do the hitting. Only the damage: a pellet never strikes
+// critically.
+class Bullet04 : public BulletController {
+ protected:
+  void OnStart() override { SetDamageToEachBullet(); }
+
+ private:
+  void SetDamageToEachBullet() const {
+    for (const auto& child : Object().Children()) {
+      if (auto* pellet = child->GetComponent<BulletController>()) pellet->damage = damage;
+    }
+  }
+};
+
+LANEHOLD_REGISTER_COMPONENT(Bullet04);
+
+}  // namespace lanehold

@@ -1,0 +1,116 @@
+#include "battle/BulletController.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "battle/EnemyController.h"
+#include "core/Master.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EnumField.h"
+#include "platform/scene/GameObject.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(BulletController);
+
+namespace {
+
+constexpr EnumNames<BulletController::Movement, 2> kMovementNames = {
+    {{"Fixed", BulletController::Movement::Fixed}, {"Move", BulletController::Movement::Move}}};
+
+}  // namespace
+
+void ParseField(std::string_view text, BulletController::Movement& value, const FieldContext&) {
+  ParseEnumField(text, value, kMovementNames);
+}
+
+void BulletController::Awake() {
+  animator = Object().GetComponentRef<Animator>();
+  animations_ = AnimationWatcher(animator, SelfRef());
+  On(Physics::kTriggerEnterMessage, [this](const Message& message) {
+    const auto* other = message.PayloadAs<Ref<GameObject>>();
+    if (other && *other) CollisionController(**other);
+  });
+}
+
+void BulletController::Start() {
+  CheckAutoAnimation();
+  if (isChild) {
+    const GameObject* parent = Object().Parent();
+    if (const auto* group = parent ? parent->GetComponent<BulletController>() : nullptr) {
+      damage = group->damage;
+    }
+  }
+  OnStart();
+}
+
+void BulletController::Update() {
+  CheckOutOfScreen();
+  MovementController();
+  OnUpdate();
+}
+
+void BulletController::OnDestroy() {
+  StopAllDelayedActions();
+}
+
+void BulletController::CheckAutoAnimation() {
+  if (autoPlayAnimation) PlayAnimation(animationName, nullptr);
+}
+
+void BulletController::CheckOutOfScreen() {
+  if (Object().LocalPosition().x > kOutOfScreenX) DestroySelf();
+}
+
+void BulletController::MovementController() {
+  if (movement == Movement::Move && !isHitEnemy) {
+    MoveAlongOwnAxis(moveSpeed * GetEngine().GetClock().DeltaTime());
+  }
+}
+
+// A turned bullet flies in its own right direction.
+void BulletController::MoveAlongOwnAxis(float distance) {
+  GameObject& self = Object();
+  const float radians = self.LocalRotation() * std::numbers::pi_v<float> / 180;
+  self.SetLocalPosition(self.LocalPosition() +
+                        Vec2{std::cos(radians), std::sin(radians)} * distance);
+}
+
+// The first zombie touched takes the hit; the bullet's body goes, so it touches nothing more.
+void BulletController::CollisionController(GameObject& other) {
+  if (isHitEnemy || !other.CompareTag("Enemy")) return;
+  isHitEnemy = true;
+  if (auto* body = Object().GetComponent<BoxCollider>()) {
+    GetEngine().DestroyComponent(body->SelfRef());
+  }
+  if (auto* zombie = other.GetComponent<EnemyController>()) zombie->GetHit(damage, isCrit);
+  if (playAnimationWhenHitZombie) PlayHit();
+}
+
+void BulletController::PlayHit() {
+  if (isPlaySoundWhenHitEnemy) Master::PlaySound(soundName);
+  if (!animator) {
+    DestroySelf();  // nothing to play the hit on
+    return;
+  }
+  if (hitSpriteSize != Vec2{}) {
+    if (auto sprite = Master::GetComponentOfChild<SpriteRenderer>(&Object(), "Sprite")) {
+      sprite->size = hitSpriteSize;
+    }
+  }
+  PlayAnimation(animationNameWhenHitZombie, [this] { DestroySelf(); });
+}
+
+void BulletController::PlayAnimation(const std::string& name, std::function<void()> onComplete) {
+  animations_.PlayFromStart(name, std::move(onComplete));
+}
+
+void BulletController::DestroySelf() {
+  GetEngine().Destroy(Object().SelfRef());
+}
+
+}  // namespace lanehold

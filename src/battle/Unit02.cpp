@@ -1,0 +1,22 @@
+#include "battle/UnitController.h"
+
+namespace lanehold {
+
+// Pitchfork Farmer: a slash that lives half a second in front of him; it uses no ammunition.
+class Unit02 : public UnitController {
+ protected:
+  void Shoot() override {
+    if (!CanFire(true)) return;
+    CountShot(false);
+    SetStatus("Shoot");
+    SetAnimationSpeed(0.5f);
+    SetTimeToShoot();
+    PlayAnimation("Shoot", [this] { Idle(); });
+    LogShot(1);
+    CreateBullet(0.5f);
+  }
+};
+
+LANEHOLD_REGISTER_COMPONENT(Unit02);
+
+}  // namespace lanehold

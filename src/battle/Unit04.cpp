@@ -1,0 +1,22 @@
+#include "battle/UnitController.h"
+
+namespace lanehold {
+
+// Shotgunner: one group of pellets a shot, gone after 4 s.
+class Unit04 : public UnitController {
+ protected:
+  void Shoot() override {
+    if (!CanFire(true)) return;
+    CountShot(true);
+    SetStatus("Shoot");
+    SetAnimationSpeed(1);
+    SetTimeToShoot();
+    PlayAnimation("Shoot", [this] { Idle(); });
+    LogShot(1);
+    CreateBullet(4);
+  }
+};
+
+LANEHOLD_REGISTER_COMPONENT(Unit04);
+
+}  // namespace lanehold

@@ -1,0 +1,22 @@
+#include "battle/UnitController.h"
+
+namespace lanehold {
+
+// Cannoneer: the ball leaves at the first moment of the shot, before the recoil plays.
+class Unit05 : public UnitController {
+ protected:
+  void Shoot() override {
+    if (!CanFire(true)) return;
+    LogShot(1);
+    CreateBullet(-1);
+    CountShot(true);
+    SetStatus("Shoot");
+    SetTimeToShoot();
+    SetAnimationSpeed(0.5f);
+    PlayAnimation("Shoot", [this] { Idle(); });
+  }
+};
+
+LANEHOLD_REGISTER_COMPONENT(Unit05);
+
+}  // namespace lanehold

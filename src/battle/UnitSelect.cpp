@@ -1,0 +1,258 @@
+#include "battle/UnitSelect.h"
+
+#include "battle/GameplayController.h"
+#include "battle/LaneController.h"
+#include "battle/UnitController.h"
+#include "core/EffectController.h"
+#include "core/Master.h"
+#include "core/TouchController.h"
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "platform/time/Tween.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextureWidget.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(UnitSelect);
+
+namespace {
+
+constexpr Color kGrey{159.0f / 255, 159.0f / 255, 159.0f / 255, 1};
+constexpr Color kPriceAffordable{1, 237.0f / 255, 0, 1};
+constexpr Color kPriceTooDear{1, 0, 0, 1};
+constexpr Color kLockedIcon{1, 1, 1, 0.7f};
+constexpr float kDropSeconds = 0.3f;
+
+void CollectSprites(GameObject& object, std::vector<Ref<SpriteRenderer>>& sprites) {
+  for (const auto& component : object.Components()) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
+      sprites.push_back(sprite->RefAs<SpriteRenderer>());
+    }
+  }
+  for (const auto& child : object.Children()) CollectSprites(*child, sprites);
+}
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+Ref<GameObject> Part(GameObject& card, std::string_view name) {
+  GameObject* found = Master::GetChildByName(&card, name);
+  return found ? found->SelfRef() : Ref<GameObject>();
+}
+
+int ChildIndex(const GameObject& child) {
+  const GameObject* parent = child.Parent();
+  if (!parent) return 0;
+  const auto& siblings = parent->Children();
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == &child) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void UnitSelect::Awake() {
+  On(TouchController::kTouchInMessage, [this](const Message&) { OnTouchIn(); });
+}
+
+void UnitSelect::OnDestroy() {
+  CancelRepeatingInvocations();
+  StopAllDelayedActions();
+  if (!Master::Touch) return;
+  Master::Touch->RemoveTouchEvent(TouchController::TouchType::Touching,
+                                  TouchAction(*this, &UnitSelect::OnTouching));
+  Master::Touch->RemoveTouchEvent(TouchController::TouchType::TouchUp,
+                                  TouchAction(*this, &UnitSelect::OnTouchUp));
+}
+
+void UnitSelect::SetInfo() {
+  FindParts();
+  pf_unit = Master::GetUnitPrefabByID(unitData.UnitID);
+  if (!pf_unit) {
+    Log::Error("the card of unit \"" + unitData.UnitID + "\" has no template \"Prefabs/" +
+               "Characters/Units/Unit_" + unitData.UnitID + "\"");
+  }
+  if (isLock) {
+    ShowLocked();
+  } else {
+    ShowUnlocked();
+  }
+  if (countdown) countdown->Object().SetActive(false);
+  GetEngine().GetScheduler().ScheduleRepeating(SelfRef(), kCheckPeriod, kCheckPeriod,
+                                               [this] { CheckCanSelect(); });
+  AddEvent();
+}
+
+void UnitSelect::FindParts() {
+  GameObject& card = Object();
+  listSprite.clear();
+  CollectSprites(card, listSprite);
+  iconSprite = Master::GetComponentOfChild<SpriteRenderer>(&card, "Icon");
+  priceLabel = Master::GetComponentOfChild<Label>(&card, "PriceLabel");
+  priceRoot = Part(card, "Price");
+  countdown = Master::GetComponentOfChild<TextureWidget>(&card, "BGCountdown");
+  blockByZombie = Part(card, "BlockByEnemy");
+  SetShown(blockByZombie, false);
+}
+
+void UnitSelect::ShowUnlocked() {
+  if (iconSprite)
+    iconSprite->sprite = "Textures/Characters/Units/Unit_" + unitData.UnitID + "/Icon";
+  if (priceLabel) priceLabel->text = std::to_string(unitData.Price);
+  SetShown(priceRoot, true);
+}
+
+void UnitSelect::ShowLocked() {
+  if (iconSprite) {
+    iconSprite->sprite = "Textures/Characters/Units/UnitIconLock";
+    iconSprite->SetColor(kLockedIcon);
+  }
+  SetShown(priceRoot, false);
+}
+
+void UnitSelect::AddEvent() {
+  if (isLock || !Master::Touch) return;
+  Master::Touch->AddTouchEvent(TouchController::TouchType::Touching,
+                               TouchAction(*this, &UnitSelect::OnTouching));
+  Master::Touch->AddTouchEvent(TouchController::TouchType::TouchUp,
+                               TouchAction(*this, &UnitSelect::OnTouchUp));
+}
+
+void UnitSelect::CheckCanSelect() {
+  const GameplayController* gameplay = Master::Gameplay.Get();
+  const bool blocked = gameplay && gameplay->isBlockUnitSelectByEnemy;
+  SetShown(blockByZombie, blocked);
+  if (isLock || blocked) {
+    isCanSelect = false;
+    LogState();
+    return;
+  }
+  const bool affordable = gameplay && gameplay->gold >= unitData.Price;
+  isCanSelect = affordable && !isCountingdown;
+  Tint(affordable);
+  LogState();
+}
+
+void UnitSelect::Tint(bool affordable) {
+  for (const auto& sprite : listSprite) {
+    if (sprite) sprite->SetColor(affordable ? Color::White() : kGrey);
+  }
+  if (priceLabel) priceLabel->SetColor(affordable ? kPriceAffordable : kPriceTooDear);
+}
+
+void UnitSelect::LogState() {
+  const GameplayController* gameplay = Master::Gameplay.Get();
+  const char* state = isLock                                           ? "locked"
+                      : gameplay && gameplay->isBlockUnitSelectByEnemy ? "blocked"
+                      : isCountingdown                                 ? "cooling"
+                      : !gameplay || gameplay->gold < unitData.Price   ? "grey"
+                                                                       : "ready";
+  if (loggedState_ == state) return;
+  loggedState_ = state;
+  GetEngine().Events().Emit("card", {{"id", static_cast<std::int64_t>(Object().InstanceId())},
+                                     {"unit", unitData.UnitID},
+                                     {"state", loggedState_}});
+}
+
+void UnitSelect::OnTouchIn() {
+  if (isLock || !isCanSelect || !Master::isGameStart) return;
+  Master::PlaySoundButtonClick();
+  CreateUnit();
+}
+
+void UnitSelect::CreateUnit() {
+  const GameplayController* gameplay = Master::Gameplay.Get();
+  if (!pf_unit || !gameplay || !gameplay->unitsRoot) return;
+  if (Master::Lane) Master::Lane->ShowUnitPositionsAvailable();
+  unit = GetEngine().Instantiate(*pf_unit, gameplay->unitsRoot.Get());
+  if (gameplay->myCamera) {
+    unit->SetPosition(gameplay->myCamera->ScreenToWorld(GetEngine().GetInput().PointerPosition()));
+  }
+  isSelected = true;
+}
+
+void UnitSelect::OnTouching() {
+  if (!isSelected || !Master::Touch) return;
+  if (unit) unit->SetPosition(Master::Touch->mousePositionGameplay);
+  if (Master::Lane)
+    Master::Lane->ChangeColorPosition(Master::Touch->listGameObjectsAtMousePosition);
+}
+
+void UnitSelect::OnTouchUp() {
+  if (!isSelected) return;
+  if (!PlaceOnPosition() && unit) GetEngine().Destroy(unit);
+  isSelected = false;
+  unit = {};
+  if (Master::Lane) Master::Lane->HideUnitPosition();
+}
+
+bool UnitSelect::PlaceOnPosition() {
+  if (!unit || !Master::Touch || !Master::Lane) return false;
+  // A copy: placing the unit changes nothing under the finger, but stays safe if it did.
+  const auto underFinger = Master::Touch->listGameObjectsAtMousePosition;
+  for (const auto& object : underFinger) {
+    if (object && object->CompareTag("UnitPosition")) {
+      Place(*object);
+      return true;
+    }
+  }
+  return false;
+}
+
+void UnitSelect::Place(GameObject& position) {
+  const int lane = LaneController::LaneOfPosition(position);
+  Master::Lane->SetUnitAtPosition(position, *unit);
+  Master::Lane->SetCharacterAtLane(*unit, lane);
+  if (auto* controller = unit->GetComponent<UnitController>()) {
+    controller->status.CurrentLane = lane;
+    controller->SetActive(true);
+  }
+  TweenOptions drop;
+  drop.duration = kDropSeconds;
+  MoveTo(unit, position.Position(), Space::World, std::move(drop));
+  LogPlacement(position, lane);
+  if (GameplayController* gameplay = Master::Gameplay.Get()) {
+    gameplay->AddGold(-unitData.Price, "unit_placed");
+  }
+  Master::PlaySound("snd_unitSet" + std::to_string(GetEngine().GetRandom().Range(1, 3)));
+  StartCountdown();
+}
+
+void UnitSelect::LogPlacement(const GameObject& position, int lane) const {
+  GetEngine().Events().Emit("unit_placed",
+                            {{"id", static_cast<std::int64_t>(unit->InstanceId())},
+                             {"unit", unitData.UnitID},
+                             {"lane", static_cast<std::int64_t>(lane)},
+                             {"position", static_cast<std::int64_t>(ChildIndex(position))}});
+}
+
+void UnitSelect::StartCountdown() {
+  isCountingdown = true;
+  isCanSelect = false;
+  const auto finished = [self = RefAs<UnitSelect>()] {
+    if (!self) return;
+    self->isCountingdown = false;
+    if (self->countdown) {
+      self->countdown->SetFillAmount(1);
+      self->countdown->Object().SetActive(false);
+    }
+    self->LogState();
+  };
+  LogState();
+  if (!Master::Effect || !countdown) {
+    finished();
+    return;
+  }
+  countdown->Object().SetActive(true);
+  Master::Effect->Fill(countdown, unitData.TimeCountdownSelect, 1, 0, finished);
+}
+
+}  // namespace lanehold

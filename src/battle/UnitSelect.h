@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/UnitDataController.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace lanehold {
+
+class GameObject;
+class Label;
+class SpriteRenderer;
+class Template;
+class TextureWidget;
+
+// One card of the battle's row of unit cards. It shows the unit's icon and price, greys out
+// while the gold does not reach the price, shows a cover while a zombie blocks the cards, and
+// cools down after each placement. Pressing it makes a copy of the unit that follows the finger
+// over the free build positions; letting go over one places the unit there and charges its
+// price, anywhere else cancels.
+class UnitSelect : public Component {
+ public:
+  UnitDataController::UnitData unitData;
+  bool isSelected = false;  // a unit copy is being dragged from this card
+  bool isLock = false;      // set before SetInfo
+  Ref<GameObject> unit;
+  std::shared_ptr<const Template> pf_unit;
+  bool isCanSelect = false;
+  bool isCountingdown = false;
+  std::vector<Ref<SpriteRenderer>> listSprite;
+  Ref<SpriteRenderer> iconSprite;
+  Ref<GameObject> priceRoot;
+  Ref<Label> priceLabel;
+  Ref<TextureWidget> countdown;
+  Ref<GameObject> blockByZombie;
+
+  static constexpr float kCheckPeriod = 0.2f;
+
+  // Builds the card's look for `unitData` and `isLock`, then starts its checks.
+  void SetInfo();
+  void OnTouchIn();
+  // Registered with the touch router: every frame the finger is down, and any finger-up.
+  void OnTouching();
+  void OnTouchUp();
+  void CheckCanSelect();
+  void StartCountdown();
+  void CreateUnit();
+  void AddEvent();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void FindParts();
+  void ShowUnlocked();
+  void ShowLocked();
+  void Tint(bool affordable);
+  // Drops the dragged unit on the first free build position under the finger, if any.
+  bool PlaceOnPosition();
+  void Place(GameObject& position);
+  void LogPlacement(const GameObject& position, int lane) const;
+  // Logs the card's state when it changed: locked, blocked, cooling, grey or ready.
+  void LogState();
+
+  std::string loggedState_;
+};
+
+}  // namespace lanehold

@@ -1,0 +1,235 @@
+#include "data/UnitDataController.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <utility>
+
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/base/Log.h"
+#include "platform/data/RequiredTable.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "profile/StatsController.h"
+#include "ui/UIControllerGameplay.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(UnitDataController);
+
+namespace {
+
+constexpr const char* kRootElement = "UnitDataCollection";
+constexpr const char* kUnlockDialog = UIController::Dialog::ListDialogs::NewUnitUnlockDialog;
+
+// Each kind has one row: the cards, templates and stored levels go by the id. The records keep
+// no lines, so the elements are found again beside them, in the order they were read.
+void CheckUniqueIds(const XmlDocument& document,
+                    const UnitDataController::UnitDataCollection& collection) {
+  std::set<std::string, std::less<>> ids;
+  auto row = document.Root().child("Units").children("Unit").begin();
+  for (const auto& unit : collection.ListUnitsData) {
+    const pugi::xml_node id = (row++)->child("UnitID");
+    if (ids.insert(unit.UnitID).second) continue;
+    document.Fail(id,
+                  "expected each <UnitID> once in the table, found \"" + unit.UnitID + "\" again");
+  }
+}
+
+void RunIfPresent(const std::function<void()>& action) {
+  if (action) action();
+}
+
+}  // namespace
+
+std::string UnitDataController::MagazineRule::Expected() const {
+  return "-1 (never reloads) or an integer from 1 to " + std::to_string(Limits::magazine);
+}
+
+void UnitDataController::DescribeFields(FieldList<UnitDataController>& fields) {
+  fields.Add("firstStarRequireUpgrade", &UnitDataController::firstStarRequireUpgrade)
+      .Add("increaseStarPercentPerUpgrade", &UnitDataController::increaseStarPercentPerUpgrade)
+      .Add("maxTimeToShoot", &UnitDataController::maxTimeToShoot)
+      .Add("minTimeToShoot", &UnitDataController::minTimeToShoot);
+}
+
+void UnitDataController::Awake() {
+  // The registered table stays in charge; a second one removes itself.
+  if (!Master::RegisterIfEmpty(Master::UnitData, *this)) {
+    GetEngine().DestroyImmediate(Object().SelfRef());
+    return;
+  }
+  LoadUnitData();
+  LoadUnitAvaiable();
+  LoadUnitUpgradeData();
+}
+
+void UnitDataController::LoadUnitData() {
+  unitDataCollection.ListUnitsData.clear();
+  totalUnit = 0;
+  const XmlDocument document =
+      LoadRequiredXml(GetEngine().Resources(), kResourcePath, "the unit table");
+  auto collection = ReadRecordDocument<UnitDataCollection>(document, kRootElement);
+  CheckUniqueIds(document, collection);
+  unitDataCollection = std::move(collection);
+  totalUnit = static_cast<int>(listUnitData.size());
+}
+
+int UnitDataController::LastLevel() const {
+  return Master::LevelData ? Master::LevelData->lastLevel : 0;
+}
+
+void UnitDataController::LoadUnitAvaiable() {
+  listUnitAvailable.clear();
+  const int reachable = LastLevel() + 1;
+  std::ranges::copy_if(listUnitData, std::back_inserter(listUnitAvailable),
+                       [reachable](const UnitData& row) { return row.UnlockAtLevel <= reachable; });
+}
+
+void UnitDataController::LoadUnitUpgradeData() {
+  const Preferences& prefs = GetEngine().Prefs();
+  listUnitUpgradeData.clear();
+  for (const UnitData& row : listUnitData) {
+    const auto level = [&](const char* stat) {
+      return prefs.GetInt(UpgradeKey(row.UnitID, stat), 0);
+    };
+    listUnitUpgradeData.push_back(
+        {row.UnitID, level(UnitUpgradeType::Health), level(UnitUpgradeType::Damage),
+         level(UnitUpgradeType::AttackSpeed), level(UnitUpgradeType::Range),
+         level(UnitUpgradeType::Critical)});
+  }
+}
+
+const UnitDataController::UnitData* UnitDataController::GetUnitDataByID(std::string_view id) const {
+  const auto found = std::ranges::find(listUnitData, id, &UnitData::UnitID);
+  return found == listUnitData.end() ? nullptr : &*found;
+}
+
+const UnitDataController::UnitUpgradeData* UnitDataController::GetUnitUpgradeDataByID(
+    std::string_view id) const {
+  const auto found = std::ranges::find(listUnitUpgradeData, id, &UnitUpgradeData::UnitID);
+  return found == listUnitUpgradeData.end() ? nullptr : &*found;
+}
+
+int UnitDataController::GetCurrentUpgradedStats(std::string_view unitID,
+                                                std::string_view statName) const {
+  const UnitUpgradeData* levels = GetUnitUpgradeDataByID(unitID);
+  if (!levels) return 0;
+  if (statName == UnitUpgradeType::Health) return levels->Health;
+  if (statName == UnitUpgradeType::Damage) return levels->Damage;
+  if (statName == UnitUpgradeType::AttackSpeed) return levels->AttackSpeed;
+  if (statName == UnitUpgradeType::Range) return levels->Range;
+  if (statName == UnitUpgradeType::Critical) return levels->Critical;
+  return 0;
+}
+
+int UnitDataController::GetStarRequireUpgrade(std::string_view unitID,
+                                              std::string_view statName) const {
+  auto price = static_cast<float>(firstStarRequireUpgrade);
+  const int bought = GetCurrentUpgradedStats(unitID, statName);
+  for (int i = 0; i < bought; ++i) price = price + price * increaseStarPercentPerUpgrade / 100;
+  return static_cast<int>(price);
+}
+
+std::optional<UnitDataController::UnitData> UnitDataController::doUpgradeUnitData(
+    std::string_view unitID, std::string_view statName) {
+  const int current = GetCurrentUpgradedStats(unitID, statName);
+  Preferences& prefs = GetEngine().Prefs();
+  prefs.SetInt(UpgradeKey(unitID, statName), current + 1);
+  prefs.Save();
+  // The loaded levels still hold the old one, so this is the price of the level just bought.
+  if (StatsController* stats = Master::Stats.Get()) {
+    stats->Star(stats->Star() - GetStarRequireUpgrade(unitID, statName));
+  }
+  LoadUnitUpgradeData();
+  return GetUnitDataWithUpgradeByID(unitID);
+}
+
+std::optional<UnitDataController::UnitData> UnitDataController::GetUnitDataWithUpgradeByID(
+    std::string_view unitID) const {
+  const UnitData* row = GetUnitDataByID(unitID);
+  if (!row) return std::nullopt;
+  const UnitUpgradeData* found = GetUnitUpgradeDataByID(unitID);
+  const UnitUpgradeData levels = found ? *found : UnitUpgradeData{};
+  UnitData fighting = *row;
+  fighting.Health =
+      Master::IncreaseValues(row->Health, levels.Health, Percent(UnitUpgradeType::Health));
+  fighting.Damage =
+      Master::IncreaseValues(row->Damage, levels.Damage, Percent(UnitUpgradeType::Damage));
+  fighting.Range =
+      Master::IncreaseValues(row->Range, levels.Range, Percent(UnitUpgradeType::Range));
+  fighting.Critical =
+      Master::IncreaseValues(row->Critical, levels.Critical, Percent(UnitUpgradeType::Critical));
+  fighting.AttackSpeed = row->AttackSpeed + CalculateAttackSpeedPerUpgrade(row->AttackSpeed) *
+                                                static_cast<float>(levels.AttackSpeed);
+  return fighting;
+}
+
+UnitDataController::UnitData& UnitDataController::GetUnitDataAfterUpgradeInGameplay(
+    UnitData& record, int times) const {
+  // In battle Health and Damage grow by 0.6 of their permanent percent; the others by all of it.
+  constexpr float kInBattleShare = 0.6f;
+  record.Health = Master::IncreaseValues(record.Health, times,
+                                         Percent(UnitUpgradeType::Health) * kInBattleShare);
+  record.Damage = Master::IncreaseValues(record.Damage, times,
+                                         Percent(UnitUpgradeType::Damage) * kInBattleShare);
+  record.AttackSpeed = record.AttackSpeed + CalculateAttackSpeedPerUpgrade(record.AttackSpeed);
+  record.Range = Master::IncreaseValues(record.Range, times, Percent(UnitUpgradeType::Range));
+  record.Critical =
+      Master::IncreaseValues(record.Critical, times, Percent(UnitUpgradeType::Critical));
+  return record;
+}
+
+float UnitDataController::Percent(const char* statName) const {
+  return increaseValuePercentPerUpgrade.at(statName);
+}
+
+float UnitDataController::CalculateAttackSpeedPerUpgrade(float current) const {
+  return (maxTimeToShoot * 10 - current) / 10;
+}
+
+std::optional<std::vector<UnitDataController::UnitData>> UnitDataController::GetUnlockUnitAtLevel(
+    int level) const {
+  std::vector<UnitData> unlocked;
+  std::ranges::copy_if(listUnitData, std::back_inserter(unlocked),
+                       [level](const UnitData& row) { return row.UnlockAtLevel == level; });
+  if (unlocked.empty()) return std::nullopt;
+  return unlocked;
+}
+
+void UnitDataController::CheckUnitUnlock(std::function<void()> actionAfterClose) {
+  const auto units = GetUnlockUnitAtLevel(LastLevel() + 1);
+  if (!units) {
+    RunIfPresent(actionAfterClose);
+    return;
+  }
+  std::string ids;
+  for (const UnitData& unit : *units) ids += unit.UnitID + "-";
+  UIControllerGameplay* screen = Master::UIGameplay.Get();
+  const bool opened =
+      screen && screen->ShowDialog(kUnlockDialog, 0.3f, {ids}, nullptr, actionAfterClose,
+                                   DialogController::ShowDialogType::FromTop, true, false, true);
+  if (opened) return;
+  Log::Warning("units " + ids + " unlock, but \"" + kUnlockDialog +
+               "\" cannot be shown; going on without it");
+  RunIfPresent(actionAfterClose);
+}
+
+void UnitDataController::Save(const UnitDataCollection& collection) const {
+  const auto file =
+      GetEngine().DataDirectory() / "Resources" / "Data" / "Characters" / "UnitData.xml";
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << WriteRecordDocument(collection, kRootElement);
+  out.close();
+  if (!out) {
+    Log::Error("could not write " + file.string());
+    return;
+  }
+  Log::Info("Saved XML to " + file.string());
+}
+
+}  // namespace lanehold

@@ -1,0 +1,209 @@
+// The battle's row of unit cards: one per unit in table order, locked ones locked; a card greys
+// while the gold does not reach its price, is dragged onto a free build position to place its
+// unit for its price once, cools down, is covered while a zombie jams the cards, and a drop
+// anywhere else takes nothing.
+#include "battle/UnitSelect.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Script.h"
+#include "battle/UnitTestScene.h"
+#include "core/TouchController.h"
+#include "data/LevelDataController.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextureWidget.h"
+
+namespace lanehold {
+namespace {
+
+constexpr Color kGrey{159.0f / 255, 159.0f / 255, 159.0f / 255, 1};
+constexpr Color kYellow{1, 237.0f / 255, 0, 1};
+constexpr Color kRed{1, 0, 0, 1};
+
+class UnitSelectTest : public test::UnitTestScene {
+ protected:
+  // Two unlocked kinds, 50 and 70 gold, and one that opens at level 5; 2 s of cooldown.
+  void StartWithCards(int lastLevel = 0) {
+    engine_.WriteResource("Data/Characters/UnitData.xml",
+                          test::UnitTable({{.id = "T", .price = 50, .cooldown = 2},
+                                           {.id = "01", .price = 70},
+                                           {.id = "02", .unlockAtLevel = 5}}));
+    ASSERT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
+    engine_.AddStartupObjects();
+    Master::LevelData->lastLevel = lastLevel;
+    engine_->AddScene("Battlefield");
+    Master::Gameplay->timePerGold = 1000;
+    engine_.Frames(1);
+    ASSERT_TRUE(Master::isGameStart);
+  }
+
+  UnitSelect& Card(int index) const {
+    return *Master::GetChildByName(Master::Gameplay->gameplayRoot.Get(), "UnitSelectGrid")
+                ->Child(index)
+                ->GetComponent<UnitSelect>();
+  }
+  // Waits past the next 0.2 s check of the cards.
+  void NextCheck() { Seconds(0.22); }
+
+  Vec2 ScreenOfPosition(int lane, int index) const {
+    return ScreenOf(*Master::Lane->positionOfLane.at(lane)->Child(index));
+  }
+  // Presses the card, moves the finger to `to` over a few frames and holds it there.
+  void DragTo(const UnitSelect& card, Vec2 to) {
+    const Vec2 from = ScreenOf(card.Object());
+    test::PressAt(engine_.Get(), from);
+    for (int step = 1; step <= 10; ++step) {
+      test::HoldAt(engine_.Get(), Vec2::Lerp(from, to, static_cast<float>(step) / 10));
+    }
+    test::HoldAt(engine_.Get(), to);
+  }
+  void Drop(Vec2 at) {
+    test::ReleaseAt(engine_.Get(), at);
+    test::IdleFrame(engine_.Get(), at);
+  }
+  int UnitCount() const { return Master::Gameplay->unitsRoot->ChildCount(); }
+  std::vector<std::string> CardStates(const std::string& unit) const {
+    std::vector<std::string> states;
+    for (const auto& event : Events("card")) {
+      if (event.Field("unit") == unit) states.push_back(event.Field("state"));
+    }
+    return states;
+  }
+};
+
+TEST_F(UnitSelectTest, OneCardPerUnitInTableOrderNamedSoAScriptFindsThem) {
+  StartWithCards();
+  const GameObject& grid =
+      *Master::GetChildByName(Master::Gameplay->gameplayRoot.Get(), "UnitSelectGrid");
+  ASSERT_EQ(grid.ChildCount(), 3);
+  EXPECT_EQ(grid.Child(0)->Name(), "UnitSelect_T");
+  EXPECT_EQ(grid.Child(2)->Name(), "UnitSelect_02");
+  EXPECT_EQ(Card(1).unitData.UnitID, "01");
+  EXPECT_EQ(FindScriptObject(engine_.Get(), "UnitSelectGrid/*[1]"), grid.Child(1));
+  EXPECT_LT(grid.Child(0)->Position().x, grid.Child(1)->Position().x);  // laid out in a row
+  EXPECT_EQ(Card(0).priceLabel->text, "50");
+  EXPECT_EQ(Card(0).iconSprite->sprite, "Textures/Characters/Units/Unit_T/Icon");
+}
+
+TEST_F(UnitSelectTest, ALockedCardShowsTheLockWithoutPriceAndIgnoresPresses) {
+  StartWithCards();
+  UnitSelect& locked = Card(2);
+  EXPECT_TRUE(locked.isLock);
+  EXPECT_EQ(locked.iconSprite->sprite, "Textures/Characters/Units/UnitIconLock");
+  EXPECT_EQ(locked.iconSprite->GetColor(), (Color{1, 1, 1, 0.7f}));
+  EXPECT_FALSE(locked.priceRoot->ActiveSelf());
+  NextCheck();
+  test::TapAt(engine_.Get(), ScreenOf(locked.Object()));
+  EXPECT_EQ(UnitCount(), 0);
+  EXPECT_EQ(CardStates("02"), (std::vector<std::string>{"locked"}));
+}
+
+TEST_F(UnitSelectTest, TheUnlockedUnitsFollowTheLastCompletedLevel) {
+  StartWithCards(4);
+  EXPECT_FALSE(Card(2).isLock);
+  EXPECT_EQ(Master::UnitData->listUnitAvailable.size(), 3u);
+}
+
+TEST_F(UnitSelectTest, ACardOneGoldShortIsGreyAndWhiteAtTheCheckAfterTheGoldComes) {
+  StartWithCards();
+  SetGold(49);
+  NextCheck();
+  UnitSelect& card = Card(0);
+  EXPECT_FALSE(card.isCanSelect);
+  for (const auto& sprite : card.listSprite) EXPECT_EQ(sprite->GetColor(), kGrey);
+  EXPECT_EQ(card.priceLabel->GetColor(), kRed);
+  test::TapAt(engine_.Get(), ScreenOf(card.Object()));
+  EXPECT_EQ(UnitCount(), 0);
+
+  SetGold(50);
+  test::IdleFrame(engine_.Get());
+  EXPECT_FALSE(card.isCanSelect);  // until the next check
+  NextCheck();
+  EXPECT_TRUE(card.isCanSelect);
+  for (const auto& sprite : card.listSprite) EXPECT_EQ(sprite->GetColor(), Color::White());
+  EXPECT_EQ(card.priceLabel->GetColor(), kYellow);
+  EXPECT_EQ(CardStates("T"), (std::vector<std::string>{"grey", "ready"}));
+}
+
+TEST_F(UnitSelectTest, ADropOnAFreePositionPlacesTheUnitThereForItsPriceOnceAndCoolsTheCard) {
+  StartWithCards();
+  SetGold(120);
+  NextCheck();
+  UnitSelect& card = Card(0);
+  const Vec2 target = ScreenOfPosition(2, 1);
+  DragTo(card, target);
+  ASSERT_EQ(UnitCount(), 1);
+  GameObject& position = *Master::Lane->positionOfLane.at(2)->Child(1);
+  EXPECT_TRUE(position.ActiveSelf());  // free positions show while a card is held
+  const auto* icon = Master::GetComponentOfChild<SpriteRenderer>(&position, "Icon").Get();
+  EXPECT_EQ(icon->GetColor(), (Color{0, 1, 1, 1}));
+  EXPECT_EQ(Gold(), 120);  // nothing charged before the drop
+  Drop(target);
+
+  EXPECT_EQ(Gold(), 70);
+  auto* unit = Master::Gameplay->unitsRoot->Child(0)->GetComponent<UnitController>();
+  EXPECT_TRUE(unit->status.IsActive);
+  EXPECT_EQ(unit->status.CurrentLane, 2);
+  EXPECT_EQ(Master::Lane->GetCharactersInLaneByTag(2, "Unit").size(), 1u);
+  EXPECT_EQ(Master::Lane->UnitAtPosition(position).Get(), &unit->Object());
+  EXPECT_FALSE(position.ActiveSelf());
+  EXPECT_EQ(Sounds("snd_unitSet1") + Sounds("snd_unitSet2"), 1);
+  const auto placed = Events("unit_placed");
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].Field("unit"), "T");
+  EXPECT_EQ(placed[0].Field("lane"), "2");
+  EXPECT_EQ(placed[0].Field("position"), "1");
+  EXPECT_TRUE(test::FindEvent(Events("gold"), "gold", "reason", "unit_placed"));
+  Seconds(0.35);
+  EXPECT_NEAR((unit->Object().Position() - position.Position()).Length(), 0, 1e-4);
+
+  // Cooling: about half of its 2 s, during which the card cannot be pressed.
+  EXPECT_TRUE(card.isCountingdown);
+  EXPECT_TRUE(card.countdown->Object().ActiveSelf());
+  test::TapAt(engine_.Get(), ScreenOf(card.Object()));
+  EXPECT_EQ(UnitCount(), 1);
+  Seconds(0.8);
+  EXPECT_FALSE(card.isCountingdown);
+  EXPECT_FALSE(card.countdown->Object().ActiveSelf());
+  NextCheck();
+  EXPECT_TRUE(card.isCanSelect);
+  EXPECT_EQ(CardStates("T"), (std::vector<std::string>{"ready", "cooling", "ready"}));
+}
+
+TEST_F(UnitSelectTest, ADropAnywhereButAFreePositionCancelsAndChargesNothing) {
+  StartWithCards();
+  SetGold(120);
+  NextCheck();
+  const Vec2 outside{640, 700};
+  DragTo(Card(0), outside);
+  ASSERT_EQ(UnitCount(), 1);
+  Drop(outside);
+  EXPECT_EQ(UnitCount(), 0);
+  EXPECT_EQ(Gold(), 120);
+  EXPECT_FALSE(Card(0).isCountingdown);
+  EXPECT_FALSE(Master::Lane->positionOfLane.at(2)->Child(1)->ActiveSelf());
+  EXPECT_TRUE(Events("unit_placed").empty());
+}
+
+TEST_F(UnitSelectTest, WhileAZombieJamsTheCardsTheyAreCoveredAndCannotBePressed) {
+  StartWithCards();
+  SetGold(500);
+  Master::Gameplay->isBlockUnitSelectByEnemy = true;
+  NextCheck();
+  EXPECT_TRUE(Card(0).blockByZombie->ActiveSelf());
+  EXPECT_TRUE(Card(1).blockByZombie->ActiveSelf());
+  test::TapAt(engine_.Get(), ScreenOf(Card(0).Object()));
+  EXPECT_EQ(UnitCount(), 0);
+
+  Master::Gameplay->isBlockUnitSelectByEnemy = false;
+  NextCheck();
+  EXPECT_FALSE(Card(0).blockByZombie->ActiveSelf());
+  EXPECT_TRUE(Card(0).isCanSelect);
+  EXPECT_EQ(CardStates("01"), (std::vector<std::string>{"blocked", "ready"}));
+}
+
+}  // namespace
+}  // namespace lanehold
