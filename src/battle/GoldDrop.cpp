@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Tween.h"
 #include "platform/widgets/Label.h"
+#include "profile/StatsController.h"
 #include "ui/UIControllerGameplay.h"
 
 namespace lanehold {
@@ -81,10 +82,11 @@ void GoldDrop::OnTouchIn() {
 }
 
 void GoldDrop::Collect() {
-  if (GameplayController* gameplay = Master::Gameplay.Get()) gameplay->AddGold(GoldPerCoin, "coin");
+  if (GameplayController* gameplay = Master::Gameplay.Get())
+    gameplay->AddGold(StatsController::GoldPerCoin, "coin");
   GetEngine().Events().Emit("coin_collected",
                             {{"id", static_cast<std::int64_t>(Object().InstanceId())},
-                             {"gold", static_cast<std::int64_t>(GoldPerCoin)}});
+                             {"gold", static_cast<std::int64_t>(StatsController::GoldPerCoin)}});
   GetEngine().Destroy(Object().SelfRef());
 }
 

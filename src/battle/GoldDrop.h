@@ -15,12 +15,10 @@ class RigidBody;
 // camera, keeping its place on the screen) and jumps up and sideways under gravity; once it
 // falls below the height it started from its body is removed and it lies there. Tapped (the
 // touch router's "OnTouchIn"), flying or lying, it flies to the HUD's gold counter and adds
-// GoldPerCoin to the battle's gold when it arrives, then goes. A coin pays once: taps during its
-// flight to the counter are ignored.
+// the stats' GoldPerCoin to the battle's gold when it arrives, then goes. A coin pays once: taps
+// during its flight to the counter are ignored.
 class GoldDrop : public Component {
  public:
-  // The battle gold one collected coin is worth.
-  static constexpr int GoldPerCoin = 15;
   // The one push, a force acting for one physics tick: sideways one of these, up 60 to 69.
   static constexpr std::array<int, 6> kSidewaysPushes{-20, -18, -16, 16, 18, 20};
   static constexpr int kLowestUpwardPush = 60;

@@ -6,6 +6,8 @@
 #include "core/EffectController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/SkillDataController.h"
+#include "data/UnitDataController.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
@@ -16,7 +18,6 @@
 #include "platform/widgets/TextureWidget.h"
 #include "profile/RewardController.h"
 #include "profile/StatsController.h"
-#include "ui/UnlockTable.h"
 
 namespace lanehold {
 
@@ -246,7 +247,18 @@ void LevelCompleteDialog::RunFollowUps() {
     rating();
     return;
   }
-  UnlockTable::Units().CheckUnlock([rating] { UnlockTable::Skills().CheckUnlock(rating); });
+  auto skills = [rating] {
+    if (Master::SkillData) {
+      Master::SkillData->CheckSkillUnlock(rating);
+    } else {
+      rating();
+    }
+  };
+  if (Master::UnitData) {
+    Master::UnitData->CheckUnitUnlock(skills);
+  } else {
+    skills();
+  }
 }
 
 void LevelCompleteDialog::ShowAllButtons() {

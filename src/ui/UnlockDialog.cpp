@@ -2,12 +2,13 @@
 
 #include "core/AudioController.h"
 #include "core/Master.h"
+#include "data/SkillDataController.h"
+#include "data/UnitDataController.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
-#include "ui/UnlockTable.h"
 
 namespace lanehold {
 
@@ -40,7 +41,7 @@ void UnlockDialog::OnOpen(const std::vector<std::string>& agruments,
   onCloseComplete = std::move(closeAction);
   const std::string ids = agruments.empty() ? std::string() : agruments[0];
   Log::Info(std::string(LogPrefix()) + ids);
-  if (Master::Audio) Master::Audio->PlaySound("snd_unlockUnit");
+  Master::PlaySound("snd_unlockUnit");
   const std::string id = FirstId(ids);
   if (id.empty()) {
     Log::Error(Object().Name() + ": expected the unlocked ids as its argument");
@@ -48,7 +49,7 @@ void UnlockDialog::OnOpen(const std::vector<std::string>& agruments,
   }
   if (TextureWidget* picture = Picture()) picture->texture = PicturePath(id);
   if (Label* label = nameLabel_.Get()) {
-    const auto name = Table().NameOf(id);
+    const auto name = NameOf(id);
     label->text = name.value_or("");
     label->Object().SetActive(name.has_value());
   }
@@ -60,11 +61,12 @@ void NewUnitUnlockDialog::AssignObjects() {
 }
 
 std::string NewUnitUnlockDialog::PicturePath(const std::string& id) const {
-  return "Textures/Characters/Units/Unit_" + id + "/Icon";
+  return "Textures/Characters/Units/Unit_" + id + "/Card";
 }
 
-const UnlockTable& NewUnitUnlockDialog::Table() const {
-  return UnlockTable::Units();
+std::optional<std::string> NewUnitUnlockDialog::NameOf(std::string_view id) const {
+  const auto* row = Master::UnitData ? Master::UnitData->GetUnitDataByID(id) : nullptr;
+  return row ? std::optional<std::string>(row->UnitName) : std::nullopt;
 }
 
 void NewSkillUnlockDialog::AssignObjects() {
@@ -76,8 +78,9 @@ std::string NewSkillUnlockDialog::PicturePath(const std::string& id) const {
   return "Textures/Skills/Skill_" + id + "/Skill_" + id + "_Card";
 }
 
-const UnlockTable& NewSkillUnlockDialog::Table() const {
-  return UnlockTable::Skills();
+std::optional<std::string> NewSkillUnlockDialog::NameOf(std::string_view id) const {
+  const auto* row = Master::SkillData ? Master::SkillData->GetSkillDataByID(id) : nullptr;
+  return row ? std::optional<std::string>(row->SkillName) : std::nullopt;
 }
 
 }  // namespace lanehold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,6 @@ namespace lanehold {
 
 class Label;
 class TextureWidget;
-class UnlockTable;
 
 // Announces a unit or skill kind that the level just won made available: its picture, its name
 // (when its table knows it) and the unlock sound. The opener hands over one text listing the
@@ -30,11 +30,12 @@ class UnlockDialog : public DialogController {
   void AssignObjects() override;
   void OnAwake() override;
 
-  // The picture widget, the picture of a kind, the log line's prefix and the kind's table.
+  // The picture widget, the picture of a kind, the log line's prefix and the kind's display
+  // name from its table (nothing when the table or the row is missing).
   virtual TextureWidget* Picture() const = 0;
   virtual std::string PicturePath(const std::string& id) const = 0;
   virtual std::string_view LogPrefix() const = 0;
-  virtual const UnlockTable& Table() const = 0;
+  virtual std::optional<std::string> NameOf(std::string_view id) const = 0;
 
   // The texture widget of the descendant of that name, or none (and one error naming it).
   Ref<TextureWidget> FindPicture(const char* name);
@@ -43,7 +44,7 @@ class UnlockDialog : public DialogController {
   Ref<Label> nameLabel_;
 };
 
-// "New unit!": the picture is the unit's icon.
+// "New unit!": the picture is the unit's card.
 class NewUnitUnlockDialog : public UnlockDialog {
  public:
   Ref<TextureWidget> unitTexture;
@@ -53,7 +54,7 @@ class NewUnitUnlockDialog : public UnlockDialog {
   TextureWidget* Picture() const override { return unitTexture.Get(); }
   std::string PicturePath(const std::string& id) const override;
   std::string_view LogPrefix() const override { return "UnitUnlock "; }
-  const UnlockTable& Table() const override;
+  std::optional<std::string> NameOf(std::string_view id) const override;
 };
 
 // "New skill!": the picture is the skill's card.
@@ -66,7 +67,7 @@ class NewSkillUnlockDialog : public UnlockDialog {
   TextureWidget* Picture() const override { return skillTexture.Get(); }
   std::string PicturePath(const std::string& id) const override;
   std::string_view LogPrefix() const override { return "SkillUnlock "; }
-  const UnlockTable& Table() const override;
+  std::optional<std::string> NameOf(std::string_view id) const override;
 };
 
 }  // namespace lanehold

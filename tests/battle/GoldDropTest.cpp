@@ -1,6 +1,7 @@
 // Coins thrown by dead zombies: their jump, where they come to rest, and their collection by a
 // tap in a headless battle with the real battlefield and HUD.
 #include "battle/GoldDrop.h"
+#include "profile/StatsController.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,7 @@ TEST_F(GoldDropTest, ACoinTappedWhileRisingFliesToTheCounterAndPaysAfterItsFligh
   const Vec2 counter = Master::UIGameplay->totalGoldLabel->Object().Position();
   EXPECT_LT((object->Position() - counter).Length(), 20 * kPixel);
   Seconds(0.15);
-  EXPECT_EQ(Gold(), 100 + GoldDrop::GoldPerCoin);
+  EXPECT_EQ(Gold(), 100 + StatsController::GoldPerCoin);
   EXPECT_FALSE(object);
 
   const std::string events = Events();
@@ -208,7 +209,7 @@ TEST_F(GoldDropTest, ACoinTappedTwicePaysOnce) {
   Seconds(0.2);
   Tap(coin);
   Seconds(1.5);
-  EXPECT_EQ(Gold(), 100 + GoldDrop::GoldPerCoin);
+  EXPECT_EQ(Gold(), 100 + StatsController::GoldPerCoin);
 }
 
 TEST_F(GoldDropTest, ACoinCollectedAfterTheBattleEndedStillPays) {
@@ -220,7 +221,7 @@ TEST_F(GoldDropTest, ACoinCollectedAfterTheBattleEndedStillPays) {
   const int goldAtTheEnd = Gold();
   Tap(coin);
   Seconds(0.8);
-  EXPECT_EQ(Gold(), goldAtTheEnd + GoldDrop::GoldPerCoin);
+  EXPECT_EQ(Gold(), goldAtTheEnd + StatsController::GoldPerCoin);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/E2eSupport.h"
+#include "support/TableText.h"
 
 namespace lanehold {
 namespace {
@@ -49,6 +50,11 @@ class ResultsWindowTest : public testing::Test {
     ASSERT_NE(end, std::string::npos);
     enemies.replace(speed, end - speed, "<MoveSpeed>400");
     overlay_.Write("Data/Characters/EnemyData.xml", enemies);
+    // Winning the first level announces nothing: the farmer of level 2 comes with the first unit.
+    overlay_.Write(
+        "Data/Characters/UnitData.xml",
+        test::ShippedWith("Data/Characters/UnitData.xml", "<UnlockAtLevel>2</UnlockAtLevel>",
+                          "<UnlockAtLevel>1</UnlockAtLevel>"));
   }
 
   std::vector<std::string> Level(int level) const {

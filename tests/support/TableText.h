@@ -1,6 +1,9 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
+
+#include "support/TestSupport.h"
 
 namespace lanehold::test {
 
@@ -50,6 +53,17 @@ inline constexpr const char* kOneEnemyAtSequence =
 inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   text.replace(text.find(from), from.size(), to);
   return text;
+}
+
+// A shipped resource's text with the first `from` replaced by `to`; throws when the shipped file
+// no longer holds `from`, so the test says what it expected.
+inline std::string ShippedWith(const std::string& path, const std::string& from,
+                               const std::string& to) {
+  const std::string text = ReadFile(ShippedResources() / path);
+  if (text.find(from) == std::string::npos) {
+    throw std::runtime_error("the shipped " + path + " no longer holds " + from);
+  }
+  return Replaced(text, from, to);
 }
 
 inline std::string Repeated(const std::string& piece, int times) {

@@ -11,8 +11,8 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
+#include "support/TableText.h"
 #include "ui/ResultsTestScene.h"
-#include "ui/UnlockTable.h"
 
 namespace lanehold {
 namespace {
@@ -45,6 +45,16 @@ class LevelCompleteDialogTest : public test::ResultsTest {
       if (voice.clip.name == sound) starts.push_back(voice.startTime - openedAt_);
     }
     return starts;
+  }
+
+  // The shipped table at `path` with `from` replaced by `to`.
+  void ChangeShipped(const std::string& path, const std::string& from, const std::string& to) {
+    engine_.WriteResource(path, test::ShippedWith(path, from, to));
+  }
+  // Winning level 1 then announces nothing: the farmer of level 2 comes with the first unit.
+  void NothingUnlocksAtLevelTwo() {
+    ChangeShipped("Data/Characters/UnitData.xml", "<UnlockAtLevel>2</UnlockAtLevel>",
+                  "<UnlockAtLevel>1</UnlockAtLevel>");
   }
 
   double openedAt_ = 0;
@@ -134,6 +144,7 @@ TEST_F(LevelCompleteDialogTest, DefeatPaysNothingRemovesNextAndShowsTheButtonsAf
 }
 
 TEST_F(LevelCompleteDialogTest, StarsPopInHalfASecondApartThenTheRewardThenTheButtons) {
+  NothingUnlocksAtLevelTwo();
   Start();
   const auto dialog = OpenResults();
   ASSERT_TRUE(dialog);
@@ -188,13 +199,6 @@ TEST_F(LevelCompleteDialogTest, AReplayPaysGemsAtThirtyPercentAndSkipsTheUnlocks
   Start();
   Master::LevelData->SetLastLevel(1);
   Stats().TimesLevelComplete(4);
-  int unlockChecks = 0;
-  for (UnlockTable* table : {&UnlockTable::Units(), &UnlockTable::Skills()}) {
-    table->checkUnlock = [&](std::function<void()> next) {
-      ++unlockChecks;
-      next();
-    };
-  }
   const auto dialog = OpenResults();
   ASSERT_TRUE(dialog);
   EXPECT_TRUE(dialog->isPlayedThisLevel);
@@ -202,8 +206,9 @@ TEST_F(LevelCompleteDialogTest, AReplayPaysGemsAtThirtyPercentAndSkipsTheUnlocks
   EXPECT_EQ(dialog->starRewardValue, 187);
 
   // The fifth completed level: the rating prompt comes before the buttons.
+  // Level 2's unit (the farmer) is not announced again.
   UntilSinceOpen(3.3);
-  EXPECT_EQ(unlockChecks, 0);
+  EXPECT_EQ(Showing("NewUnitUnlockDialog"), nullptr);
   ASSERT_NE(Showing("RatingDialog"), nullptr);
   EXPECT_FALSE(dialog->allButtons->ActiveSelf());
   Tap("LaterButton");
@@ -225,30 +230,29 @@ TEST_F(LevelCompleteDialogTest, TheStoredStarsAreThisBattlesEvenWhenFewer) {
 }
 
 TEST_F(LevelCompleteDialogTest, AFirstWinAnnouncesUnitThenSkillThenAsksForARatingThenButtons) {
+  // The first skill moves to level 2, beside the farmer.
+  ChangeShipped("Data/Skills/SkillData.xml", "<UnlockAtLevel>3</UnlockAtLevel>",
+                "<UnlockAtLevel>2</UnlockAtLevel>");
   Start();
   Stats().TimesLevelComplete(4);
-  std::vector<std::string> order;
-  // As the unit table hands over: the unit dialog, with the continuation run after it closes.
-  UnlockTable::Units().checkUnlock = [&](std::function<void()> next) {
-    order.push_back("units");
-    Master::UIGameplay->ShowDialog("NewUnitUnlockDialog", 0.3f, {"03-"}, nullptr, std::move(next),
-                                   Show::FromTop, true, false, true);
-  };
-  UnlockTable::Skills().checkUnlock = [&](std::function<void()> next) {
-    order.push_back("skills");
-    next();
-  };
   const auto dialog = OpenResults();
   ASSERT_TRUE(dialog);
   UntilSinceOpen(3.5);
-  ASSERT_NE(Showing("NewUnitUnlockDialog"), nullptr);
-  EXPECT_EQ(order, std::vector<std::string>{"units"});
+  GameObject* unit = Showing("NewUnitUnlockDialog");
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(Master::GetComponentOfChild<TextureWidget>(unit, "Unit")->texture,
+            "Textures/Characters/Units/Unit_02/Card");
+  EXPECT_EQ(Showing("NewSkillUnlockDialog"), nullptr);
   EXPECT_EQ(Showing("RatingDialog"), nullptr);
 
   Tap("OkButton");
   Seconds(0.6f);
   EXPECT_EQ(Showing("NewUnitUnlockDialog"), nullptr);
-  EXPECT_EQ(order, (std::vector<std::string>{"units", "skills"}));
+  ASSERT_NE(Showing("NewSkillUnlockDialog"), nullptr);
+  EXPECT_EQ(Showing("RatingDialog"), nullptr);
+
+  Tap("OkButton");
+  Seconds(0.6f);
   ASSERT_NE(Showing("RatingDialog"), nullptr);
   EXPECT_FALSE(dialog->allButtons->ActiveSelf());
 
@@ -259,9 +263,10 @@ TEST_F(LevelCompleteDialogTest, AFirstWinAnnouncesUnitThenSkillThenAsksForARatin
   for (const auto& line : Events("dialog_opened")) {
     opened.push_back(line.substr(line.find("\"dialog\": ")));
   }
-  EXPECT_EQ(opened, (std::vector<std::string>{"\"dialog\": \"LevelCompleteDialog\"}",
-                                              "\"dialog\": \"NewUnitUnlockDialog\"}",
-                                              "\"dialog\": \"RatingDialog\"}"}));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{
+                "\"dialog\": \"LevelCompleteDialog\"}", "\"dialog\": \"NewUnitUnlockDialog\"}",
+                "\"dialog\": \"NewSkillUnlockDialog\"}", "\"dialog\": \"RatingDialog\"}"}));
 }
 
 TEST_F(LevelCompleteDialogTest, ButtonsDoNothingUntilTheyHaveArrived) {
@@ -292,6 +297,7 @@ TEST_F(LevelCompleteDialogTest, ButtonsDoNothingUntilTheyHaveArrived) {
 }
 
 TEST_F(LevelCompleteDialogTest, NextRaisesTheLevelOnceTheCurtainHasClosed) {
+  NothingUnlocksAtLevelTwo();
   Start();
   const auto dialog = OpenResults();
   ASSERT_TRUE(dialog);

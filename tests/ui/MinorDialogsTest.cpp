@@ -12,7 +12,6 @@
 #include "ui/RatingDialog.h"
 #include "ui/ResultsTestScene.h"
 #include "ui/UnlockDialog.h"
-#include "ui/UnlockTable.h"
 
 namespace lanehold {
 namespace {
@@ -138,6 +137,7 @@ struct UnlockCase {
   const char* ids;
   const char* expectedPicture;
   const char* logLine;
+  const char* name;  // of the first kind, from its table
 };
 
 // Printed by its values, so the names ctest lists stay the same from build to build.
@@ -151,12 +151,6 @@ class UnlockDialogsTest : public MinorDialogsTest,
 TEST_P(UnlockDialogsTest, ShowsTheFirstKindNamedByItsTableAndClosesIntoTheOpenersAction) {
   const UnlockCase c = GetParam();
   Start();
-  for (UnlockTable* table : {&UnlockTable::Units(), &UnlockTable::Skills()}) {
-    table->nameOf = [](const std::string& id) -> std::optional<std::string> {
-      if (id == "03" || id == "02") return "Kind " + id;
-      return std::nullopt;
-    };
-  }
   test::LogCapture log;
   int closed = 0;
   GameObject* dialog = Open(c.dialog, {c.ids}, [&] { ++closed; });
@@ -165,7 +159,7 @@ TEST_P(UnlockDialogsTest, ShowsTheFirstKindNamedByItsTableAndClosesIntoTheOpener
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->texture, c.expectedPicture);
   const auto* name = Master::GetComponentOfChild<Label>(dialog, "NameLabel").Get();
-  EXPECT_EQ(name->text, "Kind " + UnlockDialog::FirstId(c.ids));
+  EXPECT_EQ(name->text, c.name);
   EXPECT_TRUE(name->Object().ActiveSelf());
   EXPECT_TRUE(log.Contains(c.logLine));
   EXPECT_EQ(Plays("snd_unlockUnit"), 1);
@@ -177,20 +171,21 @@ TEST_P(UnlockDialogsTest, ShowsTheFirstKindNamedByItsTableAndClosesIntoTheOpener
   EXPECT_FALSE(Showing(c.dialog));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, UnlockDialogsTest,
-    testing::Values(UnlockCase{"NewUnitUnlockDialog", "Unit", "03-05-",
-                               "Textures/Characters/Units/Unit_03/Icon", "UnitUnlock 03-05-"},
-                    UnlockCase{"NewSkillUnlockDialog", "Skill", "02-",
-                               "Textures/Skills/Skill_02/Skill_02_Card", "SkillUnlock 02-"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, UnlockDialogsTest,
+                         testing::Values(UnlockCase{"NewUnitUnlockDialog", "Unit", "03-05-",
+                                                    "Textures/Characters/Units/Unit_03/Card",
+                                                    "UnitUnlock 03-05-", "Rifleman"},
+                                         UnlockCase{"NewSkillUnlockDialog", "Skill", "02-",
+                                                    "Textures/Skills/Skill_02/Skill_02_Card",
+                                                    "SkillUnlock 02-", "Frost Ring"}));
 
 TEST_F(MinorDialogsTest, AnUnlockDialogWithoutANameOrArgumentsShowsWhatItHas) {
   Start();
-  GameObject* unnamed = Open("NewUnitUnlockDialog", {"04-"});
+  GameObject* unnamed = Open("NewUnitUnlockDialog", {"99-"});
   ASSERT_NE(unnamed, nullptr);
   EXPECT_FALSE(Master::GetChildByName(unnamed, "NameLabel")->ActiveSelf());
   EXPECT_EQ(Master::GetComponentOfChild<TextureWidget>(unnamed, "Unit")->texture,
-            "Textures/Characters/Units/Unit_04/Icon");
+            "Textures/Characters/Units/Unit_99/Card");
 
   test::LogCapture log;
   GameObject* empty = Open("NewSkillUnlockDialog", {});

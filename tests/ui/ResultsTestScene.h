@@ -65,11 +65,6 @@ class ResultsTest : public testing::Test {
     ASSERT_TRUE(engine_->Events().Open(logFolder_.Path() / "events.jsonl"));
     engine_.AddStartupObjects();
     Master::LevelData->currentLevel = level;
-    if (!Master::Stats) {
-      const Ref<GameObject> stats = engine_->CreateObject("Stats");
-      engine_->MarkPersistent(*stats);
-      stats->AddComponent<StatsController>();
-    }
     engine_->LoadScene("ResultsBattle");
     engine_.Frames(2);
     ASSERT_TRUE(Master::UI && Master::UIGameplay && Master::Gameplay && Master::Stats);
