@@ -21,6 +21,7 @@ namespace {
   Master::Audio = {};
   Master::EnemyData = {};
   Master::LevelData = {};
+  Master::ProductData = {};
   Master::QuestData = {};
   Master::UI = {};
   Master::UIGameplay = {};

@@ -23,6 +23,7 @@ class GameplayController;
 class LaneController;
 class LevelController;
 class LevelDataController;
+class ProductDataController;
 class QuestProgress;
 class TouchController;
 class UIController;
@@ -51,7 +52,9 @@ class Master : public Component {
   static inline Ref<EffectController> Effect;
   static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<LevelDataController> LevelData;
-  // The quest table; empty until one is loaded, and then quest reports are skipped.
+  static inline Ref<ProductDataController> ProductData;
+  // The quest table, seen as what the game reports to it (data/QuestDataController has the
+  // rest); while it is empty quest reports are skipped.
   static inline Ref<QuestProgress> QuestData;
   static inline Ref<UIController> UI;
   static inline Ref<UIControllerGameplay> UIGameplay;
