@@ -25,6 +25,7 @@ namespace {
   Master::EnemyData = {};
   Master::SkillData = {};
   Master::LevelData = {};
+  Master::ProductData = {};
   Master::QuestData = {};
   Master::Stats = {};
   Master::UI = {};

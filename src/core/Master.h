@@ -24,6 +24,7 @@ class GameplayController;
 class LaneController;
 class LevelController;
 class LevelDataController;
+class ProductDataController;
 class QuestProgress;
 class StatsController;
 class SkillDataController;
@@ -57,7 +58,9 @@ class Master : public Component {
   static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<SkillDataController> SkillData;
   static inline Ref<LevelDataController> LevelData;
-  // The quest table; empty until one is loaded, and then quest reports are skipped.
+  static inline Ref<ProductDataController> ProductData;
+  // The quest table, seen as what the game reports to it (data/QuestDataController has the
+  // rest); while it is empty quest reports are skipped.
   static inline Ref<QuestProgress> QuestData;
   static inline Ref<StatsController> Stats;
   static inline Ref<UIController> UI;

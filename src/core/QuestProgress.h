@@ -7,8 +7,20 @@
 namespace lanehold {
 
 // What the game tells the quest table: a quest's counter grows. The quest table's controller
-// derives from this and registers in the hub's `QuestData` slot; while no quest table is
-// loaded the slot is empty and callers skip the report.
+// (data/QuestDataController) derives from this and registers in the hub's `QuestData` slot;
+// while the slot is empty callers skip the report.
+//
+// The deeds that count, each reported where it happens:
+//   a zombie dies                    IncreaseProgressValue("01", 0, true)
+//   a new highest level is completed  the level table sets "02" to it
+//   the blast skill is cast          IncreaseProgressValue("03", 0, true)
+//   the freeze skill is cast         IncreaseProgressValue("04", 0, true)
+//   the air strike is cast           IncreaseProgressValue("05", 0, true)
+//   the quest table starts           it sets "06" to the stars earned on levels
+//   the gem balance rises by n       IncreaseProgressValue("08", n, true)
+//   the star balance rises by n      IncreaseProgressValue("09", n, true)
+//   the energy balance falls by n    IncreaseProgressValue("10", n, true)
+// A value below 2 counts as one deed, so single deeds pass 0.
 class QuestProgress : public Component {
  public:
   // Adds `value` to the quest's counter (a value below 2 counts as 1); unless

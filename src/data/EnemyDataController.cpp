@@ -1,9 +1,9 @@
 #include "data/EnemyDataController.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "core/Master.h"
+#include "data/AuthoringFile.h"
 #include "data/LevelDataController.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextParsing.h"
@@ -145,18 +145,7 @@ float EnemyDataController::CalcPercentStatsValue(StatsType statsType, float valu
 }
 
 void EnemyDataController::Save(const EnemyDataCollection& collection) const {
-  const auto file =
-      GetEngine().DataDirectory() / "Resources" / "Data" / "Characters" / "EnemyData.xml";
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << EnemyTableText(collection);
-  out.close();
-  if (!out) {
-    Log::Error("could not write " + file.string());
-    return;
-  }
-  Log::Info("Saved XML to " + file.string());
+  SaveAuthoringTable(GetEngine(), "Data/Characters/EnemyData.xml", EnemyTableText(collection));
 }
 
 }  // namespace lanehold

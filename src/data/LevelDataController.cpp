@@ -1,9 +1,10 @@
 #include "data/LevelDataController.h"
 
-#include <fstream>
 #include <utility>
 
 #include "core/Master.h"
+#include "data/AuthoringFile.h"
+#include "data/QuestDataController.h"
 #include "platform/base/Log.h"
 #include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -16,6 +17,8 @@ LANEHOLD_REGISTER_COMPONENT(LevelDataController);
 namespace {
 
 constexpr const char* kRootElement = "LevelDataCollection";
+// The quest whose counter is the highest level completed.
+constexpr const char* kHighestLevelQuest = "02";
 // The <Enemy> elements of one <Level>, found as the record reader finds them: the items of the
 // first wrapper of each list.
 constexpr const char* kEnemiesOfLevel = "Waves[1]/Wave/Sequences[1]/Sequence/Enemies[1]/Enemy";
@@ -88,7 +91,9 @@ void LevelDataController::SetLastLevel(int level) {
   auto& prefs = GetEngine().SecurePrefs();
   prefs.SetInt(kLastLevelKey, lastLevel);
   prefs.Save();
-  // The quest table takes the new highest level as the progress of quest "02" once it exists.
+  if (QuestDataController* quests = QuestDataController::Registered()) {
+    quests->SetProgressValue(kHighestLevelQuest, lastLevel);
+  }
 }
 
 int LevelDataController::GetTotalStarAtLevelsGot() const {
@@ -98,16 +103,8 @@ int LevelDataController::GetTotalStarAtLevelsGot() const {
 }
 
 void LevelDataController::Save(const LevelDataCollection& collection) const {
-  const auto file = GetEngine().DataDirectory() / "Resources" / "Data" / "Levels" / "LevelData.xml";
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << WriteRecordDocument(collection, kRootElement);
-  if (!out) {
-    Log::Error("could not write " + file.string());
-    return;
-  }
-  Log::Info("Saved XML to " + file.string());
+  SaveAuthoringTable(GetEngine(), "Data/Levels/LevelData.xml",
+                     WriteRecordDocument(collection, kRootElement));
 }
 
 }  // namespace lanehold

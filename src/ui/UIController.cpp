@@ -127,17 +127,9 @@ void UIController::FadePanel(GameObject& dialog, float from, float to, float sec
   Panel* panel = dialog.GetComponent<Panel>();
   if (!panel) return;
   panel->alpha = from;
-  TweenOptions options;
-  options.duration = seconds;
+  TweenOptions options = RealTimeTween(seconds);
   options.ease = Ease::Linear;
-  options.realTime = true;
-  const Ref<Panel> target = panel->RefAs<Panel>();
-  dialog.GetEngine().Tweens().Start(
-      dialog.SelfRef(),
-      [target, from, to](float t) {
-        if (target) target->alpha = from + (to - from) * t;
-      },
-      options);
+  FadePanelTo(panel->RefAs<Panel>(), to, std::move(options));
 }
 
 bool UIController::ShowDialog(const std::string& dialogName, float duration,

@@ -1,5 +1,5 @@
-// The level and enemy tables refuse what the game cannot read, show or carry, naming the file,
-// the line, the element and what it takes; values at the very limits still load.
+// The tables refuse what the game cannot read, show or carry, naming the file, the line, the
+// element and what it takes; values at the very limits still load.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,8 @@
 #include "core/Master.h"
 #include "data/EnemyDataController.h"
 #include "data/LevelDataController.h"
+#include "data/ProductDataController.h"
+#include "data/QuestDataController.h"
 #include "support/TableText.h"
 #include "support/TestSupport.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr const char* kLevelFile = "Data/Levels/LevelData.xml";
 constexpr const char* kEnemyFile = "Data/Characters/EnemyData.xml";
+constexpr const char* kQuestFile = "Data/Quests/QuestData.xml";
+constexpr const char* kProductFile = "Data/Products/ProductsData.xml";
 
 using test::kLevelTable;
 using test::Repeated;
@@ -26,6 +30,14 @@ std::string Level(const std::string& from, const std::string& to) {
 
 std::string Enemy(const std::string& from, const std::string& to) {
   return test::EnemyTableWith(from, to);
+}
+
+std::string Quest(const std::string& from, const std::string& to) {
+  return test::QuestTableWith(from, to);
+}
+
+std::string Product(const std::string& from, const std::string& to) {
+  return test::ProductTableWith(from, to);
 }
 
 const std::string kOneEnemy = test::kOneEnemyAtSequence;
@@ -164,6 +176,115 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"NegativeCoins", kEnemyFile, Enemy("<CoinDrop>1,2<", "<CoinDrop>-1<"), 10,
                  "in <CoinDrop>"}),
     test::CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Quests, TableBadInputTest,
+    testing::Values(
+        BadTable{"WrongRoot", kQuestFile, "<?xml version=\"1.0\"?>\n<Quests/>", 2,
+                 "root element <QuestDataCollection>"},
+        BadTable{"NoQuests", kQuestFile, "<QuestDataCollection>\n<Quests/>\n</QuestDataCollection>",
+                 2, "expected from 1 to 99 <Quest> elements in <Quests>, found 0"},
+        BadTable{"OneDigitID", kQuestFile, Quest("<QuestID>01<", "<QuestID>1<"), 4,
+                 "expected two digits (\"01\") in <QuestID>, found \"1\""},
+        BadTable{"WordID", kQuestFile, Quest("<QuestID>01<", "<QuestID>ab<"), 4,
+                 "two digits (\"01\") in <QuestID>"},
+        BadTable{"NoID", kQuestFile, Quest("<QuestID>01</QuestID>", ""), 3,
+                 "found no <QuestID> in <Quest>"},
+        BadTable{"SameIDTwice", kQuestFile,
+                 Quest("</Quest>\n",
+                       "</Quest>\n<Quest><QuestID>01</QuestID><RequireValue><Value>"
+                       "1</Value><PercentIncreasePerStep>1</PercentIncreasePerStep>"
+                       "</RequireValue></Quest>\n"),
+                 16, "expected each quest id once in <QuestID>, found \"01\" again"},
+        BadTable{"NoRequirement", kQuestFile,
+                 Quest("<RequireValue>\n<Value>10</Value>\n<PercentIncreasePerStep>10"
+                       "</PercentIncreasePerStep>\n</RequireValue>",
+                       ""),
+                 3, "expected a <RequireValue> in <Quest>, found none"},
+        BadTable{"NothingToReach", kQuestFile, Quest("<Value>10<", "<Value>0<"), 7,
+                 "expected an integer from 1 to 1000000 in <Value>, found \"0\""},
+        BadTable{"RequirementBeyondTheLabel", kQuestFile, Quest("<Value>10<", "<Value>1000001<"), 7,
+                 "from 1 to 1000000 in <Value>"},
+        BadTable{"RequirementThatNeverGrows", kQuestFile,
+                 Quest(">10</PercentIncreasePerStep>", ">0</PercentIncreasePerStep>"), 8,
+                 "expected a number from 1 to 100 in <PercentIncreasePerStep>, found \"0\""},
+        BadTable{"RequirementGrowingTooFast", kQuestFile,
+                 Quest(">10</PercentIncreasePerStep>", ">100.5</PercentIncreasePerStep>"), 8,
+                 "from 1 to 100 in <PercentIncreasePerStep>"},
+        BadTable{"NegativeStars", kQuestFile, Quest("<Star>20<", "<Star>-20<"), 11,
+                 "expected an integer from 0 to 1000 in <Star>"},
+        BadTable{"TooManyGems", kQuestFile, Quest("<Gem>2<", "<Gem>1001<"), 12,
+                 "expected an integer from 0 to 1000 in <Gem>"},
+        BadTable{"RewardShrinking", kQuestFile,
+                 Quest(">5</PercentIncreasePerStep>", ">-5</PercentIncreasePerStep>"), 13,
+                 "expected a number from 0 to 100 in <PercentIncreasePerStep>"},
+        BadTable{"RewardGrowthNotANumber", kQuestFile,
+                 Quest(">5</PercentIncreasePerStep>", ">NaN</PercentIncreasePerStep>"), 13,
+                 "in <PercentIncreasePerStep>, found \"NaN\""},
+        BadTable{"StepWithADecimalComma", kQuestFile,
+                 Quest("</Reward>", "</Reward><CurrentStep>1,5</CurrentStep>"), 14,
+                 "<CurrentStep>"}),
+    test::CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Products, TableBadInputTest,
+    testing::Values(
+        BadTable{"RootNamedAfterTheRecord", kProductFile,
+                 "<?xml version=\"1.0\"?>\n<ProductDataCollection/>", 2,
+                 "root element <ProductsCollection>"},
+        BadTable{"NoProducts", kProductFile,
+                 "<ProductsCollection>\n<Products/>\n</ProductsCollection>", 2,
+                 "expected from 1 to 50 <Product> elements in <Products>, found 0"},
+        BadTable{"ConsumableWord", kProductFile,
+                 Product("<IsConsumable>true<", "<IsConsumable>yes<"), 6, "<IsConsumable>"},
+        BadTable{"EmptyPack", kProductFile, Product("<Value>50<", "<Value>0<"), 8,
+                 "expected an integer from 1 to 999999 in <Value>, found \"0\""},
+        BadTable{"PackBeyondTheLabel", kProductFile, Product("<Value>50<", "<Value>1000000<"), 8,
+                 "from 1 to 999999 in <Value>"},
+        BadTable{"PriceWithADecimalComma", kProductFile, Product("<Price>0.99<", "<Price>0,99<"), 9,
+                 "<Price>"},
+        BadTable{"NegativePrice", kProductFile, Product("<Price>0.99<", "<Price>-0.99<"), 9,
+                 "expected a number from 0 to 999.99 in <Price>"},
+        BadTable{"InfinitePrice", kProductFile, Product("<Price>0.99<", "<Price>INF<"), 9,
+                 "in <Price>, found \"INF\""}),
+    test::CaseName());
+
+TEST(TableLimitsTest, QuestsAndProductsAtTheLimitsLoad) {
+  test::TestEngine engine;
+  std::string quests = test::kQuestTable;
+  quests = Replaced(quests, "<Value>10<", "<Value>1000000<");
+  quests = Replaced(quests, ">10</PercentIncreasePerStep>", ">1</PercentIncreasePerStep>");
+  quests = Replaced(quests, "<Star>20<", "<Star>1000<");
+  quests = Replaced(quests, "<Gem>2<", "<Gem>0<");
+  quests = Replaced(quests, ">5</PercentIncreasePerStep>", ">100</PercentIncreasePerStep>");
+  std::string more;
+  for (int id = 2; id <= 99; ++id) {
+    more += "<Quest><QuestID>" + std::string(id < 10 ? "0" : "") + std::to_string(id) +
+            "</QuestID><RequireValue><Value>1</Value><PercentIncreasePerStep>100"
+            "</PercentIncreasePerStep></RequireValue></Quest>";
+  }
+  quests = Replaced(quests, "</Quests>", more + "</Quests>");
+  engine.WriteResource(kQuestFile, quests);
+  std::string products = test::kProductTable;
+  products = Replaced(products, "<Value>50<", "<Value>999999<");
+  products = Replaced(products, "<Price>0.99<", "<Price>999.99<");
+  products = Replaced(products, "<Type>Gem</Type>", "");
+  products = Replaced(products, "<Products>",
+                      "<Products>" + Repeated("<Product><Value>1</Value></Product>", 49));
+  engine.WriteResource(kProductFile, products);
+  engine.AddStartupObjects();
+
+  const auto& rows = QuestDataController::Registered()->questDataCollection.ListQuestData;
+  ASSERT_EQ(rows.size(), 99u);
+  EXPECT_EQ(rows[0].RequireValue.Value, 1500000);
+  EXPECT_EQ(rows[0].Reward.Star, 1500);
+  EXPECT_EQ(rows[98].QuestID, "99");
+  const auto& shop = Master::ProductData->listProductData;
+  ASSERT_EQ(shop.size(), 50u);
+  EXPECT_EQ(shop[49].Value, 999999);
+  EXPECT_FLOAT_EQ(shop[49].Price, 999.99f);
+  EXPECT_EQ(shop[49].Type, "");
+}
 
 TEST(TableLimitsTest, ValuesAtTheLimitsLoad) {
   test::TestEngine engine;

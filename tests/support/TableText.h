@@ -45,6 +45,43 @@ inline constexpr const char* kEnemyTable = R"(<EnemyDataCollection>
 </EnemyDataCollection>
 )";
 
+// A quest table of one quest that loads, laid out the same way: line 4 the id, 7 the
+// requirement's value, 8 its growth, 10 the reward, 11 its stars, 12 its gems, 13 its growth.
+inline constexpr const char* kQuestTable = R"(<QuestDataCollection>
+<Quests>
+<Quest>
+<QuestID>01</QuestID>
+<QuestName>Kill zombies</QuestName>
+<RequireValue>
+<Value>10</Value>
+<PercentIncreasePerStep>10</PercentIncreasePerStep>
+</RequireValue>
+<Reward>
+<Star>20</Star>
+<Gem>2</Gem>
+<PercentIncreasePerStep>5</PercentIncreasePerStep>
+</Reward>
+</Quest>
+</Quests>
+</QuestDataCollection>
+)";
+
+// A product table of one product that loads: line 6 the consumable flag, 7 the type, 8 the
+// amount, 9 the price.
+inline constexpr const char* kProductTable = R"(<ProductsCollection>
+<Products>
+<Product>
+<ProductID>gem_pack_1</ProductID>
+<ProductSKU>com.lanehold.game.gems50</ProductSKU>
+<IsConsumable>true</IsConsumable>
+<Type>Gem</Type>
+<Value>50</Value>
+<Price>0.99</Price>
+</Product>
+</Products>
+</ProductsCollection>
+)";
+
 // An enemy entry of a sequence, in lane 1.
 inline constexpr const char* kOneEnemyAtSequence =
     "<Enemy><EnemyID>01</EnemyID><Lane>1</Lane></Enemy>";
@@ -78,6 +115,14 @@ inline std::string LevelTableWith(const std::string& from, const std::string& to
 
 inline std::string EnemyTableWith(const std::string& from, const std::string& to) {
   return Replaced(kEnemyTable, from, to);
+}
+
+inline std::string QuestTableWith(const std::string& from, const std::string& to) {
+  return Replaced(kQuestTable, from, to);
+}
+
+inline std::string ProductTableWith(const std::string& from, const std::string& to) {
+  return Replaced(kProductTable, from, to);
 }
 
 }  // namespace lanehold::test

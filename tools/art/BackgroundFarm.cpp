@@ -14,6 +14,43 @@ std::vector<Element> Sun() {
           Circle(c, 40, Outlined(Shading(Hex("#ffe27a"), c - Vec2{40, 40}, c + Vec2{40, 40}), 3))};
 }
 
+// The rail fence along the far edge of the field.
+std::vector<Element> FarFence() {
+  std::vector<Element> fence;
+  const double top = kGroundTop - 18;
+  fence.push_back(
+      Path(Polyline({{0, top + 4}, {kBackdropWidth, top + 4}}, false), Stroked(Hex("#8a5a34"), 3)));
+  fence.push_back(Path(Polyline({{0, top + 11}, {kBackdropWidth, top + 11}}, false),
+                       Stroked(Hex("#8a5a34"), 3)));
+  for (double x = 90; x < kBackdropWidth; x += 46) {
+    fence.push_back(Rect(x, top, 5, 20, 1, Filled(Hex("#6a4226"))));
+  }
+  return fence;
+}
+
+std::vector<Element> Flowers(Scatter& scatter, int count) {
+  std::vector<Element> flowers;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 at{scatter.Between(kBarricadeWidth + 30, kBackdropWidth - 10),
+                  scatter.Between(kGroundTop + 24, kBackdropHeight - 6)};
+    const Colour petal =
+        i % 3 == 0 ? Hex("#fff6e0") : (i % 3 == 1 ? Hex("#ffd84a") : Hex("#f0a0c0"));
+    flowers.push_back(Circle(at, 2.6, Filled(petal, 0.7)));
+  }
+  return flowers;
+}
+
+// One pointed stake of the fence; the lower (nearer) ones overlap the ones above.
+std::vector<Element> Stake(Vec2 base) {
+  const auto at = [base](double x, double y) { return base + Vec2{x, y}; };
+  return {Polygon({at(-14, 0), at(-14, -62), at(0, -80), at(14, -62), at(14, 0)},
+                  Outlined(Shading(kTimber, at(-14, 0), at(14, 0), 0.25, 0.35))),
+          Path(Polyline({at(-5, -60), at(-5, -12)}, false), Stroked(Shade(kTimber, -0.4), 2)),
+          Circle(at(6, -40), 1.8, Filled(Shade(kTimber, -0.5)))};
+}
+
+}  // namespace
+
 std::vector<Element> Barn(Vec2 base) {
   const Colour red = Hex("#c8463a");
   const Colour trim = Hex("#f6ecd8");
@@ -44,29 +81,6 @@ std::vector<Element> Tree(Vec2 base, double size) {
                Outlined(Shading(leaves, crown - Vec2{24 * size, 20 * size},
                                 crown + Vec2{24 * size, 20 * size}),
                         3))};
-}
-
-// The rail fence along the far edge of the field.
-std::vector<Element> FarFence() {
-  std::vector<Element> fence;
-  const double top = kGroundTop - 18;
-  fence.push_back(
-      Path(Polyline({{0, top + 4}, {kBackdropWidth, top + 4}}, false), Stroked(Hex("#8a5a34"), 3)));
-  fence.push_back(Path(Polyline({{0, top + 11}, {kBackdropWidth, top + 11}}, false),
-                       Stroked(Hex("#8a5a34"), 3)));
-  for (double x = 90; x < kBackdropWidth; x += 46) {
-    fence.push_back(Rect(x, top, 5, 20, 1, Filled(Hex("#6a4226"))));
-  }
-  return fence;
-}
-
-// One pointed stake of the fence; the lower (nearer) ones overlap the ones above.
-std::vector<Element> Stake(Vec2 base) {
-  const auto at = [base](double x, double y) { return base + Vec2{x, y}; };
-  return {Polygon({at(-14, 0), at(-14, -62), at(0, -80), at(14, -62), at(14, 0)},
-                  Outlined(Shading(kTimber, at(-14, 0), at(14, 0), 0.25, 0.35))),
-          Path(Polyline({at(-5, -60), at(-5, -12)}, false), Stroked(Shade(kTimber, -0.4), 2)),
-          Circle(at(6, -40), 1.8, Filled(Shade(kTimber, -0.5)))};
 }
 
 std::vector<Element> StakeFence() {
@@ -101,20 +115,6 @@ std::vector<Element> WindPump(Vec2 base) {
   pump.push_back(Circle(hub, 4, Outlined(metal, 2)));
   return pump;
 }
-
-std::vector<Element> Flowers(Scatter& scatter, int count) {
-  std::vector<Element> flowers;
-  for (int i = 0; i < count; ++i) {
-    const Vec2 at{scatter.Between(kBarricadeWidth + 30, kBackdropWidth - 10),
-                  scatter.Between(kGroundTop + 24, kBackdropHeight - 6)};
-    const Colour petal =
-        i % 3 == 0 ? Hex("#fff6e0") : (i % 3 == 1 ? Hex("#ffd84a") : Hex("#f0a0c0"));
-    flowers.push_back(Circle(at, 2.6, Filled(petal, 0.7)));
-  }
-  return flowers;
-}
-
-}  // namespace
 
 Document FarmBackdrop() {
   Document farm(kBackdropWidth, kBackdropHeight);

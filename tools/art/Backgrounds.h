@@ -19,6 +19,13 @@ Document FarmBackdrop();       // bg_stage_1: a farm field by day
 Document TownBackdrop();       // bg_stage_2: a town street at dusk
 Document GraveyardBackdrop();  // bg_stage_3: a graveyard before a ruined city at night
 
+// Pieces of the farm, for the pictures that show it again; each stands on `base`.
+std::vector<Element> Barn(Vec2 base);  // a red barn and its silo, 100 px wide
+std::vector<Element> Tree(Vec2 base, double size);
+std::vector<Element> WindPump(Vec2 base);
+// The pointed stakes down the left edge, the player's barricade.
+std::vector<Element> StakeFence();
+
 // A fixed-seed sequence of numbers, the same on every machine. Draw them into named values or
 // braced lists, never as two arguments of one call: the order of those is up to the compiler.
 class Scatter {

@@ -1,11 +1,13 @@
 #include "art/Catalogue.h"
 
 #include <memory>
+#include <string>
 
 #include "art/Backgrounds.h"
 #include "art/Cards.h"
 #include "art/Decorations.h"
 #include "art/Effects.h"
+#include "art/Ending.h"
 #include "art/Kinds.h"
 #include "art/UnitCatalogue.h"
 
@@ -81,6 +83,10 @@ std::vector<Picture> Catalogue() {
   AddSequence(pictures, "Textures/Decorations/Bird", kWingFrames, Bird);
   AddSequence(pictures, "Textures/Decorations/Crow", kWingFrames, Crow);
   AddUnitPictures(pictures);
+  for (int slide = 0; slide < kEndingSlides; ++slide) {
+    pictures.push_back({"Textures/UI/Ending/slide_" + std::to_string(slide + 1),
+                        [slide] { return EndingSlide(slide); }});
+  }
   return pictures;
 }
 

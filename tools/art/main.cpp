@@ -1,5 +1,5 @@
 // lanehold_art: writes the battle's pictures (zombies, the player's units with their cards,
-// bullets and overlay, effects, backgrounds, decorations) as SVG.
+// bullets and overlay, effects, backgrounds, decorations, the ending's slides) as SVG.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>

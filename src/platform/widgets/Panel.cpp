@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Widget.h"
 
@@ -75,6 +76,16 @@ std::optional<ScreenRect> Panel::ScreenClip(const Camera& camera) const {
   for (auto& corner : corners) corner = camera.WorldToScreen(Object().TransformPoint(corner));
   const ScreenRect own = BoundingRect(corners);
   return outer ? Intersect(*outer, own) : own;
+}
+
+TweenId FadePanelTo(const Ref<Panel>& panel, float alpha, TweenOptions options) {
+  if (!panel) return {};
+  const float from = panel->alpha;
+  auto apply = [panel, from, alpha](float t) {
+    if (panel) panel->alpha = from + (alpha - from) * t;
+  };
+  const Ref<GameObject> owner = panel->Object().SelfRef();
+  return owner->GetEngine().Tweens().Start(owner, std::move(apply), std::move(options));
 }
 
 }  // namespace lanehold

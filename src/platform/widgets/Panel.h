@@ -6,6 +6,8 @@
 #include "platform/base/Vec2.h"
 #include "platform/render/RenderList.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Tween.h"
 
 namespace lanehold {
 
@@ -44,5 +46,9 @@ class Panel : public Component {
 
 // The nearest panel on the object or one of its ancestors, or nullptr.
 Panel* PanelOf(const GameObject& object);
+
+// Tweens the panel's alpha from where it is now to `alpha`; the tween dies with the panel's
+// object. Nothing happens for a panel already gone.
+TweenId FadePanelTo(const Ref<Panel>& panel, float alpha, TweenOptions options);
 
 }  // namespace lanehold
