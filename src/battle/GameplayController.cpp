@@ -16,7 +16,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 #include "platform/widgets/Grid.h"
+#include "profile/RewardController.h"
 #include "profile/StatsController.h"
+#include "ui/EndingController.h"
 #include "ui/Transition.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerGameplay.h"
@@ -219,9 +221,25 @@ void GameplayController::OpenResultDialog() {
 }
 
 void GameplayController::PlayEnding() {
-  // The ending sequence is not part of the game yet: until it is, the last level's win ends in
-  // the results dialog like any other.
-  OpenResultDialog();
+  RecordLastLevelWin();
+  EndingController::StartEnding();
+}
+
+void GameplayController::RecordLastLevelWin() {
+  // The ending takes the results dialog's place, so the campaign's last win is paid and recorded
+  // here; otherwise the map would never show the last level won.
+  const LevelController* waves = Master::Level.Get();
+  const LevelDataController* levels = Master::LevelData.Get();
+  const int allowedDead = waves ? waves->currentLevelData.NumberOfUnitsAllowedDead : 0;
+  if (!levels || !RewardController::IsVictory(unitsDead, allowedDead, zombiesEscaped)) return;
+  const int level = levels->currentLevel;
+  const int stars = RewardController::StarsFor(unitsDead, allowedDead);
+  const auto payment = RewardController::PayAndRecordWin(level, stars);
+  GetEngine().Events().Emit("level_result", {{"level", std::int64_t{level}},
+                                             {"victory", true},
+                                             {"stars", std::int64_t{stars}},
+                                             {"gems", std::int64_t{payment.gems}},
+                                             {"starReward", std::int64_t{payment.stars}}});
 }
 
 void GameplayController::ResumeGame() {

@@ -64,6 +64,7 @@ class GameplayController : public Component {
   void OpenResultDialog();
   // The win of the table's last level.
   void PlayEnding();
+  void RecordLastLevelWin();
   void LeaveThroughCurtain(std::function<void()> halfway);
   void LogBattleOver();
 };

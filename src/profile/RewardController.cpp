@@ -35,4 +35,29 @@ int RewardController::GetGemReward(int level, int starGotAtLevel) {
   return reward;
 }
 
+bool RewardController::IsVictory(int unitsDead, int allowedDead, int zombiesEscaped) {
+  return unitsDead < allowedDead && zombiesEscaped <= 0;
+}
+
+int RewardController::StarsFor(int unitsDead, int allowedDead) {
+  const float lostPercent = static_cast<float>(unitsDead) / static_cast<float>(allowedDead) * 100;
+  if (lostPercent < 20) return 3;
+  if (lostPercent < 45) return 2;
+  return 1;
+}
+
+RewardController::Payment RewardController::PayAndRecordWin(int level, int starGotAtLevel) {
+  if (StatsController* stats = Master::Stats.Get()) {
+    stats->TimesLevelComplete(stats->TimesLevelComplete() + 1);
+  }
+  Payment payment;
+  payment.gems = GetGemReward(level, starGotAtLevel);
+  payment.stars = GetStarReward(level, starGotAtLevel);
+  if (LevelDataController* levels = Master::LevelData.Get()) {
+    levels->SetLastLevel(level);
+    levels->SetStarAtLevel(level, starGotAtLevel);
+  }
+  return payment;
+}
+
 }  // namespace lanehold

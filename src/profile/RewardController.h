@@ -25,6 +25,21 @@ class RewardController {
   // The amounts alone, nothing credited.
   static int StarRewardFor(int level, int starGotAtLevel);
   static int GemRewardFor(int level, int starGotAtLevel, bool isReplay);
+
+  // A battle is lost once the allowed number of units has died or a zombie has escaped.
+  static bool IsVictory(int unitsDead, int allowedDead, int zombiesEscaped);
+  // Stars of a won battle: under 20 % of the allowed units lost gives 3, under 45 % gives 2,
+  // more gives 1.
+  static int StarsFor(int unitsDead, int allowedDead);
+
+  struct Payment {
+    int gems = 0;
+    int stars = 0;
+  };
+  // Everything a won level earns and records: one more level completed, the gem and star rewards
+  // (gems first, while the level is not yet recorded as won), the highest level completed and
+  // this battle's stars for the level.
+  static Payment PayAndRecordWin(int level, int starGotAtLevel);
 };
 
 }  // namespace lanehold

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/Master.h"
+#include "core/QuestProgress.h"
 #include "data/LevelDataController.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -80,10 +83,12 @@ void StatsController::OnApplicationEvent(Application::LifecycleEvent event) {
 // ---- Properties ----
 
 void StatsController::Gem(int value) {
+  if (value > _gem) ReportQuestProgress(kGemsEarnedQuest, std::int64_t{value} - _gem);
   Store(_gem, value);
 }
 
 void StatsController::Star(int value) {
+  if (value > _star) ReportQuestProgress(kStarsEarnedQuest, std::int64_t{value} - _star);
   Store(_star, value);
 }
 
@@ -101,6 +106,8 @@ void StatsController::TimesLevelComplete(int value) {
 
 void StatsController::Energy(int value, std::string_view reason) {
   const int before = _energy;
+  // Energy spent, as asked for: setting -1 from 0 still counts one.
+  if (value < before) ReportQuestProgress(kEnergySpentQuest, std::int64_t{before} - value);
   _energy = value;
   if (_energy > _maxEnergy) _energy = _maxEnergy;
   if (_energy < 0) _energy = 0;
@@ -110,6 +117,12 @@ void StatsController::Energy(int value, std::string_view reason) {
   GetEngine().Events().Emit("energy", {{"energy", std::int64_t{after}},
                                        {"change", std::int64_t{after} - before},
                                        {"reason", std::string(reason)}});
+}
+
+void StatsController::ReportQuestProgress(std::string_view questID, std::int64_t amount) {
+  if (!Master::QuestData) return;
+  const auto clamped = std::min<std::int64_t>(amount, std::numeric_limits<int>::max());
+  Master::QuestData->IncreaseProgressValue(questID, static_cast<int>(clamped), true);
 }
 
 void StatsController::Store(ProtectedValue<int>& field, int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/save/ProtectedValue.h"
@@ -79,6 +80,13 @@ class StatsController : public Component {
   int FillPeriodSeconds() const { return minuteFillPerEnergy() * 60; }
   int LastLevel() const;
   void Store(ProtectedValue<int>& field, int value);
+  // Feeds a quest through the hub's quest table, when one is loaded.
+  static void ReportQuestProgress(std::string_view questID, std::int64_t amount);
+
+  // The quests the balances feed: gems and stars received, energy spent.
+  static constexpr std::string_view kGemsEarnedQuest = "08";
+  static constexpr std::string_view kStarsEarnedQuest = "09";
+  static constexpr std::string_view kEnergySpentQuest = "10";
 
   ProtectedValue<int> _gem = 0;
   ProtectedValue<int> _star = 0;

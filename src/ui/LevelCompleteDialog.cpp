@@ -62,17 +62,6 @@ void LevelCompleteDialog::DescribeFields(FieldList<LevelCompleteDialog>& fields)
       .Add("defeatTitle", &LevelCompleteDialog::defeatTitle);
 }
 
-bool LevelCompleteDialog::IsVictory(int unitsDead, int allowedDead, int zombiesEscaped) {
-  return unitsDead < allowedDead && zombiesEscaped <= 0;
-}
-
-int LevelCompleteDialog::StarsFor(int unitsDead, int allowedDead) {
-  const float lostPercent = static_cast<float>(unitsDead) / static_cast<float>(allowedDead) * 100;
-  if (lostPercent < 20) return 3;
-  if (lostPercent < 45) return 2;
-  return 1;
-}
-
 void LevelCompleteDialog::AssignObjects() {
   isAutoPlaySound = false;
   std::vector<std::string> missing;
@@ -126,13 +115,13 @@ void LevelCompleteDialog::OnOpen(const std::vector<std::string>&, std::function<
   const int unitsDead = gameplay ? gameplay->unitsDead.Get() : 0;
   const int zombiesEscaped = gameplay ? gameplay->zombiesEscaped.Get() : 0;
   const int allowedDead = waves ? waves->currentLevelData.NumberOfUnitsAllowedDead : 0;
-  isVictory = IsVictory(unitsDead, allowedDead, zombiesEscaped);
+  isVictory = RewardController::IsVictory(unitsDead, allowedDead, zombiesEscaped);
   const LevelDataController* levels = Master::LevelData.Get();
   const int level = levels ? levels->currentLevel : 0;
   isPlayedThisLevel = levels && level <= levels->lastLevel;
   if (Master::Audio) Master::Audio->StopBackgroundMusic();
   if (isVictory) {
-    star = StarsFor(unitsDead, allowedDead);
+    star = RewardController::StarsFor(unitsDead, allowedDead);
     PayAndRecordVictory(level);
   } else {
     ShowDefeat();
@@ -151,18 +140,11 @@ void LevelCompleteDialog::ShowDefeat() {
 }
 
 void LevelCompleteDialog::PayAndRecordVictory(int level) {
-  if (StatsController* stats = Master::Stats.Get()) {
-    stats->TimesLevelComplete(stats->TimesLevelComplete() + 1);
-  }
   PlaySound("snd_victory_2", 0.8f);
   ShowStatus(kVictoryPicture, victoryTitle);
-  // Gems first: they are paid in full only while the level is not yet recorded as won.
-  gemRewardValue = RewardController::GetGemReward(level, star);
-  starRewardValue = RewardController::GetStarReward(level, star);
-  if (LevelDataController* levels = Master::LevelData.Get()) {
-    levels->SetLastLevel(level);
-    levels->SetStarAtLevel(level, star);
-  }
+  const auto payment = RewardController::PayAndRecordWin(level, star);
+  gemRewardValue = payment.gems;
+  starRewardValue = payment.stars;
 }
 
 void LevelCompleteDialog::ShowStatus(const char* picture, const std::string& title) {

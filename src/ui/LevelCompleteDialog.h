@@ -56,12 +56,6 @@ class LevelCompleteDialog : public DialogController {
 
   static void DescribeFields(FieldList<LevelCompleteDialog>& fields);
 
-  // A battle is lost once the allowed number of units has died or a zombie has escaped.
-  static bool IsVictory(int unitsDead, int allowedDead, int zombiesEscaped);
-  // Stars of a won battle: under 20 % of the allowed units lost gives 3, under 45 % gives 2,
-  // more gives 1.
-  static int StarsFor(int unitsDead, int allowedDead);
-
   void OnOpen(const std::vector<std::string>& agruments,
               std::function<void()> closeAction) override;
   void OnShowComplete() override;

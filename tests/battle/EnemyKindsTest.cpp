@@ -3,6 +3,8 @@
 // the kills.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -68,6 +70,14 @@ class TestQuests : public QuestProgress {
     bool isAllowLargerThanRequireValue;
   };
   std::vector<Report> reports;
+
+  // The reports of the kill quest ("01"); the battle also reports the energy it charges.
+  std::vector<Report> Kills() const {
+    std::vector<Report> kills;
+    std::ranges::copy_if(reports, std::back_inserter(kills),
+                         [](const Report& report) { return report.questID == "01"; });
+    return kills;
+  }
 
   void IncreaseProgressValue(std::string_view questID, int value,
                              bool isAllowLargerThanRequireValue) override {
@@ -324,7 +334,7 @@ TEST_P(BomberTest, TheBlastShowsOnlyAfterTheStrikeAndStaysUntilTheDeathAnimation
   EXPECT_EQ(Logged("enemy_explode"), GetParam().shotFirst ? 0 : 1);
   EXPECT_EQ(unit.hits.size(), GetParam().shotFirst ? 0u : 1u);
   EXPECT_EQ(Logged("enemy_dead"), 1);
-  EXPECT_EQ(quests.reports.size(), 1u);
+  EXPECT_EQ(quests.Kills().size(), 1u);
   EXPECT_FALSE(Master::Lane->isExistCharacterByTagInLane(1, "Enemy"));
 }
 
@@ -450,14 +460,14 @@ TEST_P(KillQuestTest, EachDeathAddsOneKillOnceAndAnEscapeNone) {
     enemy.GetHit(10000, false);
   }
   Seconds(3);
+  const auto kills = quests.Kills();
   if (GetParam().escapes) {
-    EXPECT_TRUE(quests.reports.empty());
+    EXPECT_TRUE(kills.empty());
     return;
   }
-  ASSERT_EQ(quests.reports.size(), 1u);
-  EXPECT_EQ(quests.reports[0].questID, "01");
-  EXPECT_EQ(quests.reports[0].value, 0);
-  EXPECT_TRUE(quests.reports[0].isAllowLargerThanRequireValue);
+  ASSERT_EQ(kills.size(), 1u);
+  EXPECT_EQ(kills[0].value, 0);
+  EXPECT_TRUE(kills[0].isAllowLargerThanRequireValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deaths, KillQuestTest,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/QuestDataController.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/LocalTime.h"
 #include "support/TestSupport.h"
@@ -251,6 +254,53 @@ TEST_F(StatsTest, TheRatingAgreementReadsFromThePlainStoreWithoutAReport) {
   EXPECT_TRUE(Stats().isClickedRating);
   EXPECT_FALSE(engine_->QuitRequested());
 }
+
+// --- The quests the balances feed ---
+
+struct QuestFeedCase : test::Named {
+  std::function<void(StatsController&)> change;
+  const char* quest;
+  int progress;
+};
+
+class QuestFeedTest : public StatsTest, public testing::WithParamInterface<QuestFeedCase> {};
+
+TEST_P(QuestFeedTest, RisesOfGemsAndStarsAndEnergySpentCountAndNothingElse) {
+  StartAt(At(kNoon));
+  const QuestDataController* quests = QuestDataController::Registered();
+  ASSERT_NE(quests, nullptr);
+  GetParam().change(Stats());
+  for (const char* id : {"08", "09", "10"}) {
+    const int expected = std::string(id) == GetParam().quest ? GetParam().progress : 0;
+    EXPECT_EQ(quests->GetCurrentProgressValue(id), expected) << "quest " << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuestFeedTest,
+    testing::Values(
+        QuestFeedCase{"TwentyGemsReceived", [](StatsController& s) { s.Gem(20); }, "08", 20},
+        QuestFeedCase{"GemsSpent",
+                      [](StatsController& s) {
+                        s.Gem(30);
+                        s.Gem(10);
+                      },
+                      "08", 30},
+        QuestFeedCase{"StarsReceived", [](StatsController& s) { s.Star(150); }, "09", 150},
+        QuestFeedCase{"EnergySpent", [](StatsController& s) { s.Energy(3); }, "10", 2},
+        QuestFeedCase{"EnergyRefilled",
+                      [](StatsController& s) {
+                        s.Energy(4);
+                        s.Energy(5);
+                      },
+                      "10", 1},
+        QuestFeedCase{"MinusOneFromNothingCountsOne",
+                      [](StatsController& s) {
+                        s.Energy(0);
+                        s.Energy(-1);
+                      },
+                      "10", 6}),
+    test::CaseName());
 
 // --- Prices and periods ---
 

@@ -310,22 +310,19 @@ TEST_F(LevelCompleteDialogTest, NextRaisesTheLevelOnceTheCurtainHasClosed) {
   EXPECT_EQ(Master::LevelData->currentLevel, 2);
 }
 
-struct BattleEndCase {
+struct BattleEndCase : test::Named {
   int levels;
   int level;
+  bool ending;  // the campaign's last level: the ending instead of the results
 };
-
-// Printed by its values, so the names ctest lists stay the same from build to build.
-void PrintTo(const BattleEndCase& c, std::ostream* out) {
-  *out << "level " << c.level << " of " << c.levels;
-}
 
 class BattleEndTest : public LevelCompleteDialogTest,
                       public testing::WithParamInterface<BattleEndCase> {};
 
-// The last level of the table ends in the results too until the ending sequence exists.
-TEST_P(BattleEndTest, TheResultsOpenTwoSecondsAfterTheBattleIsWon) {
-  Start(test::LevelTable(GetParam().levels, false), GetParam().level);
+TEST_P(BattleEndTest, TwoSecondsAfterAWinTheResultsOpenOrAfterTheLastLevelTheEnding) {
+  const BattleEndCase& c = GetParam();
+  Start(test::LevelTable(c.levels, false), c.level);
+  Master::LevelData->SetLastLevel(c.level - 1);
   // The level title, then the first end test of the running battle.
   for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) engine_.Frames(1);
   ASSERT_TRUE(Master::isLevelComplete);
@@ -333,19 +330,28 @@ TEST_P(BattleEndTest, TheResultsOpenTwoSecondsAfterTheBattleIsWon) {
   ASSERT_EQ(over.size(), 1u);
   Seconds(1.9f);
   EXPECT_EQ(Showing("LevelCompleteDialog"), nullptr);
+  EXPECT_FALSE(engine_->Find("Ending"));
   Seconds(0.2f);
-  ASSERT_NE(Showing("LevelCompleteDialog"), nullptr);
+  EXPECT_EQ(Showing("LevelCompleteDialog") != nullptr, !c.ending);
+  EXPECT_EQ(static_cast<bool>(engine_->Find("Ending")), c.ending);
+  // Either way the win is paid and recorded once.
   const auto results = Events("level_result");
   ASSERT_EQ(results.size(), 1u);
-  EXPECT_NE(results[0].find("\"level\": " + std::to_string(GetParam().level) +
+  EXPECT_NE(results[0].find("\"level\": " + std::to_string(c.level) +
                             ", \"victory\": true, \"stars\": 3"),
             std::string::npos)
       << results[0];
+  EXPECT_EQ(Master::LevelData->lastLevel, c.level);
+  EXPECT_EQ(Master::LevelData->GetStarAtLevel(c.level), 3);
+  EXPECT_EQ(Stats().TimesLevelComplete(), 1);
+  EXPECT_GT(Stats().Star(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BattleEndTest,
-                         testing::Values(BattleEndCase{3, 1}, BattleEndCase{1, 1},
-                                         BattleEndCase{2, 2}));
+                         testing::Values(BattleEndCase{"FirstOfThree", 3, 1, false},
+                                         BattleEndCase{"TheOnlyLevel", 1, 1, true},
+                                         BattleEndCase{"LastOfTwo", 2, 2, true}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace lanehold
