@@ -21,6 +21,7 @@ namespace {
   Master::Audio = {};
   Master::EnemyData = {};
   Master::LevelData = {};
+  Master::Stats = {};
   Master::UI = {};
   Master::UIGameplay = {};
   Master::UIMenu = {};

@@ -23,6 +23,7 @@ class GameplayController;
 class LaneController;
 class LevelController;
 class LevelDataController;
+class StatsController;
 class TouchController;
 class UIController;
 class UIControllerGameplay;
@@ -50,6 +51,7 @@ class Master : public Component {
   static inline Ref<EffectController> Effect;
   static inline Ref<EnemyDataController> EnemyData;
   static inline Ref<LevelDataController> LevelData;
+  static inline Ref<StatsController> Stats;
   static inline Ref<UIController> UI;
   static inline Ref<UIControllerGameplay> UIGameplay;
   static inline Ref<UIControllerMenu> UIMenu;

@@ -128,14 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "preferences.xml: damaged preferences file, it is a folder, not a file",
                  0},
-        BadInput{"PreferencesWithOneBadEntry",
-                 {Save("preferences.xml",
-                       "<Preferences>\n<Int key=\"Gem\">120</Int>\n<Int key=\"Star\">lots</Int>\n"
-                       "</Preferences>\n")},
-                 {},
-                 "preferences.xml:3: damaged preferences file, <Int key=\"Star\"> holds no whole "
-                 "number: \"lots\"; kept as ",
-                 0},
+        BadInput{
+            "PreferencesWithOneBadEntry",
+            {Save("preferences.xml",
+                  "<Preferences>\n<Int key=\"isSoundOn\">0</Int>\n<Int key=\"Star\">lots</Int>\n"
+                  "</Preferences>\n")},
+            {},
+            "preferences.xml:3: damaged preferences file, <Int key=\"Star\"> holds no whole "
+            "number: \"lots\"; kept as ",
+            0},
         BadInput{"PreferencesWithANumberOutOfRange",
                  {Save("preferences.xml",
                        "<Preferences>\n<Int key=\"Gem\">99999999999</Int>\n</Preferences>\n")},

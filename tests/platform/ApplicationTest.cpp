@@ -33,7 +33,7 @@ TEST_P(OpenUrlTest, OnlyHttpAndHttpsReachTheOpener) {
   const auto& c = GetParam();
   Clock clock;
   EventLog events(clock);
-  Application application(events);
+  Application application(events, clock);
   std::vector<std::string> handed;
   application.SetUrlOpener([&](const std::string& url) {
     handed.push_back(url);

@@ -345,6 +345,10 @@ bool Preferences::HasKey(std::string_view key) const {
   return entries_.contains(key);
 }
 
+bool Preferences::HoldsInt(std::string_view key) const {
+  return Find<int>(key) != nullptr;
+}
+
 void Preferences::DeleteKey(std::string_view key) {
   const auto found = entries_.find(key);
   if (found != entries_.end()) entries_.erase(found);

@@ -45,6 +45,8 @@ class Preferences {
   void SetString(std::string_view key, std::string_view value);
 
   bool HasKey(std::string_view key) const;
+  // Whether the key's entry holds an int.
+  bool HoldsInt(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 

@@ -157,6 +157,10 @@ int ProtectedPreferences::GetInt(std::string_view key, int fallback) const {
   return word ? static_cast<int>(*word) : fallback;
 }
 
+int ProtectedPreferences::GetIntAcceptingPlain(std::string_view key, int fallback) const {
+  return store_.HoldsInt(key) ? store_.GetInt(key) : GetInt(key, fallback);
+}
+
 float ProtectedPreferences::GetFloat(std::string_view key, float fallback) const {
   const auto bytes = Read(key, kFloatType);
   const auto word = bytes ? ParseWord32(*bytes) : std::nullopt;

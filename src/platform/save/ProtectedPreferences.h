@@ -24,6 +24,9 @@ class ProtectedPreferences {
   explicit ProtectedPreferences(Preferences& store);
 
   int GetInt(std::string_view key, int fallback = 0) const;
+  // For a key that another writer keeps in the plain store: a plain int entry reads as it is,
+  // anything else as GetInt reads it.
+  int GetIntAcceptingPlain(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   // The first Set of an install creates its scrambling key in the plain store.

@@ -149,7 +149,7 @@ class Engine {
   Input input_;
   PointerDispatch pointer_;
   EventLog events_{clock_};
-  Application application_{events_};
+  Application application_{events_, clock_};
   std::unique_ptr<AudioBackend> audio_ = std::make_unique<SilentAudio>(clock_);
   std::filesystem::path dataDirectory_;
   Preferences preferences_;

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/scene/Component.h"
 #include "platform/system/EventLog.h"
+#include "platform/time/Clock.h"
 
 extern char** environ;
 
@@ -30,6 +33,47 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }
 
 }  // namespace
+
+WallTime Application::Now() const {
+  if (!wallClock_) return std::chrono::system_clock::now();
+  const std::chrono::duration<double> since(clock_.RealTime() - wallClock_->realTime);
+  return wallClock_->time + std::chrono::duration_cast<WallTime::duration>(since);
+}
+
+void Application::SetWallClock(WallTime time) {
+  wallClock_ = SetWallTime{time, clock_.RealTime()};
+}
+
+double Application::MonotonicSeconds() const {
+  if (monotonic_) return monotonic_();
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(now).count();
+}
+
+void Application::AddLifecycleListener(Ref<Component> owner, LifecycleListener listener) {
+  listeners_.emplace_back(std::move(owner), std::move(listener));
+}
+
+void Application::SetInBackground(bool inBackground) {
+  if (inBackground == inBackground_) return;
+  inBackground_ = inBackground;
+  events_.Emit("application", {{"state", std::string(inBackground ? "background" : "foreground")}});
+  Tell(inBackground ? LifecycleEvent::Background : LifecycleEvent::Foreground);
+}
+
+void Application::NotifyQuit() {
+  if (std::exchange(quitTold_, true)) return;
+  Tell(LifecycleEvent::Quit);
+}
+
+void Application::Tell(LifecycleEvent event) {
+  std::erase_if(listeners_, [](const auto& entry) { return !entry.first; });
+  // A copy: a listener may add another while it runs.
+  const auto listeners = listeners_;
+  for (const auto& [owner, listener] : listeners) {
+    if (owner) listener(event);
+  }
+}
 
 bool Application::IsWebAddress(std::string_view url) {
   const bool printable = std::all_of(url.begin(), url.end(), [](char c) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lanehold {
+
+// A moment of the date-and-time clock.
+using WallTime = std::chrono::system_clock::time_point;
+
+// The moment as local date and time, "yyyy-MM-dd HH:mm:ss" (24-hour clock, seconds truncated).
+std::string FormatLocalDateTime(WallTime time);
+// Reads that form back as local time; nothing when the text is not exactly in it or names no
+// day of the calendar ("2024-02-30").
+std::optional<WallTime> ParseLocalDateTime(std::string_view text);
+
+// Whole seconds from `from` to `to`, truncated towards zero; negative when `to` is earlier.
+long long WholeSecondsBetween(WallTime from, WallTime to);
+
+}  // namespace lanehold

@@ -1,0 +1,213 @@
+#include "profile/StatsController.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/system/LocalTime.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(StatsController);
+
+namespace {
+
+constexpr const char* kGemKey = "Gem";
+constexpr const char* kStarKey = "Star";
+constexpr const char* kEnergyKey = "Energy";
+constexpr const char* kMaxEnergyKey = "MaxEnergy";
+constexpr const char* kTimesPlayKey = "TimesPlay";
+constexpr const char* kTimesLevelCompleteKey = "TimesLevelComplete";
+constexpr float kCountdownTick = 1;
+// Minutes per energy unit before any growth.
+constexpr float kFirstMinutesPerEnergy = 5;
+
+int Clamped(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// What the time away from the game is worth: whole units refilled, and the seconds of the
+// current unit already refilled beyond them.
+struct TimeAway {
+  long long gained = 0;
+  long long secondsIntoUnit = 0;
+};
+
+TimeAway Refilled(long long secondsAway, int minutesPerUnit) {
+  if (secondsAway < 60 || minutesPerUnit < 1) return {0, secondsAway % 60};
+  const long long minutes = secondsAway / 60;
+  return {minutes / minutesPerUnit, secondsAway % 60 + minutes % minutesPerUnit * 60};
+}
+
+}  // namespace
+
+void StatsController::DescribeFields(FieldList<StatsController>& fields) {
+  fields.Add("firstGemPerEnergy", &StatsController::firstGemPerEnergy)
+      .Add("increasePercentGemPerEnergyPerLevel",
+           &StatsController::increasePercentGemPerEnergyPerLevel);
+}
+
+void StatsController::Awake() {
+  Master::RegisterIfEmpty(Master::Stats, *this);
+  ReadData();
+  GetEngine().App().AddLifecycleListener(
+      SelfRef(), [this](Application::LifecycleEvent event) { OnApplicationEvent(event); });
+}
+
+void StatsController::Start() {
+  CheckEnergyGot();
+  CountdownTimeEnergy();
+}
+
+void StatsController::OnDestroy() {
+  CancelRepeatingInvocations();
+  StopAllDelayedActions();
+}
+
+void StatsController::OnApplicationEvent(Application::LifecycleEvent event) {
+  if (event == Application::LifecycleEvent::Foreground) {
+    CheckEnergyGot();
+  } else {
+    SetLastTimeInGame();
+  }
+}
+
+// ---- Properties ----
+
+void StatsController::Gem(int value) {
+  Store(_gem, value);
+}
+
+void StatsController::Star(int value) {
+  Store(_star, value);
+}
+
+void StatsController::MaxEnergy(int value) {
+  Store(_maxEnergy, value);
+}
+
+void StatsController::TimesPlay(int value) {
+  Store(_timesPlay, value);
+}
+
+void StatsController::TimesLevelComplete(int value) {
+  Store(_timesLevelComplete, value);
+}
+
+void StatsController::Energy(int value, std::string_view reason) {
+  const int before = _energy;
+  _energy = value;
+  if (_energy > _maxEnergy) _energy = _maxEnergy;
+  if (_energy < 0) _energy = 0;
+  SaveData();
+  const int after = _energy;
+  if (after == before) return;
+  GetEngine().Events().Emit("energy", {{"energy", std::int64_t{after}},
+                                       {"change", std::int64_t{after} - before},
+                                       {"reason", std::string(reason)}});
+}
+
+void StatsController::Store(ProtectedValue<int>& field, int value) {
+  field = value;
+  SaveData();
+}
+
+int StatsController::LastLevel() const {
+  return Master::LevelData ? Master::LevelData->lastLevel : 0;
+}
+
+int StatsController::GemPerEnergy() const {
+  return static_cast<int>(Master::IncreaseValues(static_cast<float>(firstGemPerEnergy), LastLevel(),
+                                                 increasePercentGemPerEnergyPerLevel));
+}
+
+int StatsController::minuteFillPerEnergy() const {
+  return static_cast<int>(Master::IncreaseValues(kFirstMinutesPerEnergy, LastLevel(),
+                                                 increasePercentGemPerEnergyPerLevel));
+}
+
+// ---- Storage ----
+
+void StatsController::SaveData() {
+  ProtectedPreferences& prefs = GetEngine().SecurePrefs();
+  prefs.SetInt(kGemKey, _gem);
+  prefs.SetInt(kStarKey, _star);
+  prefs.SetInt(kEnergyKey, _energy);
+  prefs.SetInt(kMaxEnergyKey, _maxEnergy);
+  prefs.SetInt(kTimesPlayKey, _timesPlay);
+  prefs.SetInt(kTimesLevelCompleteKey, _timesLevelComplete);
+  prefs.Save();
+}
+
+void StatsController::ReadData() {
+  const ProtectedPreferences& prefs = GetEngine().SecurePrefs();
+  _gem = prefs.GetInt(kGemKey, 0);
+  _star = prefs.GetInt(kStarKey, 0);
+  _energy = prefs.GetInt(kEnergyKey, 0);
+  _timesPlay = prefs.GetInt(kTimesPlayKey, 0);
+  _timesLevelComplete = prefs.GetInt(kTimesLevelCompleteKey, 0);
+  _maxEnergy = kStartMaxEnergy;
+  // The rating dialog writes this one to the plain store.
+  isClickedRating = prefs.GetIntAcceptingPlain(kIsClickedRatingKey, 0) != 0;
+}
+
+// ---- Energy over time ----
+
+void StatsController::CheckEnergyGot() {
+  const ProtectedPreferences& prefs = GetEngine().SecurePrefs();
+  const std::string left = prefs.GetString(kLastTimeInGameKey);
+  if (left.empty()) {
+    Energy(MaxEnergy(), "first_start");
+    return;
+  }
+  const long long remaining = prefs.GetInt(kLastTimeRemainingEnergyKey, 0);
+  long long secondsAway = 0;
+  if (const auto leftAt = ParseLocalDateTime(left)) {
+    secondsAway = WholeSecondsBetween(*leftAt, GetEngine().App().Now());
+  } else {
+    Log::Warning(GetEngine().Prefs().File().string() + ": \"" + kLastTimeInGameKey + "\" holds \"" +
+                 left +
+                 "\", not a date and time \"yyyy-MM-dd HH:mm:ss\"; no energy is credited for the "
+                 "time away");
+  }
+  // A clock set back gives a negative time away: nothing is credited, and the countdown moves
+  // back by the part of a minute.
+  const TimeAway away = Refilled(secondsAway, minuteFillPerEnergy());
+  Energy(Clamped(Energy() + std::min<long long>(away.gained, MaxEnergy())), "away");
+  timeRemainingCountdownEnergy = Clamped(remaining - away.secondsIntoUnit);
+}
+
+void StatsController::CountdownTimeEnergy() {
+  Master::WaitAndDo(
+      kCountdownTick, [this] { TickEnergyCountdown(); }, SelfRef(), true);
+}
+
+void StatsController::TickEnergyCountdown() {
+  // In the background the time counts as away, credited on the return.
+  if (!GetEngine().App().InBackground()) {
+    if (Energy() < MaxEnergy()) {
+      timeRemainingCountdownEnergy -= 1;
+      if (timeRemainingCountdownEnergy <= 0) {
+        Energy(Energy() + 1, "countdown");
+        timeRemainingCountdownEnergy = FillPeriodSeconds();
+      }
+    } else {
+      timeRemainingCountdownEnergy = FillPeriodSeconds();
+    }
+  }
+  CountdownTimeEnergy();
+}
+
+void StatsController::SetLastTimeInGame() {
+  ProtectedPreferences& prefs = GetEngine().SecurePrefs();
+  prefs.SetString(kLastTimeInGameKey, FormatLocalDateTime(GetEngine().App().Now()));
+  prefs.SetInt(kLastTimeRemainingEnergyKey, timeRemainingCountdownEnergy);
+  prefs.Save();
+}
+
+}  // namespace lanehold
