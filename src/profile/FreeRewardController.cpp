@@ -1,6 +1,5 @@
 #include "profile/FreeRewardController.h"
 
-#include <charconv>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/base/Log.h"
+#include "platform/base/TextParsing.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/LocalTime.h"
 
@@ -48,10 +48,8 @@ std::optional<WallTime> StoredMoment(Engine& engine, std::string_view key, bool 
 }
 
 std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
+  const auto value = ParseInt(text);
+  return value && *value >= 0 ? value : std::nullopt;
 }
 
 // "gems-stars" as written by GetReward.
