@@ -26,7 +26,7 @@ bool IsGold(const RgbaImage::Pixel& p) {
 // The orange plaque of a level button centred at the screen point, below its number
 // (a strip of 24 x 8 pixels).
 int PlaquePixels(const RgbaImage& image, int x, int y) {
-  return test::CountPixels(image, x - 12, y + 15, 24, 8, IsPlaqueOrange);
+  return test::CountPixels(image, x - 12, y + 12, 24, 8, IsPlaqueOrange);
 }
 
 TEST(MenuWindowTest, AFreshMapShowsOnlyTheFirstLevel) {
@@ -37,7 +37,7 @@ TEST(MenuWindowTest, AFreshMapShowsOnlyTheFirstLevel) {
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const RgbaImage image = run.Image("map_start.png");
   // Level 1 stands at the map's (90, 511); level 2's stone at (178, 454) is bare.
-  EXPECT_GT(PlaquePixels(image, 90, 511), 90);
+  EXPECT_GT(PlaquePixels(image, 90, 511), 100);
   EXPECT_LT(PlaquePixels(image, 178, 454), 10);
 }
 
@@ -52,8 +52,8 @@ TEST(MenuWindowTest, TheMapGlidesToTheNextLevelAfterTwelveWon) {
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const RgbaImage image = run.Image("map_level30.png");
   // Level 30 is brought to the middle of the screen, level 29 left of it with three gold stars.
-  EXPECT_GT(PlaquePixels(image, 640, 487), 90);
-  EXPECT_GT(PlaquePixels(image, 520, 485), 90);
+  EXPECT_GT(PlaquePixels(image, 640, 487), 100);
+  EXPECT_GT(PlaquePixels(image, 520, 485), 100);
   EXPECT_GT(test::CountPixels(image, 470, 515, 100, 40, IsGold), 300);
 }
 

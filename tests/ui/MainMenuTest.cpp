@@ -105,6 +105,21 @@ TEST_F(MainMenuTest, TheMapIsHeldWithinItsRangeWithTheClipOffsetAtEachEnd) {
   EXPECT_FLOAT_EQ(map.GetComponent<Panel>()->clipOffset.x, 0);
 }
 
+TEST_F(MainMenuTest, DraggingTheMapScrollsItAndAButtonDraggedFromStartsNothing) {
+  OpenMenu();
+  const Vec2 start = *ScreenPointOf(engine_.Get(), *ButtonOf(1));
+  test::PressAt(engine_.Get(), start);
+  for (int step = 1; step <= 10; ++step) {
+    test::HoldAt(engine_.Get(), start - Vec2{30.0f * static_cast<float>(step), 0});
+  }
+  test::ReleaseAt(engine_.Get(), start - Vec2{300, 0});
+  EXPECT_LT(MapX(), -250);
+  Seconds(1);
+  EXPECT_FALSE(test::FindEvent(Events(), "button_clicked", "button", "LevelSelect_1"));
+  EXPECT_EQ(Master::LevelData->currentLevel, 1);
+  EXPECT_FALSE(engine_->IsSceneLoadPending());
+}
+
 struct CountdownCase : test::Named {
   int seconds;
   const char* text;
@@ -253,6 +268,38 @@ TEST_F(MainMenuTest, NoQuestToClaimShowsNoAlert) {
   OpenMenu();
   EXPECT_FALSE(Named("AlertQuestCompleteIcon").ActiveSelf());
 }
+
+struct LevelSelectCase : test::Named {
+  std::vector<std::string> arguments;
+  const char* title;
+  bool reported;
+};
+
+class LevelSelectDialogTest : public MainMenuTest,
+                              public testing::WithParamInterface<LevelSelectCase> {};
+
+TEST_P(LevelSelectDialogTest, ShowsItsLevelAndItsCloseButtonOnlyCloses) {
+  const auto& c = GetParam();
+  OpenMenu();
+  test::LogCapture log;
+  menu_->ShowDialog("LevelSelectDialog", 0.4f, c.arguments, nullptr, nullptr,
+                    DialogController::ShowDialogType::FromTop, true, false, true);
+  Seconds(0.5);
+  EXPECT_EQ(Text("Title"), c.title);
+  EXPECT_EQ(log.Count(LogLevel::Error), c.reported ? 1 : 0);
+  Tap("Button_Close");
+  Seconds(1);
+  EXPECT_FALSE(engine_->Find("LevelSelectDialog"));
+  EXPECT_FALSE(engine_->IsSceneLoadPending());
+  EXPECT_FALSE(test::FindEvent(Events(), "scene_loaded", "scene", "Play"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, LevelSelectDialogTest,
+                         testing::Values(LevelSelectCase{"ALevel", {"12"}, "Level 12", false},
+                                         LevelSelectCase{"PastTheTable", {"41"}, "Level 1", true},
+                                         LevelSelectCase{"NotANumber", {"seven"}, "Level 1", true},
+                                         LevelSelectCase{"NoArgument", {}, "Level 1", true}),
+                         test::CaseName());
 
 // ---- Timed actions ----
 
