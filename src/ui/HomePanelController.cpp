@@ -68,11 +68,6 @@ void HomePanelController::ListenToButtons() {
   On("FreeRewardButton_OnClick", [this](const Message&) { FreeRewardButton_OnClick(); });
 }
 
-void HomePanelController::OnDestroy() {
-  CancelRepeatingInvocations();
-  StopAllDelayedActions();
-}
-
 void HomePanelController::OnOpen() {
   SetSettings();
   SetLevelButton();

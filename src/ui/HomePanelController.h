@@ -72,7 +72,6 @@ class HomePanelController : public Component {
  protected:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void ListenToButtons();

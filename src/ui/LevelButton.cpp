@@ -51,7 +51,7 @@ void LevelButton::SetAttribute(int level) {
   isActive = levels && level <= lastLevel + 1 && level <= levels->totalLevel;
   if (!isActive) MakeUntouchable(*self);
   if (bgTexture) bgTexture->texture = isActive ? kActiveBackground : kInactiveBackground;
-  const bool completed = level <= lastLevel;
+  const bool completed = isActive && level <= lastLevel;
   if (starTexture) {
     starTexture->texture = StarTextureOf(completed, completed ? levels->GetStarAtLevel(level) : 0);
   }

@@ -132,7 +132,15 @@ void UIControllerMenu::FillFullEnergyButton_OnClick() {
              DialogController::ShowDialogType::FromTop, true, false, true);
 }
 
-void UIControllerMenu::OpenPanel(int index, const std::string& titlePanelStr, bool isTransition) {
+void UIControllerMenu::OpenPanel(int requested, const std::string& titlePanelStr,
+                                 bool isTransition) {
+  const bool known = requested >= 0 && static_cast<std::size_t>(requested) < panels.size() &&
+                     panels[static_cast<std::size_t>(requested)];
+  // A scene short of panels was reported when the menu woke.
+  if (!known && panels.size() == titleOfPanel.size()) {
+    Log::Error("main menu: there is no panel " + std::to_string(requested) + "; the map shows");
+  }
+  const int index = known ? requested : Home;
   currentPanel = index;
   if (!isTransition) {
     SwitchPanel(index, titlePanelStr);
@@ -148,10 +156,7 @@ void UIControllerMenu::OpenPanel(int index, const std::string& titlePanelStr, bo
 
 void UIControllerMenu::SwitchPanel(int index, const std::string& title) {
   const auto shown = static_cast<std::size_t>(index);
-  if (shown >= panels.size() || !panels[shown]) {
-    Log::Error("main menu: there is no panel " + std::to_string(index));
-    return;
-  }
+  if (shown >= panels.size() || !panels[shown]) return;  // a scene without its panels
   for (const auto& panel : panels) {
     if (panel) panel->SetActive(false);
   }

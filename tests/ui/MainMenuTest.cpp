@@ -251,6 +251,16 @@ TEST_F(MainMenuTest, TheMenuOpensThePanelAskedForOnceAndThenTheMap) {
   EXPECT_EQ(Master::defaultPanelMenu, 0);
 }
 
+TEST_F(MainMenuTest, APanelAskedForThatDoesNotExistIsReportedAndTheMapShows) {
+  Master::defaultPanelMenu = 9;
+  test::LogCapture log;
+  OpenMenu();
+  EXPECT_TRUE(log.Contains("there is no panel 9"));
+  EXPECT_EQ(menu_->currentPanel, UIControllerMenu::Home);
+  EXPECT_TRUE(Named("HomePanel").ActiveSelf());
+  EXPECT_FALSE(Named("UnitPanel").ActiveSelf());
+}
+
 TEST_F(MainMenuTest, TheSwitchesShowTheirCrossWhileOff) {
   OpenMenu();
   GameObject& soundCross = *Master::GetChildByName(&Named("Sound"), "X");
