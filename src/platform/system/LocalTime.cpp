@@ -48,6 +48,8 @@ std::optional<WallTime> ParseLocalDateTime(std::string_view text) {
   local.tm_min = Number(text, 14, 2);
   local.tm_sec = Number(text, 17, 2);
   local.tm_isdst = -1;  // the zone's rule for that day decides
+  const int fullYear = local.tm_year + 1900;
+  if (fullYear < kFirstYear || fullYear > kLastYear) return std::nullopt;
   if (local.tm_hour > 23 || local.tm_min > 59 || local.tm_sec > 59) return std::nullopt;
   const int year = local.tm_year;
   const int month = local.tm_mon;

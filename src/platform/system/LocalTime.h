@@ -12,8 +12,12 @@ using WallTime = std::chrono::system_clock::time_point;
 
 // The moment as local date and time, "yyyy-MM-dd HH:mm:ss" (24-hour clock, seconds truncated).
 std::string FormatLocalDateTime(WallTime time);
-// Reads that form back as local time; nothing when the text is not exactly in it or names no
-// day of the calendar ("2024-02-30").
+// The years a date may name: the clock's span, so that the time between any two never overflows.
+constexpr int kFirstYear = 1970;
+constexpr int kLastYear = 2200;
+
+// Reads that form back as local time; nothing when the text is not exactly in it, names no day
+// of the calendar ("2024-02-30") or a year outside kFirstYear..kLastYear.
 std::optional<WallTime> ParseLocalDateTime(std::string_view text);
 
 // Whole seconds from `from` to `to`, truncated towards zero; negative when `to` is earlier.
