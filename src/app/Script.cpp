@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/Master.h"
 #include "platform/base/DataError.h"
 #include "platform/base/TextParsing.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Widget.h"
+#include "ui/UIController.h"
 
 namespace lanehold {
 
@@ -91,11 +93,16 @@ ScriptCommand ReadCommand(LineReader& reader, double time) {
   } else if (verb == "screenshot") {
     command.kind = Kind::Screenshot;
     command.file = reader.Word("a file name for the screenshot");
+  } else if (verb == "dialog") {
+    command.kind = Kind::Dialog;
+    command.dialog.push_back(reader.Word("a dialog name"));
+    while (!reader.AtEnd()) command.dialog.push_back(reader.Word("an argument"));
   } else if (verb == "quit") {
     command.kind = Kind::Quit;
   } else {
-    reader.Fail("expected tap, down, move, up, drag, hold, key, screenshot or quit, found \"" +
-                verb + "\"");
+    reader.Fail(
+        "expected tap, down, move, up, drag, hold, key, screenshot, dialog or quit, found \"" +
+        verb + "\"");
   }
   if (!reader.AtEnd())
     reader.Fail("expected the end of the line, found \"" + reader.words[reader.next] + "\"");
@@ -212,6 +219,7 @@ bool ScriptPlayer::Start(const ScriptCommand& command, double realTime) {
     if (!at) return false;  // the target is not on screen yet: try again next frame
     position_ = *at;
   }
+  if (command.kind == Kind::Dialog && !OpenDialog(command)) return false;
   previousEnd_ = realTime;
   switch (command.kind) {
     case Kind::Tap:
@@ -237,6 +245,8 @@ bool ScriptPlayer::Start(const ScriptCommand& command, double realTime) {
       break;
     case Kind::Screenshot:
       screenshots_.push_back(command.file);
+      break;
+    case Kind::Dialog:
       break;
     case Kind::Quit:
       engine_.Quit();
@@ -268,8 +278,27 @@ void ScriptPlayer::Continue(double realTime) {
   previousEnd_ = realTime;
 }
 
+bool ScriptPlayer::OpenDialog(const ScriptCommand& command) const {
+  UIController* screen = Master::UI.Get();
+  if (!screen) return false;
+  const std::string& name = command.dialog.front();
+  if (!Master::GetGameObjectInPrefabs("UI/Dialogs/" + name)) {
+    throw DataError(fileName_, command.line,
+                    "expected a dialog with a template \"Prefabs/UI/Dialogs/" + name + "\"");
+  }
+  screen->ShowDialog(name, kDialogSeconds, {command.dialog.begin() + 1, command.dialog.end()},
+                     nullptr, nullptr, DialogController::ShowDialogType::FromTop, true, false,
+                     true);
+  return true;
+}
+
 void ScriptPlayer::CheckWait(const ScriptCommand& command, double due, double realTime) const {
   if (realTime - due < kTargetWaitSeconds - 1e-9) return;
+  if (command.kind == ScriptCommand::Kind::Dialog) {
+    throw DataError(fileName_, command.line,
+                    "expected a screen to open \"" + command.dialog.front() + "\" on, waited " +
+                        std::to_string(kTargetWaitSeconds) + " s of real time for one");
+  }
   const ScriptTarget& missing = Resolve(command.from) ? command.to : command.from;
   throw DataError(fileName_, command.line,
                   "expected \"@" + missing.objectPath + "\" on screen, waited " +

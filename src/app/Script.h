@@ -19,7 +19,7 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-  enum class Kind { Tap, Down, Move, Up, Drag, Hold, KeyBack, Screenshot, Quit };
+  enum class Kind { Tap, Down, Move, Up, Drag, Hold, KeyBack, Screenshot, Dialog, Quit };
 
   Kind kind = Kind::Tap;
   double time = 0;  // real seconds since start
@@ -28,6 +28,8 @@ struct ScriptCommand {
   ScriptTarget to;     // drag only
   double seconds = 0;  // drag and hold
   std::string file;    // screenshot
+  // dialog: its name, then the arguments it is opened with
+  std::vector<std::string> dialog;
 };
 
 // Reads a script; throws DataError naming the file and the line of the first line it cannot read.
@@ -44,6 +46,9 @@ class ScriptPlayer {
  public:
   // A line whose target is not on screen waits for it, this long at most.
   static constexpr int kTargetWaitSeconds = 10;
+  // A dialog line opens its dialog as the game's buttons do: sliding in from the top this long,
+  // touches blocked behind it, the screen dimmed.
+  static constexpr float kDialogSeconds = 0.4f;
 
   // `fileName` names the script in messages.
   ScriptPlayer(std::vector<ScriptCommand> commands, Engine& engine, std::string fileName = {});
@@ -58,6 +63,8 @@ class ScriptPlayer {
 
  private:
   bool Start(const ScriptCommand& command, double realTime);
+  // Opens the dialog of a dialog line on the current screen; false while there is none.
+  bool OpenDialog(const ScriptCommand& command) const;
   void Continue(double realTime);
   std::optional<Vec2> Resolve(const ScriptTarget& target) const;
   // Throws once `command` has waited too long since `due` for its target(s) to show.

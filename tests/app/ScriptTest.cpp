@@ -25,9 +25,10 @@ at 9    hold @Units/*[0] 1.5
 at +0   key back
 at +2   screenshot shots/battle.png
 at +1   quit
+at +0   dialog LevelSelectDialog 7
 )",
                                     "test.script");
-  ASSERT_EQ(commands.size(), 9u);
+  ASSERT_EQ(commands.size(), 10u);
   EXPECT_EQ(commands[0].kind, Kind::Tap);
   EXPECT_EQ(commands[0].from.point, (Vec2{640, 360}));
   EXPECT_EQ(commands[0].line, 2);
@@ -42,6 +43,8 @@ at +1   quit
   EXPECT_EQ(commands[6].kind, Kind::KeyBack);
   EXPECT_EQ(commands[7].file, "shots/battle.png");
   EXPECT_DOUBLE_EQ(commands[8].time, 12);
+  EXPECT_EQ(commands[9].kind, Kind::Dialog);
+  EXPECT_EQ(commands[9].dialog, (std::vector<std::string>{"LevelSelectDialog", "7"}));
 }
 
 struct BadLine : test::Named {
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"DragWithoutDuration", "at 1 drag 1 2 3 4", 1, "duration"},
                     BadLine{"UnknownKey", "at 1 key home", 1, "\"back\""},
                     BadLine{"WordsAfterTheCommand", "\n\nat 1 quit now", 3, "end of the line"},
-                    BadLine{"NegativeTime", "at -1 quit", 1, "a time in seconds"}),
+                    BadLine{"NegativeTime", "at -1 quit", 1, "a time in seconds"},
+                    BadLine{"DialogWithoutName", "at 1 dialog", 1, "a dialog name"}),
     test::CaseName());
 
 class ScriptPlayerTest : public testing::Test {
@@ -157,6 +161,14 @@ TEST_F(ScriptPlayerTest, ATargetThatNeverShowsEndsTheRunAfterTenSecondsNamingThe
         test::ThrowsDataError([&] { player.Step(due + 10); }, {"waiting.script", line, message}))
         << script;
   }
+}
+
+TEST_F(ScriptPlayerTest, ADialogLineWaitsForAScreenAndEndsTheRunAfterTenSecondsWithout) {
+  ScriptPlayer player(ParseScript("\nat 0.5 dialog FreeRewardDialog", "s"), engine_.Get(), "s");
+  for (int frame = 0; frame < 10 * 60 + 30; ++frame) ASSERT_NO_THROW(player.Step(frame / 60.0));
+  EXPECT_TRUE(test::ThrowsDataError(
+      [&] { player.Step(10.5); },
+      {"s", 2, "expected a screen to open \"FreeRewardDialog\" on, waited 10 s"}));
 }
 
 TEST_F(ScriptPlayerTest, BackKeyLastsOneFrameAndQuitStopsTheEngine) {

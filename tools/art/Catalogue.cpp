@@ -9,6 +9,7 @@
 #include "art/Effects.h"
 #include "art/Ending.h"
 #include "art/Kinds.h"
+#include "art/MenuMap.h"
 #include "art/UnitCatalogue.h"
 
 namespace lanehold::art {
@@ -78,6 +79,10 @@ std::vector<Picture> Catalogue() {
   pictures.push_back({"Textures/Background/bg_stage_1", FarmBackdrop});
   pictures.push_back({"Textures/Background/bg_stage_2", TownBackdrop});
   pictures.push_back({"Textures/Background/bg_stage_3", GraveyardBackdrop});
+  for (int tile = 0; tile < kMapTiles; ++tile) {
+    pictures.push_back(
+        {"Textures/UI/Menu/Map/map_" + std::to_string(tile + 1), [tile] { return MapTile(tile); }});
+  }
   pictures.push_back({"Textures/Decorations/cloud_1", CloudWide});
   pictures.push_back({"Textures/Decorations/cloud_2", CloudTall});
   AddSequence(pictures, "Textures/Decorations/Bird", kWingFrames, Bird);

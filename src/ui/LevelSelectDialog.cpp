@@ -1,0 +1,72 @@
+#include "ui/LevelSelectDialog.h"
+
+#include "core/Master.h"
+#include "data/LevelDataController.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextParsing.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
+#include "ui/UIController.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(LevelSelectDialog);
+
+namespace {
+
+constexpr float kCurtainSeconds = 0.6f;
+constexpr float kCurtainHold = 0.2f;
+
+}  // namespace
+
+void LevelSelectDialog::AssignObjects() {
+  levelTitleLabel = Master::GetComponentOfChild<Label>(&Object(), "Title");
+}
+
+void LevelSelectDialog::OnAwake() {
+  On("GoButton_OnClick", [this](const Message&) { GoButton_OnClick(); });
+  On("CloseButton_OnClick", [this](const Message&) { CloseButton_OnClick(); });
+}
+
+void LevelSelectDialog::OnOpen(const std::vector<std::string>& arguments,
+                               std::function<void()> closeAction) {
+  DialogController::OnOpen(arguments, std::move(closeAction));
+  const int levelCount = Master::LevelData ? Master::LevelData->totalLevel : 1;
+  const auto level = arguments.empty() ? std::nullopt : ParseInt(arguments.front());
+  levelIndex = level && *level >= 1 && *level <= levelCount ? *level : 1;
+  if (levelIndex != level) {
+    Log::Error("level select dialog: expected a level number from 1 to " +
+               std::to_string(levelCount) + " as its first argument; it shows level 1");
+  }
+  if (levelTitleLabel) levelTitleLabel->text = "Level " + std::to_string(levelIndex);
+}
+
+void LevelSelectDialog::GoButton_OnClick() {
+  UIController* screen = Master::UI.Get();
+  if (closing_ || !screen) return;
+  closing_ = true;
+  Master::PlaySoundButtonClick();
+  Engine& engine = GetEngine();
+  const int level = levelIndex;
+  const Ref<UIController> curtainOwner = Master::UI;
+  screen->CloseDialog(
+      &Object(), kCloseSeconds,
+      [&engine, level, curtainOwner] {
+        if (LevelDataController* levels = Master::LevelData.Get()) levels->currentLevel = level;
+        if (!curtainOwner) return;
+        curtainOwner->Transition([&engine] { engine.LoadScene("Play"); }, nullptr, kCurtainSeconds,
+                                 kCurtainHold);
+      },
+      CloseDialogType::ToTop, true, false, true);
+}
+
+void LevelSelectDialog::CloseButton_OnClick() {
+  if (closing_) return;
+  closing_ = true;
+  Master::PlaySoundButtonClick();
+  Close();
+}
+
+}  // namespace lanehold
