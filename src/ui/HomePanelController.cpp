@@ -4,6 +4,7 @@
 
 #include "core/AudioController.h"
 #include "core/Master.h"
+#include "profile/VideoAds.h"
 #include "data/LevelDataController.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextParsing.h"
@@ -144,6 +145,7 @@ void HomePanelController::ToggleAudioSettingButton_OnClick(GameObject& button) {
 
 void HomePanelController::FreeRewardButton_OnClick() {
   Master::PlaySoundButtonClick();
+  if (VideoAds* ads = VideoAds::instance.Get()) ads->ShowRewardVideo();
 }
 
 bool HomePanelController::IsAvailableToShow() {

@@ -170,6 +170,13 @@ TEST_F(MainMenuTest, ThePlusButtonOpensTheEnergyDialogWithNoPlaceToGoOn) {
   EXPECT_TRUE(MenuTestEnergyDialog::openings[0].empty());
 }
 
+TEST_F(MainMenuTest, TheFreeRewardButtonAsksForARewardedVideo) {
+  OpenMenu();
+  test::LogCapture log;
+  Tap("FreeRewardButton");
+  EXPECT_TRUE(log.Contains("rewardedVideo")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+}
+
 TEST_F(MainMenuTest, WithNoEnergyALevelOpensTheEnergyDialogToGoToThatLevel) {
   OpenMenu();
   Master::Stats->Energy(0);
