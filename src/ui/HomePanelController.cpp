@@ -4,8 +4,8 @@
 
 #include "core/AudioController.h"
 #include "core/Master.h"
-#include "profile/VideoAds.h"
 #include "data/LevelDataController.h"
+#include "data/QuestDataController.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextParsing.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -15,6 +15,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TextureWidget.h"
+#include "profile/VideoAds.h"
 #include "ui/LevelButton.h"
 
 namespace lanehold {
@@ -130,8 +131,8 @@ void HomePanelController::CheckAlertQuestComplete() {
 }
 
 bool HomePanelController::HasQuestToClaim() {
-  // The quest table answers this once it exists; until then no quest can be claimed.
-  return false;
+  QuestDataController* quests = QuestDataController::Registered();
+  return quests && quests->isHaveQuestComplete();
 }
 
 void HomePanelController::ToggleAudioSettingButton_OnClick(GameObject& button) {

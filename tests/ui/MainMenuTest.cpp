@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/LevelDataController.h"
+#include "data/QuestDataController.h"
 #include "platform/system/LocalTime.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Panel.h"
@@ -281,9 +282,16 @@ TEST_F(MainMenuTest, TheSwitchesShowTheirCrossWhileOff) {
   EXPECT_FALSE(Master::Audio->isBackgroundMusicOn);
 }
 
-TEST_F(MainMenuTest, NoQuestToClaimShowsNoAlert) {
+TEST_F(MainMenuTest, TheQuestAlertShowsExactlyWhileAQuestCanBeClaimed) {
   OpenMenu();
   EXPECT_FALSE(Named("AlertQuestCompleteIcon").ActiveSelf());
+  // Enough kills for the first claim; the map checks when it opens.
+  QuestDataController::Registered()->SetProgressValue("01", 100000);
+  Tap("QuestButton");
+  Seconds(1.7f);
+  Tap("BackButton");
+  Seconds(0.7f);
+  EXPECT_TRUE(Named("AlertQuestCompleteIcon").ActiveSelf());
 }
 
 struct LevelSelectCase : test::Named {
