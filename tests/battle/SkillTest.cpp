@@ -320,10 +320,13 @@ TEST_F(SkillTest, AChargeInALaneIsNotSetOffByZombiesOfTheLanesBesideIt) {
   StartBattle();
   GameObject& position = PositionAt(2, 1);
   Cast(0, ScreenOf(position));
+  // Where the waves bring the zombies of the lanes above and below in, right over the charge.
+  const GameObject& enemies = *Master::Gameplay->enemiesRoot;
   for (const int lane : {1, 3}) {
-    const Vec2 feet = Vec2{position.Position().x, PositionAt(lane, 1).Position().y} -
-                      Vec2{0, LevelController::kSpawnDropBelowLane * kPixel};
-    Zombie("STILL", lane, feet, 0);
+    const float height = Master::Lane->positionOfLane.at(lane)->LocalPosition().y -
+                         LevelController::kSpawnDropBelowLane;
+    const float x = enemies.InverseTransformPoint(position.Position()).x;
+    Zombie("STILL", lane, enemies.TransformPoint({x, height}), 0);
   }
   Seconds(0.5);
   EXPECT_TRUE(Events("skill_hit").empty());
