@@ -13,8 +13,6 @@
 
 namespace lanehold {
 
-LANEHOLD_REGISTER_COMPONENT(SkillController);
-
 namespace {
 
 constexpr float kShakeSeconds = 0.3f;
