@@ -132,11 +132,12 @@ class SkillWindowTest : public testing::Test {
 };
 
 TEST_F(SkillWindowTest, AChargeLaidAheadOfASprinterBlowsUpUnderIt) {
-  // The sprinter comes in along the middle lane at about 260 px a second.
-  WriteOverlay(Level(Sequence(2.5, {{"04", 2}})), 60);
+  // The sprinter comes in along the middle lane at about 260 px a second, 3 s after the battle
+  // starts (about 2 s in, later on a loaded machine), and reaches the charge 3 s later.
+  WriteOverlay(Level(Sequence(3, {{"04", 2}})), 60);
   WindowRun run("skill");
-  const auto result = run.Play("at 4 drag @SkillSelectGrid/*[0] @Lane_2/*[6] 0.4\n" +
-                                   Burst(run, "charge", 6, 0.15, 30) + "at 10.6 quit\n",
+  const auto result = run.Play("at 4.5 drag @SkillSelectGrid/*[0] @Lane_2/*[6] 0.4\n" +
+                                   Burst(run, "charge", 7.4, 0.15, 25) + "at 11.5 quit\n",
                                Arguments());
   ASSERT_EQ(result.exitStatus, 0) << result.output;
 
@@ -157,7 +158,7 @@ TEST_F(SkillWindowTest, AChargeLaidAheadOfASprinterBlowsUpUnderIt) {
   EXPECT_TRUE(FindEvent(events, "skill_cast", "x", "338"));  // the lane's seventh position
 
   // The fireball over the charge's position.
-  const int fire = KeepBest(run, "charge", 30,
+  const int fire = KeepBest(run, "charge", 25,
                             [](const RgbaImage& shot) { return Count(shot, kCharge, IsFire); });
   EXPECT_GT(fire, 2000);
 }
