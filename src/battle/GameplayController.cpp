@@ -5,9 +5,11 @@
 
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
+#include "battle/SkillSelect.h"
 #include "battle/UnitSelect.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/SkillDataController.h"
 #include "data/UnitDataController.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
@@ -66,16 +68,19 @@ void GameplayController::Awake() {
   unitsRoot = Descendant(gameplayRoot, "Units");
   enemiesRoot = Descendant(gameplayRoot, "Enemies");
   skillsRoot = Descendant(gameplayRoot, "Skills");
-  // The menu may have changed what is unlocked since the table was last read.
-  if (UnitDataController* units = Master::UnitData.Get()) {
-    units->LoadUnitData();
-    units->LoadUnitAvaiable();
-  }
+  // The menu may have changed what is unlocked since the tables were last read.
+  UnitDataController* units = Master::UnitData.Get();
+  SkillDataController* skills = Master::SkillData.Get();
+  if (units) units->LoadUnitData();
+  if (skills) skills->LoadSkillData();
+  if (units) units->LoadUnitAvaiable();
+  if (skills) skills->LoadSkillsAvaiable();
 }
 
 void GameplayController::Start() {
   GetEngine().GetClock().SetTimeScale(1);
   SetUnitSelect();
+  SetSkillSelect();
   if (const LevelController* level = Master::Level.Get()) {
     SetGold(level->currentLevelData.InitialGold, "level_start");
   }
@@ -119,6 +124,27 @@ void GameplayController::SetUnitSelect() {
     auto* select = copy->GetComponentInChildren<UnitSelect>(true);
     if (!select) continue;
     select->unitData = row;
+    select->isLock = row.UnlockAtLevel > reachable;
+    select->SetInfo();
+  }
+  if (auto* layout = grid->GetComponent<Grid>()) layout->Reposition();
+}
+
+void GameplayController::SetSkillSelect() {
+  const Ref<GameObject> grid = Descendant(gameplayRoot, "SkillSelectGrid");
+  const SkillDataController* skills = Master::SkillData.Get();
+  const auto card = Master::GetGameObjectInPrefabs("Skills/SkillSelect");
+  if (!grid || !skills || !card) {
+    Log::Error("the battle needs \"SkillSelectGrid\", the skill table and the card template");
+    return;
+  }
+  const int reachable = (Master::LevelData ? Master::LevelData->lastLevel : 0) + 1;
+  for (const auto& row : skills->listSkillsData) {
+    const Ref<GameObject> copy = GetEngine().Instantiate(*card, grid.Get());
+    copy->SetName("SkillSelect_" + row.SkillID);
+    auto* select = copy->GetComponentInChildren<SkillSelect>(true);
+    if (!select) continue;
+    select->skillData = row;
     select->isLock = row.UnlockAtLevel > reachable;
     select->SetInfo();
   }

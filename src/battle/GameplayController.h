@@ -37,6 +37,8 @@ class GameplayController : public Component {
   void FirstLoadLevel();
   // One card per row of the unit table, in table order, under "UnitSelectGrid".
   void SetUnitSelect();
+  // One card per row of the skill table, in table order, under "SkillSelectGrid".
+  void SetSkillSelect();
   void GetOutOfScreenPos();
   void ResumeGame();
   void GoToMenu();
