@@ -75,13 +75,15 @@ constexpr const char* kParka = R"(<Template>
 constexpr float kBodyHalfWidth = 30 * kPixel;
 constexpr float kBodyHalfHeight = 55 * kPixel;
 
-// Records the uses the skills report to the quest table.
+// Records the uses the skills report to the quest table (quests "03" to "05"; the battle also
+// reports the energy it charges).
 class QuestLog : public QuestProgress {
  public:
   std::vector<std::string> uses;
 
   void IncreaseProgressValue(std::string_view questID, int value,
                              bool isAllowLargerThanRequireValue) override {
+    if (questID != "03" && questID != "04" && questID != "05") return;
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(isAllowLargerThanRequireValue);
     uses.emplace_back(questID);
