@@ -4,7 +4,7 @@
 
 namespace lanehold {
 
-// The parka: it cannot be frozen. A freeze leaves it walking and shows its marker for 2 s.
+// The hothead: it cannot be frozen. A freeze leaves it walking and shows its marker for 2 s.
 class Enemy03 : public EnemyController {
  public:
   static constexpr float kMarkerSeconds = 2;

@@ -107,6 +107,11 @@ class BattlefieldLayoutTest : public testing::Test {
     for (const auto& [number, laneObject] : lane.positionOfLane) {
       const float feet = laneObject->LocalPosition().y - LevelController::kSpawnDropBelowLane;
       const float y = camera.WorldToScreen(laneObject->Parent()->TransformPoint({0, feet})).y;
+      // The zombie is placed in the enemies root at its lane's local height: the two frames
+      // must agree, or zombies walk above or below the units they fight.
+      EXPECT_NEAR(enemies.TransformPoint({0, feet}).y,
+                  laneObject->Parent()->TransformPoint({0, feet}).y, 1e-6f)
+          << "zombies of lane " << number;
       EXPECT_GT(y, cards.bottom) << "zombies of lane " << number;
       EXPECT_LT(y, Camera::kScreenHeight) << "zombies of lane " << number;
     }

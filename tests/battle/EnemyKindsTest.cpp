@@ -202,7 +202,7 @@ TEST_P(KindBehaviourTest, TheTemplateCarriesItsKindsBehaviourAndItsWeapon) {
 INSTANTIATE_TEST_SUITE_P(Shipped, KindBehaviourTest,
                          testing::Values(KindCase{"Shambler", "01", &typeid(Enemy01)},
                                          KindCase{"Hardhat", "02", &typeid(Enemy02)},
-                                         KindCase{"Parka", "03", &typeid(Enemy03)},
+                                         KindCase{"Hothead", "03", &typeid(Enemy03)},
                                          KindCase{"Sprinter", "04", &typeid(Enemy04)},
                                          KindCase{"RockLobber", "05", &typeid(Enemy05)},
                                          KindCase{"Bomber", "06", &typeid(Enemy06)},
@@ -241,24 +241,24 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EffectFramesTest,
                                          FramesCase{"Wifi", Enemy09::kWaveFrames, "Enemy09Wifi"}),
                          test::CaseName());
 
-TEST_F(EnemyKindsTest, TheParkaRefusesAFreezeWalksOnAndShowsItsMarkerForTwoSeconds) {
-  auto& parka = static_cast<Enemy03&>(Start("03"));
+TEST_F(EnemyKindsTest, TheHotheadRefusesAFreezeWalksOnAndShowsItsMarkerForTwoSeconds) {
+  auto& hothead = static_cast<Enemy03&>(Start("03"));
   Seconds(0.5);
-  parka.GetFreeze(5);
-  const float x = parka.Object().Position().x;
+  hothead.GetFreeze(5);
+  const float x = hothead.Object().Position().x;
   Seconds(1.9);
-  EXPECT_FALSE(parka.status.IsFreezing);
-  EXPECT_LT(parka.Object().Position().x, x);
-  EXPECT_TRUE(parka.action.Walk);
-  EXPECT_FALSE(parka.freezeEffect->Object().ActiveSelf());
-  EXPECT_TRUE(parka.canNotEffectSkill2->ActiveSelf());
+  EXPECT_FALSE(hothead.status.IsFreezing);
+  EXPECT_LT(hothead.Object().Position().x, x);
+  EXPECT_TRUE(hothead.action.Walk);
+  EXPECT_FALSE(hothead.freezeEffect->Object().ActiveSelf());
+  EXPECT_TRUE(hothead.canNotEffectSkill2->ActiveSelf());
   Seconds(0.2);
-  EXPECT_FALSE(parka.canNotEffectSkill2->ActiveSelf());
+  EXPECT_FALSE(hothead.canNotEffectSkill2->ActiveSelf());
   EXPECT_EQ(SoundsStarted("snd_freeze"), 0);
   EXPECT_EQ(Logged("enemy_frozen"), 0);
   const auto refused = LoggedLines("freeze_refused");
   ASSERT_EQ(refused.size(), 1u);
-  EXPECT_NE(refused[0].find(R"("id": )" + std::to_string(parka.Object().InstanceId())),
+  EXPECT_NE(refused[0].find(R"("id": )" + std::to_string(hothead.Object().InstanceId())),
             std::string::npos);
 }
 

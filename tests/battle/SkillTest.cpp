@@ -335,7 +335,7 @@ TEST_F(SkillTest, AChargeInALaneIsNotSetOffByZombiesOfTheLanesBesideIt) {
   EXPECT_EQ(Skills().ChildCount(), 1);
 }
 
-TEST_F(SkillTest, TheFreezeReachesRaridusOverAHundredLessEightHundredthsAndSparesTheParka) {
+TEST_F(SkillTest, TheFreezeReachesRaridusOverAHundredLessEightHundredthsAndSparesTheHothead) {
   StartBattle();
   const Vec2 drop{640, 470};
   const Vec2 center = WorldOfScreen(drop);

@@ -1,6 +1,6 @@
 // The three skills cast by script in battles of a real window under Xvfb, with every skill
 // unlocked from the first level and zombies on the field: the blast charge laid ahead of a
-// sprinter blows up under it, the freeze holds a group (all but the freeze-proof parka), and the
+// sprinter blows up under it, the freeze holds a group (all but the freeze-proof hothead), and the
 // air strike's plane drops its rockets on a frozen group. The window's frame
 // rate follows the machine's load, so each moment is caught by a burst of screenshots of which
 // the one that shows it best is kept (build/<preset>/screenshots/skill_*.png); the test checks
@@ -163,8 +163,8 @@ TEST_F(SkillWindowTest, AChargeLaidAheadOfASprinterBlowsUpUnderIt) {
   EXPECT_GT(fire, 2000);
 }
 
-TEST_F(SkillWindowTest, AFreezeDroppedOnAGroupHoldsAllButTheParka) {
-  // A group in the middle lane with the parka in the middle, and one zombie beside it in each
+TEST_F(SkillWindowTest, AFreezeDroppedOnAGroupHoldsAllButTheHothead) {
+  // A group in the middle lane with the hothead in the middle, and one zombie beside it in each
   // lane, all at about 130 px a second.
   WriteOverlay(Level(Sequence(1, {{"01", 2}}) + Sequence(0.35, {{"03", 2}, {"01", 1}}) +
                      Sequence(0.35, {{"01", 2}, {"02", 3}})),
@@ -179,23 +179,23 @@ TEST_F(SkillWindowTest, AFreezeDroppedOnAGroupHoldsAllButTheParka) {
   const auto events = run.Events();
   const auto cast = test::PositionOf(events, {"skill_cast", "skill", "02"});
   ASSERT_TRUE(cast);
-  std::vector<std::string> parkas;
+  std::vector<std::string> hotheads;
   for (const auto& spawned : test::EventsNamed(events, "enemy_spawned")) {
-    if (spawned.Field("enemy") == "03") parkas.push_back(spawned.Field("id"));
+    if (spawned.Field("enemy") == "03") hotheads.push_back(spawned.Field("id"));
   }
-  ASSERT_EQ(parkas.size(), 1u);
+  ASSERT_EQ(hotheads.size(), 1u);
   int frozen = 0;
   for (std::size_t i = *cast; i < events.size(); ++i) {
     if (events[i].name == "enemy_frozen") {
       ++frozen;
-      EXPECT_NE(events[i].Field("id"), parkas[0]);
+      EXPECT_NE(events[i].Field("id"), hotheads[0]);
       EXPECT_EQ(events[i].Field("seconds"), "3");
     }
   }
   EXPECT_GE(frozen, 3) << "the two in the middle lane and one beside them at least";
   EXPECT_TRUE(HappenInOrder(events, {{"skill_cast", "skill", "02"},
-                                     {"skill_hit", "id", parkas[0]},
-                                     {"freeze_refused", "id", parkas[0]}}));
+                                     {"skill_hit", "id", hotheads[0]},
+                                     {"freeze_refused", "id", hotheads[0]}}));
 
   // Ice over the group, where there was none before the cast.
   const int before = Count(run.Image("freeze_before.png"), kRightField, IsIce);
