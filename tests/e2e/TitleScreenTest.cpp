@@ -16,9 +16,6 @@ using test::WindowRun;
 bool IsCrossRed(const RgbaImage::Pixel& p) {
   return p[0] > 180 && p[1] < 90 && p[2] < 90;
 }
-bool IsButtonGreen(const RgbaImage::Pixel& p) {
-  return p[1] > 150 && p[0] < 190 && p[2] < 130;
-}
 bool IsButtonRed(const RgbaImage::Pixel& p) {
   return p[0] > 180 && p[1] < 110 && p[2] < 110;
 }
@@ -79,7 +76,7 @@ TEST(TitleScreenTest, ExitDialogYesQuitsWithTheDialogStillOpen) {
   EXPECT_FALSE(FindEvent(events, "dialog_closed"));  // the dialog stays open meanwhile
   // The dialog's green and red buttons over the dimmed title.
   const RgbaImage dialog = run.Image("exit_dialog.png");
-  EXPECT_GT(test::CountPixels(dialog, 390, 455, 200, 50, IsButtonGreen), 3000);
+  EXPECT_GT(test::CountPixels(dialog, 390, 455, 200, 50, test::IsButtonGreen), 3000);
   EXPECT_GT(test::CountPixels(dialog, 690, 455, 200, 50, IsButtonRed), 3000);
 }
 
