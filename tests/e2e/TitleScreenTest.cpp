@@ -49,16 +49,20 @@ TEST(TitleScreenTest, ShowsTheLogoWithTheGameNameAndTheFourButtons) {
 
 TEST(TitleScreenTest, PlayRunsTheCurtainAndLoadsTheMenuAtItsHalfway) {
   WindowRun run("play");
-  const auto result = run.Play("at 1 tap @Button_Play\nat +0.3 screenshot " +
-                               run.Shot("curtain_half.png").string() + "\nat +1.6 quit\n");
+  // The shot comes 0.3 s after the doors have started to close, however late the tap lands.
+  const auto result =
+      run.Play("at 1 tap @Button_Play\n" + test::WhenShown("LeftDoor") + test::Rest(0.3) +
+               "at +0 screenshot " + run.Shot("curtain_half.png").string() + "\nat +1.6 quit\n");
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   EXPECT_TRUE(HappenInOrder(run.Events(), {{"button_clicked", "button", "Button_Play"},
                                            {"sound", "name", "snd_transition"},
                                            {"scene_loaded", "scene", "Menu"}}));
   // Half closed: the doors cover both sides, the middle is still open.
   const RgbaImage curtain = run.Image("curtain_half.png");
-  EXPECT_TRUE(IsDoorWood(curtain.At(100, 360)));
-  EXPECT_TRUE(IsDoorWood(curtain.At(1180, 360)));
+  // Patches, not points: a plank's dark seam passes wherever the doors are at that moment; the
+  // patches hold almost no wood on the title screen itself.
+  EXPECT_GT(test::CountPixels(curtain, 40, 400, 120, 60, IsDoorWood), 4000);
+  EXPECT_GT(test::CountPixels(curtain, 1120, 460, 120, 60, IsDoorWood), 4000);
 }
 
 TEST(TitleScreenTest, ExitDialogYesQuitsWithTheDialogStillOpen) {
