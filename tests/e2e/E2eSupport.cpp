@@ -24,6 +24,18 @@ RgbaImage WindowRun::Image(const std::string& file) const {
   return ReadImageFile(Shot(file)).value_or(RgbaImage{});
 }
 
+std::string WhenShown(const std::string& object) {
+  return "at +0 move @" + object + "\n";
+}
+
+std::string Rest(double seconds) {
+  return "at +0 hold 2 2 " + std::to_string(seconds) + "\n";
+}
+
+std::string TapWhenSettled(const std::string& object) {
+  return WhenShown(object) + Rest(0.6) + "at +0 tap @" + object + "\n";
+}
+
 bool IsOrange(const RgbaImage::Pixel& p) {
   return p[0] > 200 && p[1] > 100 && p[1] < 190 && p[2] < 130;
 }
@@ -32,6 +44,13 @@ bool IsDarkRed(const RgbaImage::Pixel& p) {
 }
 bool IsYellowish(const RgbaImage::Pixel& p) {
   return p[0] > 200 && p[1] > 190 && p[2] < 170;
+}
+
+bool IsButtonGreen(const RgbaImage::Pixel& p) {
+  return p[1] > 150 && p[0] < 190 && p[2] < 130;
+}
+bool IsStarGold(const RgbaImage::Pixel& p) {
+  return p[0] > 200 && p[1] > 150 && p[2] < 120;
 }
 
 int CountPixels(const RgbaImage& image, int x, int y, int width, int height,

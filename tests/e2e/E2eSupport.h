@@ -31,10 +31,23 @@ class WindowRun {
   ScriptedRun run_;
 };
 
+// Script lines for a run whose moments depend on how fast the game runs. A line that names an
+// object waits for it to show; the script has no pause of its own, so `Rest` keeps a finger on
+// the screen's top-left corner, where nothing answers a touch, for that long.
+//
+// Waits (10 s at most) until the object shows, without touching it.
+std::string WhenShown(const std::string& object);
+std::string Rest(double seconds);
+// Waits until the object shows, lets it settle (a button slides in before it answers), then
+// taps it.
+std::string TapWhenSettled(const std::string& object);
+
 // Channel tests for the game's palette, tolerant of filtering.
 bool IsOrange(const RgbaImage::Pixel& pixel);
 bool IsDarkRed(const RgbaImage::Pixel& pixel);
 bool IsYellowish(const RgbaImage::Pixel& pixel);
+bool IsButtonGreen(const RgbaImage::Pixel& pixel);
+bool IsStarGold(const RgbaImage::Pixel& pixel);
 // How many pixels of a rectangle pass the test.
 int CountPixels(const RgbaImage& image, int x, int y, int width, int height,
                 bool (*test)(const RgbaImage::Pixel&));

@@ -11,9 +11,6 @@ namespace {
 using test::FindEvent;
 using test::WindowRun;
 
-bool IsButtonGreen(const RgbaImage::Pixel& p) {
-  return p[1] > 150 && p[0] < 190 && p[2] < 130;
-}
 bool IsSkyBlue(const RgbaImage::Pixel& p) {
   return p[2] > 200 && p[1] > 150 && p[0] < 190;
 }
@@ -54,7 +51,7 @@ TEST(EnergyDialogWindowTest, ReplayWithoutEnergyOffersGemsOrAVideoAndTheVideoCan
 
   // The dialog: the green gem button on the left (price 75), the orange video button right.
   const RgbaImage dialog = run.Image("dialog.png");
-  EXPECT_GT(test::CountPixels(dialog, 380, 425, 220, 60, IsButtonGreen), 5000);
+  EXPECT_GT(test::CountPixels(dialog, 380, 425, 220, 60, test::IsButtonGreen), 5000);
   EXPECT_GT(test::CountPixels(dialog, 680, 425, 220, 60, test::IsOrange), 5000);
   // The card: the dark screen around the video's blue sky, and the bar filling in orange.
   const RgbaImage video = run.Image("video.png");

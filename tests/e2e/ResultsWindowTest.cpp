@@ -1,9 +1,13 @@
 // The results of a won and of a lost battle in a real window under Xvfb, on levels of their own:
-// a level without zombies is won at once, and one fast zombie escapes in the next; the
-// screenshots stay in the build tree.
+// a level without zombies is won at once, and one fast zombie escapes in the next. The script
+// waits for what it touches, so the test holds however fast the window runs; the screenshots
+// stay in the build tree.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "e2e/E2eSupport.h"
 #include "support/TableText.h"
@@ -14,17 +18,15 @@ namespace {
 using test::FindEvent;
 using test::WindowRun;
 
-bool IsButtonGreen(const RgbaImage::Pixel& p) {
-  return p[1] > 150 && p[0] < 190 && p[2] < 130;
-}
-
-bool IsStarGold(const RgbaImage::Pixel& p) {
-  return p[0] > 200 && p[1] > 150 && p[2] < 120;
-}
-
 // The defeat banner's dusk purple.
 bool IsBannerPurple(const RgbaImage::Pixel& p) {
   return p[2] > p[1] + 15 && p[0] > p[1] + 5 && p[2] > 60;
+}
+
+// The lines that wait for a results button to have slid in, take a screenshot and tap it.
+std::string ShotThenTap(const std::string& button, const std::filesystem::path& shot) {
+  return test::WhenShown(button) + test::Rest(0.6) + "at +0 screenshot " + shot.string() +
+         "\nat +0 tap @" + button + "\n";
 }
 
 class ResultsWindowTest : public testing::Test {
@@ -55,6 +57,8 @@ class ResultsWindowTest : public testing::Test {
         "Data/Characters/UnitData.xml",
         test::ShippedWith("Data/Characters/UnitData.xml", "<UnlockAtLevel>2</UnlockAtLevel>",
                           "<UnlockAtLevel>1</UnlockAtLevel>"));
+    // The interstitials are another test's subject: here they would cover the results.
+    overlay_.Write("Settings.xml", test::ShippedSettingsWith("AdsEnabled", "false"));
   }
 
   std::vector<std::string> Level(int level) const {
@@ -68,10 +72,9 @@ class ResultsWindowTest : public testing::Test {
 
 TEST_F(ResultsWindowTest, AWonBattleShowsThreeStarsAndItsRewardThenNextLeadsOn) {
   WindowRun run("victory");
-  // The results open about 4 s in (the title, the first end test, 2 s) and their buttons have
-  // arrived 3.3 s later; the script leaves room for slow first frames, which hold game time back.
-  const auto result = run.Play("at 10 screenshot " + run.Shot("results.png").string() +
-                                   "\nat 10.3 tap @NextButton\nat 13 quit\n",
+  // The second level's runner shows once its battle runs.
+  const auto result = run.Play(ShotThenTap("NextButton", run.Shot("results.png")) +
+                                   test::WhenShown("Enemies/*[0]") + "at +0 quit\n",
                                Level(1));
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
@@ -87,38 +90,91 @@ TEST_F(ResultsWindowTest, AWonBattleShowsThreeStarsAndItsRewardThenNextLeadsOn) 
 
   // Three gold stars over their slots, the next-level button on the right.
   const RgbaImage shot = run.Image("results.png");
-  EXPECT_GT(test::CountPixels(shot, 430, 250, 420, 140, IsStarGold), 4000);
-  EXPECT_GT(test::CountPixels(shot, 790, 570, 180, 60, IsButtonGreen), 3000);
+  EXPECT_GT(test::CountPixels(shot, 430, 250, 420, 140, test::IsStarGold), 4000);
+  EXPECT_GT(test::CountPixels(shot, 790, 570, 180, 60, test::IsButtonGreen), 3000);
 
-  // Next: the dialog slides away, the curtain closes and the second level loads.
-  EXPECT_TRUE(FindEvent(events, "dialog_closed", "dialog", "LevelCompleteDialog"));
-  int battles = 0;
-  for (const auto& loaded : test::EventsNamed(events, "scene_loaded")) {
-    battles += loaded.Field("scene") == "Play";
-  }
-  EXPECT_EQ(battles, 2);
+  // Next: the dialog slides away, the curtain closes and the second level starts.
+  EXPECT_TRUE(test::HappenInOrder(events, {{"button_clicked", "button", "NextButton"},
+                                           {"dialog_closed", "dialog", "LevelCompleteDialog"},
+                                           {"scene_loaded", "scene", "Play"},
+                                           {"battle_started", "level", "2"},
+                                           {"enemy_spawned"}}));
 }
 
 TEST_F(ResultsWindowTest, ALostBattleShowsTheDefeatBannerWithoutStarsOrNextButton) {
-  WindowRun run("defeat");
-  const auto result = run.Play("at 8.5 screenshot " + run.Shot("results.png").string() +
-                                   "\nat 8.8 tap @MenuButton\nat 11 quit\n",
+  WindowRun run("results");
+  const auto result = run.Play(ShotThenTap("MenuButton", run.Shot("defeat.png")) +
+                                   test::WhenShown("BackButton") + "at +0 quit\n",
                                Level(2));
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
-  ASSERT_TRUE(FindEvent(events, "enemy_escaped"));
+  EXPECT_TRUE(test::HappenInOrder(events, {{"enemy_escaped"},
+                                           {"battle_over", "zombiesEscaped", "1"},
+                                           {"sound", "name", "snd_defeat"},
+                                           {"level_result", "victory", "false"},
+                                           {"dialog_opened", "dialog", "LevelCompleteDialog"},
+                                           {"button_clicked", "button", "MenuButton"},
+                                           {"dialog_closed", "dialog", "LevelCompleteDialog"},
+                                           {"scene_loaded", "scene", "Menu"}}));
   const auto outcome = FindEvent(events, "level_result");
   ASSERT_TRUE(outcome);
-  EXPECT_EQ(outcome->Field("victory"), "false");
   EXPECT_EQ(outcome->Field("stars"), "0");
-  EXPECT_TRUE(FindEvent(events, "sound", "name", "snd_defeat"));
+  EXPECT_EQ(outcome->Field("gems"), "0");
   EXPECT_TRUE(test::EventsNamed(events, "camera_shake").empty());
 
-  const RgbaImage shot = run.Image("results.png");
+  // The dusk banner, empty star slots, and only the menu and replay buttons.
+  const RgbaImage shot = run.Image("defeat.png");
   EXPECT_GT(test::CountPixels(shot, 430, 110, 420, 60, IsBannerPurple), 8000);
-  EXPECT_LT(test::CountPixels(shot, 430, 250, 420, 140, IsStarGold), 200);
-  EXPECT_LT(test::CountPixels(shot, 640, 560, 640, 80, IsButtonGreen), 200);
-  EXPECT_TRUE(FindEvent(events, "scene_loaded", "scene", "Menu"));
+  EXPECT_LT(test::CountPixels(shot, 430, 250, 420, 140, test::IsStarGold), 200);
+  EXPECT_LT(test::CountPixels(shot, 640, 560, 640, 80, test::IsButtonGreen), 200);
+}
+
+TEST_F(ResultsWindowTest, ReplayWithoutEnergyOpensTheEnergyDialogAndPayingWithGemsPlaysAgain) {
+  WindowRun run("results");
+  // No energy and 100 gems, the clock where the game was left: no energy comes meanwhile.
+  test::SaveProtectedValues(run.DataDirectory(),
+                            {{"Energy", 0}, {"Gem", 100}, {"lastTimeRemainingEnergy", 300}},
+                            {{"lastTimeInGame", "2030-06-15 12:00:00"}});
+  auto arguments = Level(2);
+  arguments.insert(arguments.end(), {"--wall-clock", "2030-06-15 12:00:00"});
+  // The replayed battle's runner shows once it runs.
+  const auto result = run.Play(test::TapWhenSettled("ReplayButton") +
+                                   ShotThenTap("UseGemButton", run.Shot("energy.png")) +
+                                   test::WhenShown("Enemies/*[0]") + "at +0 quit\n",
+                               arguments);
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  const auto events = run.Events();
+  // The results slide away and hand over to the energy dialog; five energy for 5 × 15 gems,
+  // then the replayed battle charges one, once.
+  EXPECT_TRUE(test::HappenInOrder(events, {{"button_clicked", "button", "ReplayButton"},
+                                           {"dialog_closed", "dialog", "LevelCompleteDialog"}}));
+  EXPECT_TRUE(test::HappenInOrder(events, {{"level_result", "victory", "false"},
+                                           {"button_clicked", "button", "ReplayButton"},
+                                           {"dialog_opened", "dialog", "FillEnergyDialog"},
+                                           {"button_clicked", "button", "UseGemButton"},
+                                           {"energy", "reason", "gems"},
+                                           {"dialog_closed", "dialog", "FillEnergyDialog"},
+                                           {"scene_loaded", "scene", "Play"},
+                                           {"energy", "reason", "battle"},
+                                           {"battle_started", "level", "2"},
+                                           {"enemy_spawned"}}));
+  const auto paid = test::PositionOf(events, {"energy", "reason", "gems"});
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(events[*paid].Number("energy"), 5);
+  int charges = 0;
+  for (std::size_t i = *paid; i < events.size(); ++i) {
+    if (events[i].name == "energy" && events[i].Field("reason") == "battle") {
+      ++charges;
+      EXPECT_EQ(events[i].Number("energy"), 4);
+    }
+  }
+  EXPECT_EQ(charges, 1);
+  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Gem"), 25);
+
+  // The energy dialog over the lost battle: its green gem button (75) left, the video right.
+  const RgbaImage shot = run.Image("energy.png");
+  EXPECT_GT(test::CountPixels(shot, 380, 425, 220, 60, test::IsButtonGreen), 5000);
+  EXPECT_GT(test::CountPixels(shot, 680, 425, 220, 60, test::IsOrange), 5000);
 }
 
 }  // namespace

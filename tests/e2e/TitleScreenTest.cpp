@@ -16,9 +16,6 @@ using test::WindowRun;
 bool IsCrossRed(const RgbaImage::Pixel& p) {
   return p[0] > 180 && p[1] < 90 && p[2] < 90;
 }
-bool IsButtonGreen(const RgbaImage::Pixel& p) {
-  return p[1] > 150 && p[0] < 190 && p[2] < 130;
-}
 bool IsButtonRed(const RgbaImage::Pixel& p) {
   return p[0] > 180 && p[1] < 110 && p[2] < 110;
 }
@@ -52,16 +49,20 @@ TEST(TitleScreenTest, ShowsTheLogoWithTheGameNameAndTheFourButtons) {
 
 TEST(TitleScreenTest, PlayRunsTheCurtainAndLoadsTheMenuAtItsHalfway) {
   WindowRun run("play");
-  const auto result = run.Play("at 1 tap @Button_Play\nat +0.3 screenshot " +
-                               run.Shot("curtain_half.png").string() + "\nat +1.6 quit\n");
+  // The shot comes 0.3 s after the doors have started to close, however late the tap lands.
+  const auto result =
+      run.Play("at 1 tap @Button_Play\n" + test::WhenShown("LeftDoor") + test::Rest(0.3) +
+               "at +0 screenshot " + run.Shot("curtain_half.png").string() + "\nat +1.6 quit\n");
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   EXPECT_TRUE(HappenInOrder(run.Events(), {{"button_clicked", "button", "Button_Play"},
                                            {"sound", "name", "snd_transition"},
                                            {"scene_loaded", "scene", "Menu"}}));
   // Half closed: the doors cover both sides, the middle is still open.
   const RgbaImage curtain = run.Image("curtain_half.png");
-  EXPECT_TRUE(IsDoorWood(curtain.At(100, 360)));
-  EXPECT_TRUE(IsDoorWood(curtain.At(1180, 360)));
+  // Patches, not points: a plank's dark seam passes wherever the doors are at that moment; the
+  // patches hold almost no wood on the title screen itself.
+  EXPECT_GT(test::CountPixels(curtain, 40, 400, 120, 60, IsDoorWood), 4000);
+  EXPECT_GT(test::CountPixels(curtain, 1120, 460, 120, 60, IsDoorWood), 4000);
 }
 
 TEST(TitleScreenTest, ExitDialogYesQuitsWithTheDialogStillOpen) {
@@ -79,7 +80,7 @@ TEST(TitleScreenTest, ExitDialogYesQuitsWithTheDialogStillOpen) {
   EXPECT_FALSE(FindEvent(events, "dialog_closed"));  // the dialog stays open meanwhile
   // The dialog's green and red buttons over the dimmed title.
   const RgbaImage dialog = run.Image("exit_dialog.png");
-  EXPECT_GT(test::CountPixels(dialog, 390, 455, 200, 50, IsButtonGreen), 3000);
+  EXPECT_GT(test::CountPixels(dialog, 390, 455, 200, 50, test::IsButtonGreen), 3000);
   EXPECT_GT(test::CountPixels(dialog, 690, 455, 200, 50, IsButtonRed), 3000);
 }
 
