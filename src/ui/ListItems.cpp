@@ -1,6 +1,5 @@
 #include "ui/ListItems.h"
 
-#include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -15,11 +14,6 @@ Ref<GameObject> AddListItem(GameObject& list, const Template& item, std::string 
   const Ref<GameObject> copy = list.GetEngine().Instantiate(item, &list);
   copy->SetName(std::move(name));
   return copy;
-}
-
-void SetColliderEnabled(GameObject* object, bool enabled) {
-  if (!object) return;
-  if (auto* collider = object->GetComponent<Collider>()) collider->SetEnabled(enabled);
 }
 
 }  // namespace lanehold

@@ -16,7 +16,5 @@ class Template;
 void DestroyListItems(GameObject& list);
 // A copy of `item` added under `list` with the name given.
 Ref<GameObject> AddListItem(GameObject& list, const Template& item, std::string name);
-// Switches the first collider of the object on or off; nothing when it has none.
-void SetColliderEnabled(GameObject* object, bool enabled);
 
 }  // namespace lanehold

@@ -7,6 +7,7 @@
 
 #include "core/GameCameras.h"
 #include "core/Master.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
@@ -15,7 +16,6 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextureWidget.h"
 #include "profile/StatsController.h"
-#include "ui/ListItems.h"
 #include "ui/QuestPanelController.h"
 #include "ui/UIControllerMenu.h"
 
@@ -80,8 +80,8 @@ void QuestItemController::SetAttribute(const QuestDataController::QuestData& que
 
 void QuestItemController::SetButton() {
   if (bgTexture) bgTexture->SetColor(isComplete ? kCompleteColor : kIncompleteColor);
-  SetColliderEnabled(bgTexture ? &bgTexture->Object() : nullptr, isComplete);
-  SetColliderEnabled(&Object(), isComplete);
+  // The row's own box, the size of its plate, takes the touch that claims it.
+  if (auto* area = Object().GetComponent<Collider>()) area->SetEnabled(isComplete);
   if (GameObject* hint = Master::GetChildByName(&Object(), "ClaimHint"))
     hint->SetActive(isComplete);
 }
