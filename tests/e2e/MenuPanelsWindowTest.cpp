@@ -128,10 +128,10 @@ TEST(MenuPanelsWindowTest, TheEnemyInformationShowsTheStatsBesideTheCard) {
                                {"--scene", "Menu"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const RgbaImage image = run.Image("info.png");
-  // The health bar (x 734 to 1018 at y 300) full; the speed bar (y 392) filled a quarter.
-  EXPECT_GT(CountPixels(image, 745, 294, 260, 12, IsBarRed), 1500);
-  EXPECT_GT(CountPixels(image, 745, 386, 50, 12, IsBarGreen), 250);
-  EXPECT_LT(CountPixels(image, 850, 386, 150, 12, IsBarGreen), 20);
+  // The health bar (x 734 to 1018 at y 292) full; the speed bar (y 380) filled a quarter.
+  EXPECT_GT(CountPixels(image, 745, 286, 260, 12, IsBarRed), 1500);
+  EXPECT_GT(CountPixels(image, 745, 374, 50, 12, IsBarGreen), 250);
+  EXPECT_LT(CountPixels(image, 850, 374, 150, 12, IsBarGreen), 20);
 }
 
 }  // namespace
