@@ -20,24 +20,6 @@ namespace {
 
 constexpr const char* kRootElement = "EnemyDataCollection";
 
-float StatOf(const EnemyDataController::EnemyData& row, EnemyDataController::StatsType type) {
-  using StatsType = EnemyDataController::StatsType;
-  switch (type) {
-    case StatsType::Health:
-      return row.Health;
-    case StatsType::Damage:
-      return row.Damage;
-    case StatsType::MoveSpeed:
-      return row.MoveSpeed;
-    case StatsType::AttackSpeed:
-      return row.AttackSpeed;
-    case StatsType::Range:
-      break;
-  }
-  // The information dialog compares only the four fighting stats; reach is not ranked.
-  return 0;
-}
-
 // The table as the serializer writes it, schema namespaces on the root included.
 std::string EnemyTableText(const EnemyDataController::EnemyDataCollection& collection) {
   pugi::xml_document document;
@@ -127,6 +109,23 @@ bool EnemyDataController::CheckAndUnlockEnemy(std::string_view enemyID) {
   if (IsEnemyUnlock(enemyID)) return false;
   UnlockEnemy(enemyID);
   return true;
+}
+
+float EnemyDataController::StatOf(const EnemyData& row, StatsType statsType) {
+  switch (statsType) {
+    case StatsType::Health:
+      return row.Health;
+    case StatsType::Damage:
+      return row.Damage;
+    case StatsType::MoveSpeed:
+      return row.MoveSpeed;
+    case StatsType::AttackSpeed:
+      return row.AttackSpeed;
+    case StatsType::Range:
+      break;
+  }
+  // The information dialog compares only the four fighting stats; reach is not ranked.
+  return 0;
 }
 
 float EnemyDataController::GetBiggestValueStats(StatsType statsType) const {

@@ -106,6 +106,8 @@ class EnemyDataController : public Component {
   // Unlocks the kind and returns true on the first meeting; false, changing nothing, after.
   bool CheckAndUnlockEnemy(std::string_view enemyID);
 
+  // The row's value of one of the four fighting stats; 0 for Range, which is not ranked.
+  static float StatOf(const EnemyData& row, StatsType statsType);
   // The largest unscaled value of the stat over all rows; 0 for Range, and 0 (with an error in
   // the log) for an empty table.
   float GetBiggestValueStats(StatsType statsType) const;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/ProductDataController.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace lanehold {
+
+class Label;
+class TextureWidget;
+
+// One card of the shop (the template "UI/Product"): the pack's picture, the amount with its
+// currency's icon and the display price. Touching it does nothing: the shop sells nothing.
+class ProductController : public Component {
+ public:
+  static constexpr const char* kGemIcon = "Textures/UI/gem_icon";
+  static constexpr const char* kStarIcon = "Textures/UI/star_icon";
+  static constexpr const char* kIconFolder = "Textures/UI/Menu/ProductsIcon/";
+
+  ProductDataController::ProductData productData;
+  Ref<TextureWidget> iconTypeTexture;
+  Ref<TextureWidget> iconTexture;
+  Ref<Label> valueLabel;
+  Ref<Label> priceLabel;
+
+  // Shows the product; a type other than "Gem" or "Star" keeps the template's currency icon.
+  void SetInfo(const ProductDataController::ProductData& product);
+
+ private:
+  void FindWidgets();
+};
+
+}  // namespace lanehold

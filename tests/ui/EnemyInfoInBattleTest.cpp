@@ -1,0 +1,111 @@
+// The enemy information dialog opened from the battle's new-enemy button: the battle waits while
+// it shows and goes on once it has closed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Script.h"
+#include "battle/GameplayController.h"
+#include "core/Master.h"
+#include "platform/UiTestScene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "support/ScriptedRun.h"
+#include "support/TestSupport.h"
+#include "ui/EnemyInfoDialog.h"
+#include "ui/UIControllerGameplay.h"
+
+namespace lanehold {
+namespace {
+
+// One level whose single sequence waits far longer than any test runs.
+constexpr const char* kLevelTable = R"(<LevelDataCollection><Levels><Level>
+  <NumberOfLanes>3</NumberOfLanes><NumberOfPositionsCanBuildUnitInLane>5</NumberOfPositionsCanBuildUnitInLane>
+  <NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>150</InitialGold>
+  <Waves><Wave><Sequences><Sequence><Time>1000</Time><Enemies/></Sequence></Sequences></Wave></Waves>
+</Level></Levels></LevelDataCollection>)";
+
+// The wave and battle controllers beside the real HUD.
+constexpr const char* kBattleScene = R"(<Scene>
+  <Object name="Gameplay Root" layer="Gameplay" scale="0.00277777778">
+    <Component type="LevelController"/>
+    <Component type="GameplayController"/>
+  </Object>
+  <Instance template="UI/Gameplay HUD"/>
+</Scene>)";
+
+class EnemyInfoInBattleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine_.WriteResource("Data/Levels/LevelData.xml", kLevelTable);
+    engine_.WriteResource("Scenes/InfoBattle.scene", kBattleScene);
+    ASSERT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
+    engine_.AddStartupObjects();
+    engine_->AddScene("InfoBattle");
+    Seconds(2.5f);  // past the level title: the battle runs and pays gold
+    hud_ = Master::UIGameplay.Get();
+    ASSERT_NE(hud_, nullptr);
+    ASSERT_TRUE(Master::isGameStart);
+  }
+
+  void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+
+  void Tap(const std::string& name) {
+    const Ref<GameObject> object = engine_->Find(name);
+    ASSERT_TRUE(object) << name;
+    const auto screen = ScreenPointOf(engine_.Get(), *object);
+    ASSERT_TRUE(screen) << name << " is not on screen";
+    test::TapAt(engine_.Get(), *screen);
+  }
+
+  EnemyInfoDialog* Showing() const {
+    for (const auto& dialog : UIController::Dialog::listDialogShowing) {
+      if (dialog && dialog->Name() == "EnemyInfoDialog") {
+        return dialog->GetComponent<EnemyInfoDialog>();
+      }
+    }
+    return nullptr;
+  }
+
+  int Gold() const { return Master::Gameplay->gold; }
+
+  test::TestEngine engine_;
+  test::ScratchDir logs_;
+  UIControllerGameplay* hud_ = nullptr;
+};
+
+TEST_F(EnemyInfoInBattleTest, TheNewEnemyButtonPausesTheBattleUntilTheInformationHasClosed) {
+  Clock& clock = engine_->GetClock();
+  hud_->SetNewEnemy("05");
+  engine_.Frames(1);
+  Tap("NewEnemy");
+  EnemyInfoDialog* info = Showing();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->enemyID, "05");
+  EXPECT_TRUE(info->isOpenInGameplay);
+  EXPECT_EQ(clock.TimeScale(), 0) << "paused as the dialog opens";
+
+  const double gameTime = clock.Time();
+  const int gold = Gold();
+  Seconds(3);  // the gold timer would have paid twice
+  EXPECT_EQ(clock.Time(), gameTime);
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_TRUE(info->enemyInfo->ActiveSelf()) << "the dialog itself runs in real time";
+
+  Tap("Button_Close");
+  Seconds(0.3f);
+  EXPECT_EQ(clock.TimeScale(), 0) << "still sliding out";
+  Seconds(0.15f);
+  EXPECT_EQ(Showing(), nullptr);
+  EXPECT_EQ(clock.TimeScale(), 1);
+  Seconds(1.5f);
+  EXPECT_GT(Gold(), gold) << "the battle goes on";
+  EXPECT_TRUE(test::HappenInOrder(test::ReadEventLog(logs_.Path() / "events.jsonl"),
+                                  {{"button_clicked", "button", "NewEnemy"},
+                                   {"dialog_opened", "dialog", "EnemyInfoDialog"},
+                                   {"button_clicked", "button", "Button_Close"},
+                                   {"dialog_closed", "dialog", "EnemyInfoDialog"}}));
+}
+
+}  // namespace
+}  // namespace lanehold
