@@ -56,7 +56,12 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
-double ReadTime(LineReader& reader, double previous) {
+struct LineTime {
+  double time;  // since start, as written
+  std::optional<double> afterPrevious;
+};
+
+LineTime ReadTime(LineReader& reader, double previous) {
   if (reader.Word("\"at\"") != "at")
     reader.Fail("expected a line to start with \"at T\" or \"at +D\"");
   const std::string& time = reader.Word("a time after \"at\"");
@@ -64,7 +69,8 @@ double ReadTime(LineReader& reader, double previous) {
   const auto value = ParseDouble(relative ? time.substr(1) : time);
   if (!value || *value < 0)
     reader.Fail("expected a time in seconds after \"at\", found \"" + time + "\"");
-  return relative ? previous + *value : *value;
+  if (relative) return {previous + *value, *value};
+  return {*value, std::nullopt};
 }
 
 ScriptCommand ReadCommand(LineReader& reader, double time) {
@@ -139,8 +145,10 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
     ++lineNumber;
     LineReader reader{SplitWords(line), 0, fileName, lineNumber};
     if (reader.words.empty()) continue;
-    previous = ReadTime(reader, previous);
+    const LineTime time = ReadTime(reader, previous);
+    previous = time.time;
     commands.push_back(ReadCommand(reader, previous));
+    commands.back().afterPrevious = time.afterPrevious;
   }
   return commands;
 }
@@ -195,7 +203,8 @@ Input::Sample ScriptPlayer::Step(double realTime) {
   } else {
     while (next_ < commands_.size() && !active_) {
       const ScriptCommand& command = commands_[next_];
-      const double due = std::max(command.time, previousEnd_);
+      const double due = command.afterPrevious ? previousEnd_ + *command.afterPrevious
+                                               : std::max(command.time, previousEnd_);
       if (due > realTime + 1e-9) break;
       if (!Start(command, realTime)) {
         CheckWait(command, due, realTime);

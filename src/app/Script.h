@@ -22,7 +22,10 @@ struct ScriptCommand {
   enum class Kind { Tap, Down, Move, Up, Drag, Hold, KeyBack, Screenshot, Dialog, Quit };
 
   Kind kind = Kind::Tap;
-  double time = 0;  // real seconds since start
+  double time = 0;  // real seconds since start, as written
+  // "at +D": D seconds after the previous line ran (after a drag or hold ended), so a line that
+  // waited for its object moves the lines after it along.
+  std::optional<double> afterPrevious;
   int line = 0;
   ScriptTarget from;
   ScriptTarget to;     // drag only

@@ -139,6 +139,17 @@ TEST_F(ScriptPlayerTest, WaitsForAHiddenTargetToShow) {
   EXPECT_TRUE(player.Step(0.6).pressed);
 }
 
+TEST_F(ScriptPlayerTest, ALineAfterOneThatWaitedCountsItsDelayFromWhenThatOneRan) {
+  ScriptPlayer player(ParseScript("at 0 tap @Grid/*[0]\nat +1 key back", "s"), engine_.Get());
+  player.Step(0);
+  player.Step(2);  // the first card is still hidden: the back key, due at 1 as written, waits
+  engine_->Find("Grid")->Child(0)->SetActive(true);
+  EXPECT_TRUE(player.Step(3).pressed);
+  player.Step(3.02);  // released
+  EXPECT_FALSE(player.Step(3.9).backPressed);
+  EXPECT_TRUE(player.Step(4.05).backPressed);
+}
+
 TEST_F(ScriptPlayerTest, ATargetThatNeverShowsEndsTheRunAfterTenSecondsNamingTheLine) {
   struct Case {
     const char* script;
@@ -148,7 +159,8 @@ TEST_F(ScriptPlayerTest, ATargetThatNeverShowsEndsTheRunAfterTenSecondsNamingThe
   };
   const std::vector<Case> cases{
       {"at 0.5 tap @Grid/*[0]", 0.5, 1, "expected \"@Grid/*[0]\" on screen, waited 10 s"},
-      {"at 0 tap 10 10\n\nat +1 drag @Grid/Card @Nowhere 0.5", 1.5, 3,
+      // The drag starts a second after the tap ended (its release, a frame after the press).
+      {"at 0 tap 10 10\n\nat +1 drag @Grid/Card @Nowhere 0.5", 1.5 + 1.0 / 60, 3,
        "expected \"@Nowhere\" on screen, waited 10 s"},
   };
   for (const auto& [script, due, line, message] : cases) {
