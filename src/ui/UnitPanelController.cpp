@@ -10,7 +10,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
-#include "platform/widgets/Button.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
@@ -72,7 +71,7 @@ float StatValue(const UnitData& unit, std::string_view stat) {
   return unit.Critical;
 }
 
-// The id in a unit button's name: "Unit_" + id + "_" + state.
+// The "_"-separated parts of a unit button's name: "Unit", the id and the state.
 std::vector<std::string> NameParts(const GameObject& button) {
   std::vector<std::string> parts;
   std::string_view rest = button.Name();
