@@ -11,8 +11,10 @@ WindowRun::WindowRun(const std::string& name, std::filesystem::path dataDirector
   std::filesystem::create_directories(LANEHOLD_SCREENSHOT_DIR);
 }
 
+// The window keeps its vertical sync, which paces it at the display's rate under Xvfb too:
+// the scripts run in real time, and a window drawing as fast as it can would only take the CPU
+// from the other tests running beside it.
 ProgramRun WindowRun::Play(const std::string& script, std::vector<std::string> extra) {
-  extra.insert(extra.begin(), "--no-vsync");
   return run_.Play(script, extra);
 }
 

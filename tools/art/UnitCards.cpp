@@ -74,16 +74,15 @@ Document LockedUnitIcon() {
   return icon;
 }
 
-Document LockedUnitCard() {
-  Document card(kCardWidth, kCardHeight);
-  card.Add(WoodFrame());
-  card.Add(Backdrop(kLocked));
+Document LockedUnitPortrait() {
+  Document icon(kUnitIconSize, kUnitIconSize);
+  icon.Add(IconBackdrop(kLocked));
   const UnitKind gunner = TwinGunner();
-  card.Add(Silhouette(Framed(Standing(gunner, false), {gunner.framing.cardCentre, kUnitGround},
-                             gunner.framing.cardScale, {100, 222}),
+  icon.Add(Silhouette(Framed(Standing(gunner, false), gunner.framing.iconCentre,
+                             gunner.framing.iconScale, {50, 52}),
                       Hex("#1e1626")));
-  card.Add(Padlock({100, 130}, 1.3));
-  return card;
+  icon.Add(Padlock({50, 56}, 0.9));
+  return icon;
 }
 
 Document CardSlotFrame() {

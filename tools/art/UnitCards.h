@@ -6,7 +6,7 @@
 #include "art/UnitRig.h"
 
 // The unit cards: the battle row's card (its frame, price plate, cooldown overlay and blocked
-// cover, with the unit's portrait icon inside) and the menu's unit cards.
+// cover, with the unit's portrait icon inside) and the menu's unit cards and portraits.
 namespace lanehold::art {
 
 // The battle card: the icon's window sits at (5, 5) in the frame, the price plate across the
@@ -18,7 +18,8 @@ inline constexpr double kUnitIconSize = 100;
 Document UnitIcon(const UnitKind& kind, bool upgraded);  // 100 x 100: head and weapon
 Document UnitCard(const UnitKind& kind);                 // 200 x 260: the unit on its card
 Document LockedUnitIcon();                               // 100 x 100
-Document LockedUnitCard();                               // 200 x 260
+// 100 x 100: a unit's dark silhouette behind a padlock, the upgrade panel's locked unit.
+Document LockedUnitPortrait();
 
 // A dark plate edged in gold with a coin at its left end; the price is a label drawn over it.
 std::vector<Element> PricePlate(double width, double height);

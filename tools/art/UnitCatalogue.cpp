@@ -61,7 +61,7 @@ void AddBullets(std::vector<Picture>& pictures) {
 
 void AddCardRow(std::vector<Picture>& pictures) {
   pictures.push_back({kUnits + "UnitIconLock", LockedUnitIcon});
-  pictures.push_back({kUnits + "unit_lock", LockedUnitCard});
+  pictures.push_back({kUnits + "unit_lock", LockedUnitPortrait});
   const std::string card = "Textures/UI/Battle/UnitCard/";
   pictures.push_back({card + "Frame", CardSlotFrame});
   pictures.push_back({card + "Price", CardPricePlate});

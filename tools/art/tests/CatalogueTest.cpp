@@ -95,7 +95,7 @@ TEST_F(EveryPicture, NamedPicturesAreWhereTheGameLooks) {
       {"Textures/Decorations/Bird/0", {48, 32}},
       {"Textures/Decorations/Crow/0", {56, 40}},
       {"Textures/Characters/Units/UnitIconLock", {100, 100}},
-      {"Textures/Characters/Units/unit_lock", {200, 260}},
+      {"Textures/Characters/Units/unit_lock", {100, 100}},
       {"Textures/UI/Battle/UnitCard/Frame", {110, 136}},
       {"Textures/UI/Battle/UnitCard/Price", {100, 30}},
       {"Textures/UI/Battle/UnitCard/BGCountdown", {100, 100}},

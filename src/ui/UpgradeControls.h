@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+
+namespace lanehold {
+
+class Engine;
+class GameObject;
+class Panel;
+class TextureWidget;
+
+// What the unit and skill upgrade panels share: the upgrade button that is touchable only while
+// the next level can be bought, the strip of level pips, and the purchase's line in the log.
+inline constexpr float kUpgradeBuyableAlpha = 1;
+inline constexpr float kUpgradeDimmedAlpha = 0.6f;
+inline constexpr const char* kUpgradePipEnabled = "Textures/UI/upgrade_progress_icon_enable";
+inline constexpr const char* kUpgradePipDisabled = "Textures/UI/upgrade_progress_icon_disable";
+
+// A buyable button shows at full alpha and takes touches; any other is dimmed and does not.
+// The touch is taken by the first Button below the panel.
+void ShowUpgradeButton(const Ref<Panel>& buttonPanel, bool buyable);
+// The pictures of a strip's pips: the children of `progress` in child order.
+std::vector<Ref<TextureWidget>> UpgradePipsOf(GameObject* progress);
+// Lights the first `level` pips and greys the rest.
+void LightUpgradePips(int level, const std::vector<Ref<TextureWidget>>& pips);
+// `upgrade_bought {kind, id, stat, level, price}`: `level` is the level just reached.
+void LogUpgradeBought(Engine& engine, const std::string& kind, const std::string& id,
+                      const std::string& stat, int level, int price);
+
+}  // namespace lanehold

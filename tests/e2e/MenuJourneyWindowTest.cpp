@@ -1,0 +1,170 @@
+// The way through the menus in a real window under Xvfb: from the title screen to the map, the
+// first level won as a player wins it and back on the map with the second level open; and, for a
+// player with stars and gems to spend, a unit's stat level and a skill level bought in their
+// panels, then the free-reward dialog. The window's frame rate follows the machine's load, so the
+// tests check what happens, in which order, and what the screenshots show; the headless battle
+// and panel tests pin the times and values. The screenshots stay in the build tree
+// (menu_map.png, menu_units.png, menu_skills.png, menu_free_reward.png).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/E2eSupport.h"
+#include "platform/save/Preferences.h"
+#include "support/TestSupport.h"
+
+namespace lanehold {
+namespace {
+
+using test::FindEvent;
+using test::HappenInOrder;
+using test::WindowRun;
+
+bool IsPlaqueOrange(const RgbaImage::Pixel& p) {
+  return p[0] > 200 && p[1] > 70 && p[1] < 150 && p[2] < 90;
+}
+bool IsLitGold(const RgbaImage::Pixel& p) {
+  return p[0] > 220 && p[1] > 150 && p[2] < 110;
+}
+// The full green of a button that can be touched; a dimmed one is paler.
+bool IsBrightGreen(const RgbaImage::Pixel& p) {
+  return p[1] - p[0] > 60 && p[1] - p[2] > 80;
+}
+bool IsBlue(const RgbaImage::Pixel& p) {
+  return p[2] > p[0] + 30 && p[2] > 90;
+}
+// The dusk of a locked icon's backdrop.
+bool IsLockedPurple(const RgbaImage::Pixel& p) {
+  return p[2] > p[1] + 15 && p[0] > p[1] && p[2] > 50;
+}
+
+// The first level as the headless battle test plays it: a twin gunner dragged into each lane
+// once the battle runs, every unit tapped now and then (which reloads an empty one), a few coins
+// picked up; then the unlock dialog's OK and the results' menu button.
+std::string WinTheFirstLevel(const std::string& mapShot) {
+  std::string script =
+      "at 1 tap @Button_Play\n"
+      "at +2.5 tap @LevelSelect_1\n"
+      // The battle starts about 7 s in, once the level's title has crossed the screen.
+      "at 13 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 0.5\n"
+      // The card cools down for about 2.5 s after each placement.
+      "at +3.5 drag @UnitSelectGrid/*[0] @Lane_2/*[1] 0.5\n"
+      "at +3.5 drag @UnitSelectGrid/*[0] @Lane_3/*[1] 0.5\n";
+  for (int second = 22; second < 126; second += 2) {
+    for (int unit = 0; unit < 3; ++unit) {
+      script += "at " + std::to_string(second) + "." + std::to_string(unit * 3) + " tap @Units/*[" +
+                std::to_string(unit) + "]\n";
+    }
+    // Coins stay where they fell until they are picked up; zombies fall from about 35 s on.
+    if (second % 26 == 18) script += "at " + std::to_string(second) + ".9 tap @GoldDrop\n";
+  }
+  // The battle is over after about 100 s; the unlock dialog opens over the results.
+  return script + "at 126 tap @OkButton\nat +3 tap @MenuButton\nat +2.5 screenshot " + mapShot +
+         "\nat +0.5 quit\n";
+}
+
+TEST(MenuJourneyWindowTest, FromTheTitleScreenTheFirstLevelIsWonAndTheMapOpensTheSecond) {
+  WindowRun run("menu");
+  const auto result = run.Play(WinTheFirstLevel(run.Shot("map.png").string()), {"--seed", "3"});
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  const auto events = run.Events();
+  EXPECT_TRUE(HappenInOrder(events, {{"scene_loaded", "scene", "FirstMenu"},
+                                     {"button_clicked", "button", "Button_Play"},
+                                     {"scene_loaded", "scene", "Menu"},
+                                     {"button_clicked", "button", "LevelSelect_1"},
+                                     {"scene_loaded", "scene", "Play"},
+                                     {"battle_started", "level", "1"},
+                                     {"unit_placed", "lane", "1"},
+                                     {"unit_placed", "lane", "2"},
+                                     {"unit_placed", "lane", "3"},
+                                     {"unit_needs_reload"},
+                                     {"unit_reloaded"},
+                                     {"coin_collected"},
+                                     {"battle_over", "zombiesEscaped", "0"},
+                                     {"level_result", "victory", "true"},
+                                     {"dialog_opened", "dialog", "NewUnitUnlockDialog"},
+                                     {"button_clicked", "button", "OkButton"},
+                                     {"button_clicked", "button", "MenuButton"},
+                                     {"scene_loaded", "scene", "Menu"},
+                                     {"quit"}}));
+  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "LastLevel"), 1);
+  // Back on the map, level 2's button stands on its stone at (178, 454) beside level 1's.
+  const RgbaImage map = run.Image("map.png");
+  EXPECT_GT(test::CountPixels(map, 178 - 12, 454 + 12, 24, 8, IsPlaqueOrange), 100);
+  EXPECT_GT(test::CountPixels(map, 90 - 12, 511 + 12, 24, 8, IsPlaqueOrange), 100);
+}
+
+TEST(MenuJourneyWindowTest, APlayerWithStarsAndGemsBuysAStatOfTheFarmerAndALevelOfTheBlast) {
+  WindowRun run("menu");
+  // Two levels won: the farmer and the blast charge are unlocked.
+  test::SaveProtectedValues(run.DataDirectory(), {{"LastLevel", 2}, {"Star", 400}, {"Gem", 30}});
+  const auto result = run.Play(
+      "at 1 tap @UnitButton\n"
+      "at +1.8 tap @Unit_02_Unlocked/Icon\n"
+      "at +0.5 tap @Damage/Upgrade/UpgradeButton/BuyButton\n"
+      "at +0.8 screenshot " +
+          run.Shot("units.png").string() +
+          "\n"
+          "at +0.2 tap @BackButton\n"
+          "at +1.8 tap @SkillButton\n"
+          "at +1.8 tap @Skill_01/UpgradeButton/BuyButton\n"
+          "at +0.8 screenshot " +
+          run.Shot("skills.png").string() +
+          "\n"
+          "at +0.2 tap @BackButton\n"
+          "at +1.8 dialog FreeRewardDialog\n"
+          "at +1 screenshot " +
+          run.Shot("free_reward.png").string() + "\nat +0.2 quit\n",
+      {"--scene", "Menu"});
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  const auto events = run.Events();
+  EXPECT_TRUE(HappenInOrder(events, {{"button_clicked", "button", "UnitButton"},
+                                     {"panel", "name", "Units"},
+                                     {"button_clicked", "button", "BuyButton"},
+                                     {"sound", "name", "snd_buy"},
+                                     {"upgrade_bought", "stat", "Damage"},
+                                     {"panel", "name", "Town Center"},
+                                     {"panel", "name", "Skills"},
+                                     {"button_clicked", "button", "BuyButton"},
+                                     {"sound", "name", "snd_buy"},
+                                     {"upgrade_bought", "kind", "skill"},
+                                     {"dialog_opened", "dialog", "FreeRewardDialog"}}));
+  const auto unit = FindEvent(events, "upgrade_bought", "kind", "unit");
+  ASSERT_TRUE(unit);
+  EXPECT_EQ(unit->Field("id"), "02");
+  EXPECT_EQ(unit->Number("price"), 150);
+  const auto skill = FindEvent(events, "upgrade_bought", "kind", "skill");
+  ASSERT_TRUE(skill);
+  EXPECT_EQ(skill->Field("id"), "01");
+  EXPECT_EQ(skill->Number("price"), 20);
+  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Star"), 250);
+  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Gem"), 10);
+  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "UpgradeSkill_01"), 1);
+  Preferences saved(run.DataDirectory() / "preferences.xml");
+  saved.Load();
+  EXPECT_EQ(saved.GetInt("Unit_02_Upgrade_Damage", 0), 1);
+
+  const RgbaImage units = run.Image("units.png");
+  // The farmer stands in the beam of light in his blue overalls.
+  EXPECT_GT(test::CountPixels(units, 380, 290, 160, 150, IsBlue), 100);
+  // The Damage row lit its first pip and, at 300 stars for the next level, dimmed its button;
+  // the Health row, at 150, can still be bought.
+  EXPECT_GT(test::CountPixels(units, 738, 218, 20, 28, IsLitGold), 60);
+  EXPECT_LT(test::CountPixels(units, 738, 316, 20, 28, IsLitGold), 10);
+  EXPECT_LT(test::CountPixels(units, 1040, 182, 145, 50, IsBrightGreen), 100);
+  EXPECT_GT(test::CountPixels(units, 1040, 280, 145, 50, IsBrightGreen), 1000);
+  // The farmer's Range row shows its note where the pips would be.
+  EXPECT_GT(test::CountPixels(units, 728, 500, 260, 45, test::IsDarkRed), 200);
+  EXPECT_LT(test::CountPixels(units, 1040, 476, 145, 50, IsBrightGreen), 100);
+
+  const RgbaImage skills = run.Image("skills.png");
+  // The blast charge shows its own icon and one lit pip; the frost ring is still locked.
+  EXPECT_LT(test::CountPixels(skills, 195, 218, 122, 122, IsLockedPurple), 300);
+  EXPECT_GT(test::CountPixels(skills, 195, 218, 122, 122, test::IsOrange), 1500);
+  EXPECT_GT(test::CountPixels(skills, 579, 218, 122, 122, IsLockedPurple), 3000);
+  EXPECT_GT(test::CountPixels(skills, 100, 518, 18, 26, IsLitGold), 50);
+  EXPECT_LT(test::CountPixels(skills, 121, 518, 18, 26, IsLitGold), 10);
+}
+
+}  // namespace
+}  // namespace lanehold
