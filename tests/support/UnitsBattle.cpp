@@ -187,7 +187,10 @@ UnitsBattle::UnitsBattle(const std::filesystem::path& dataDirectory) {
 }
 
 std::string UnitsBattle::Script(const UnitsBattleShots& shots) const {
-  std::vector<Line> lines{{5, "drag @UnitSelectGrid/*[0] @Lane_2/*[1] 0.5"},
+  // Cards take no drag before the battle starts: the first zombie's coming tells it has, however
+  // long the first frames took.
+  std::vector<Line> lines{{4, "move @Enemies/*[0]"},
+                          {5, "drag @UnitSelectGrid/*[0] @Lane_2/*[1] 0.5"},
                           {6, "drag @UnitSelectGrid/*[1] @Lane_1/*[2] 0.5"}};
   DragTheRifleman(lines, shots.dragging);
   HoldOnTheGunnerAndTheFarmer(lines);

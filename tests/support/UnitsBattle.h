@@ -27,11 +27,11 @@ struct UnitsBattleShots {
 // rifleman is left empty until the full-swing moment, then tapped; taps keep the gunner and the
 // rifleman loaded to the end.
 //
-// The script waits for what the battle brings instead of trusting the clock: a coin tap waits
-// for a coin, and the full-swing moment for the rifleman's reload cue and a coin lying on the
-// field. Whether a unit's shots reach its upgrade by the middle of the battle depends on its
-// critical hits, so the farmer, the cheapest unit to upgrade, upgrades after 8 shots instead of
-// 10 (a table overlay); the level is the shipped one.
+// The script waits for what the battle brings instead of trusting the clock: the first drag
+// for the first zombie, a coin tap for a coin, and the full-swing moment for the rifleman's
+// reload cue and a coin lying on the field. Whether a unit's shots reach its upgrade by the middle
+// of the battle depends on its critical hits, so the farmer, the cheapest unit to upgrade, upgrades
+// after 8 shots instead of 10 (a table overlay); the level is the shipped one.
 class UnitsBattle {
  public:
   // Prepares the save in the data folder of the run.
