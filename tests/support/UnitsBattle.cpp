@@ -26,12 +26,14 @@ constexpr int kGunner = 0;
 constexpr int kFarmer = 1;
 constexpr int kRifleman = 2;
 
-// The rifleman is dragged by hand, so that the drag can be photographed halfway.
+// The rifleman is dragged by hand, so that the drag can be photographed halfway. He stands a
+// position further right than the gunner, so that his cues (which float about a lane high) do
+// not cover the gunner.
 void DragTheRifleman(std::vector<Line>& lines, const std::string& shot) {
   lines.push_back({40, "down @UnitSelectGrid/*[2]"});
   lines.push_back({40.3, "move 560 520"});
   if (!shot.empty()) lines.push_back({40.7, "screenshot " + shot});
-  lines.push_back({40.8, "move @Lane_3/*[1]"});
+  lines.push_back({40.8, "move @Lane_3/*[2]"});
   lines.push_back({41.2, "up"});
 }
 
