@@ -73,6 +73,16 @@ LineTime ReadTime(LineReader& reader, double previous) {
   return {*value, std::nullopt};
 }
 
+// The optional "or skip" after a line's targets.
+void ReadSkip(LineReader& reader, ScriptCommand& command) {
+  if (reader.AtEnd() || reader.words[reader.next] != "or") return;
+  ++reader.next;
+  if (reader.AtEnd() || reader.words[reader.next] != "skip")
+    reader.Fail("expected \"skip\" after \"or\"");
+  ++reader.next;
+  command.skipIfMissing = true;
+}
+
 ScriptCommand ReadCommand(LineReader& reader, double time) {
   ScriptCommand command;
   command.time = time;
@@ -110,6 +120,7 @@ ScriptCommand ReadCommand(LineReader& reader, double time) {
         "expected tap, down, move, up, drag, hold, key, screenshot, dialog or quit, found \"" +
         verb + "\"");
   }
+  if (!command.from.objectPath.empty() || !command.to.objectPath.empty()) ReadSkip(reader, command);
   if (!reader.AtEnd())
     reader.Fail("expected the end of the line, found \"" + reader.words[reader.next] + "\"");
   return command;
@@ -207,6 +218,10 @@ Input::Sample ScriptPlayer::Step(double realTime) {
                                                : std::max(command.time, previousEnd_);
       if (due > realTime + 1e-9) break;
       if (!Start(command, realTime)) {
+        if (command.skipIfMissing) {
+          ++next_;
+          continue;
+        }
         CheckWait(command, due, realTime);
         break;
       }
@@ -275,7 +290,7 @@ void ScriptPlayer::Continue(double realTime) {
       const float t =
           command.seconds > 0 ? static_cast<float>(std::min(elapsed / command.seconds, 1.0)) : 1.0f;
       position_ = Vec2::Lerp(*from, *to, t);
-    } else if (done) {
+    } else if (done && !command.skipIfMissing) {
       done = false;  // wait until the drop target shows
       CheckWait(command, activeStart_ + command.seconds, realTime);
     }

@@ -26,6 +26,10 @@ struct ScriptCommand {
   // "at +D": D seconds after the previous line ran (after a drag or hold ended), so a line that
   // waited for its object moves the lines after it along.
   std::optional<double> afterPrevious;
+  // "… or skip": a line whose object is not on screen when due is passed over instead of waited
+  // for (a coin that may or may not lie on the field); a drag whose drop target never shows
+  // lets go where it is.
+  bool skipIfMissing = false;
   int line = 0;
   ScriptTarget from;
   ScriptTarget to;     // drag only

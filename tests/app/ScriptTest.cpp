@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"UnknownKey", "at 1 key home", 1, "\"back\""},
                     BadLine{"WordsAfterTheCommand", "\n\nat 1 quit now", 3, "end of the line"},
                     BadLine{"NegativeTime", "at -1 quit", 1, "a time in seconds"},
-                    BadLine{"DialogWithoutName", "at 1 dialog", 1, "a dialog name"}),
+                    BadLine{"DialogWithoutName", "at 1 dialog", 1, "a dialog name"},
+                    BadLine{"OrWithoutSkip", "at 1 tap @Coin or wait", 1, "\"skip\" after"},
+                    BadLine{"SkipWithoutAnObject", "at 1 tap 1 2 or skip", 1, "end of the line"}),
     test::CaseName());
 
 class ScriptPlayerTest : public testing::Test {
@@ -148,6 +150,28 @@ TEST_F(ScriptPlayerTest, ALineAfterOneThatWaitedCountsItsDelayFromWhenThatOneRan
   player.Step(3.02);  // released
   EXPECT_FALSE(player.Step(3.9).backPressed);
   EXPECT_TRUE(player.Step(4.05).backPressed);
+}
+
+TEST_F(ScriptPlayerTest, ALineThatMaySkipPassesOverAHiddenTargetAndTheNextRunsOnTime) {
+  ScriptPlayer player(
+      ParseScript("at 0 tap @Grid/*[0] or skip\nat 0.5 tap @Grid/*[1] or skip", "s"),
+      engine_.Get());
+  EXPECT_FALSE(player.Step(0).pressed);  // the first card is hidden: passed over at once
+  EXPECT_FALSE(player.Step(0.4).pressed);
+  const auto second = player.Step(0.5);
+  EXPECT_TRUE(second.pressed);
+  EXPECT_NEAR(second.position.x, 640, 0.01);
+}
+
+TEST_F(ScriptPlayerTest, ADragThatMaySkipLetsGoWhereItIsWhenItsDropTargetNeverShows) {
+  ScriptPlayer player(
+      ParseScript("at 0 drag @Grid/*[2] @Grid/*[0] 0.5 or skip\nat 1 key back", "s"),
+      engine_.Get());
+  EXPECT_TRUE(player.Step(0).pressed);
+  const auto end = player.Step(0.5);
+  EXPECT_TRUE(end.released);
+  EXPECT_NEAR(end.position.x, 840, 0.01);
+  EXPECT_TRUE(player.Step(1).backPressed);
 }
 
 TEST_F(ScriptPlayerTest, ATargetThatNeverShowsEndsTheRunAfterTenSecondsNamingTheLine) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "e2e/E2eSupport.h"
+#include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -14,26 +15,10 @@ namespace {
 
 using test::WindowRun;
 
-// Real seconds until which the units are reloaded: well past the end of the shipped first level
-// (about 100 s), so that its waves may grow a little. Taps after the battle do nothing, as the
-// results cover it.
-constexpr int kReloadUntil = 125;
-
-// A gunner in each lane once the first zombie walks in (the battle is on), each after the card
-// has cooled down; then a tap on every unit every two seconds, which reloads the empty ones.
+// The campaign's scripted player of the first level, once the first zombie walks in (the battle
+// is on), until its battle is over (about 116 s in) and the results cover the field.
 std::string WinTheFirstLevel() {
-  std::string script = "at 4 move @Enemies/*[0]\n";
-  for (int lane = 1; lane <= 3; ++lane) {
-    if (lane > 1) script += test::Rest(3);
-    script += "at +0 drag @UnitSelectGrid/*[0] @Lane_" + std::to_string(lane) + "/*[1] 0.5\n";
-  }
-  for (int second = 20; second < kReloadUntil; second += 2) {
-    for (int unit = 0; unit < 3; ++unit) {
-      script += "at " + std::to_string(second) + "." + std::to_string(unit * 3) + " tap @Units/*[" +
-                std::to_string(unit) + "]\n";
-    }
-  }
-  return script;
+  return "at 4 move @Enemies/*[0]\n" + test::CampaignScript(1, 0, 125);
 }
 
 // Where the three stars pop in: the middle one is larger and higher.

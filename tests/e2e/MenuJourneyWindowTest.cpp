@@ -11,6 +11,7 @@
 
 #include "e2e/E2eSupport.h"
 #include "platform/save/Preferences.h"
+#include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -38,28 +39,17 @@ bool IsLockedPurple(const RgbaImage::Pixel& p) {
   return p[2] > p[1] + 15 && p[0] > p[1] && p[2] > 50;
 }
 
-// The first level as the headless battle test plays it: a twin gunner dragged into each lane
-// once the battle runs, every unit tapped now and then (which reloads an empty one), a few coins
-// picked up; then the unlock dialog's OK and the results' menu button.
+// The first level as the campaign's scripted player wins it, once the battle runs (the level's
+// title has crossed the screen about 7 s in), its times 9 s later than in a run that starts in
+// the battle; then the unlock dialog's OK and the results' menu button.
 std::string WinTheFirstLevel(const std::string& mapShot) {
-  std::string script =
+  const std::string script =
       "at 1 tap @Button_Play\n"
       "at +2.5 tap @LevelSelect_1\n"
-      // The battle starts about 7 s in, once the level's title has crossed the screen.
-      "at 13 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 0.5\n"
-      // The card cools down for about 2.5 s after each placement.
-      "at +3.5 drag @UnitSelectGrid/*[0] @Lane_2/*[1] 0.5\n"
-      "at +3.5 drag @UnitSelectGrid/*[0] @Lane_3/*[1] 0.5\n";
-  for (int second = 22; second < 126; second += 2) {
-    for (int unit = 0; unit < 3; ++unit) {
-      script += "at " + std::to_string(second) + "." + std::to_string(unit * 3) + " tap @Units/*[" +
-                std::to_string(unit) + "]\n";
-    }
-    // Coins stay where they fell until they are picked up; zombies fall from about 35 s on.
-    if (second % 26 == 18) script += "at " + std::to_string(second) + ".9 tap @GoldDrop\n";
-  }
-  // The battle is over after about 100 s; the unlock dialog opens over the results.
-  return script + "at 126 tap @OkButton\nat +3 tap @MenuButton\nat +2.5 screenshot " + mapShot +
+      "at 9 move @Enemies/*[0]\n" +
+      test::CampaignScript(1, 9, 125);
+  // The battle is over about 125 s in; the unlock dialog opens over the results.
+  return script + "at +1 tap @OkButton\nat +3 tap @MenuButton\nat +2.5 screenshot " + mapShot +
          "\nat +0.5 quit\n";
 }
 
@@ -75,8 +65,6 @@ TEST(MenuJourneyWindowTest, FromTheTitleScreenTheFirstLevelIsWonAndTheMapOpensTh
                                      {"scene_loaded", "scene", "Play"},
                                      {"battle_started", "level", "1"},
                                      {"unit_placed", "lane", "1"},
-                                     {"unit_placed", "lane", "2"},
-                                     {"unit_placed", "lane", "3"},
                                      {"unit_needs_reload"},
                                      {"unit_reloaded"},
                                      {"coin_collected"},

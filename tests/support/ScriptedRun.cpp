@@ -1,6 +1,7 @@
 #include "support/ScriptedRun.h"
 
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "platform/base/TextParsing.h"
@@ -101,6 +102,25 @@ ProgramRun ScriptedRun::Play(const std::string& script, const std::vector<std::s
                                      "--data-dir",  dataDirectory_.string()};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   return RunGame(arguments);
+}
+
+std::filesystem::path CampaignScriptPath(int level) {
+  const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
+  return std::filesystem::path(LANEHOLD_TEST_DATA_DIR) / "campaign" /
+         ("level_" + number + ".script");
+}
+
+std::string CampaignScript(int level, double shift, double until) {
+  std::istringstream lines(ReadFile(CampaignScriptPath(level)));
+  std::string script;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("at ")) continue;
+    const auto timeEnd = line.find(' ', 3);
+    const auto time = ParseDouble(line.substr(3, timeEnd - 3));
+    if (!time || *time >= until) continue;
+    script += "at " + std::to_string(*time + shift) + line.substr(timeEnd) + "\n";
+  }
+  return script;
 }
 
 }  // namespace lanehold::test

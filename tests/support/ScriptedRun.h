@@ -52,6 +52,12 @@ std::optional<LoggedEvent> FindEvent(const std::vector<LoggedEvent>& events,
 testing::AssertionResult HappenInOrder(const std::vector<LoggedEvent>& events,
                                        const std::vector<EventMatch>& order);
 
+// The scripted player that wins the campaign's `level` (tests/data/campaign/level_NN.script).
+std::filesystem::path CampaignScriptPath(int level);
+// Its lines before `until` (so without its quit), each moved `shift` seconds later: a run that
+// reaches the battle later, or goes on to the results, plays the level the same way.
+std::string CampaignScript(int level, double shift, double until);
+
 // The game's program run with a script and an event log, on a data folder of its own unless
 // given one (a later start on the saves of an earlier run).
 class ScriptedRun {

@@ -186,6 +186,9 @@ UnitsBattle::UnitsBattle(const std::filesystem::path& dataDirectory) {
   }
   units.replace(field, shots.size(), "<NumberOfShootToUpgrade>8</NumberOfShootToUpgrade>");
   overlay_.Write("Data/Characters/UnitData.xml", units);
+  overlay_.Write(
+      "Data/Levels/LevelData.xml",
+      ReadFile(std::filesystem::path(LANEHOLD_TEST_DATA_DIR) / "units_battle" / "LevelData.xml"));
 }
 
 std::string UnitsBattle::Script(const UnitsBattleShots& shots) const {

@@ -18,12 +18,12 @@ struct UnitsBattleShots {
   std::string won;        // the results over the won battle
 };
 
-// The shipped first level played through the whole life of a unit, by a player who has reached
-// the fourth level, so that the twin gunner, the farmer and the rifleman can be placed (a
-// prepared save). The gunner goes into lane 2 and the farmer into lane 1 at once, the rifleman
-// into lane 3 once the gold has come back; the first coins are tapped as the first zombies
-// fall; a finger held now and then on the gunner and on the farmer reloads the gunner when it
-// runs dry and upgrades whichever shows its upgrade cue first while the gold suffices; the
+// A first level of three lanes (tests/data/units_battle) played through the whole life of a unit,
+// by a player who has reached the fourth level, so that the twin gunner, the farmer and the
+// rifleman can be placed (a prepared save). The gunner goes into lane 2 and the farmer into lane 1
+// at once, the rifleman into lane 3 once the gold has come back; the first coins are tapped as the
+// first zombies fall; a finger held now and then on the gunner and on the farmer reloads the gunner
+// when it runs dry and upgrades whichever shows its upgrade cue first while the gold suffices; the
 // rifleman is left empty until the full-swing moment, then tapped; taps keep the gunner and the
 // rifleman loaded to the end.
 //
@@ -31,7 +31,7 @@ struct UnitsBattleShots {
 // for the first zombie, a coin tap for a coin, and the full-swing moment for the rifleman's
 // reload cue and a coin lying on the field. Whether a unit's shots reach its upgrade by the middle
 // of the battle depends on its critical hits, so the farmer, the cheapest unit to upgrade, upgrades
-// after 8 shots instead of 10 (a table overlay); the level is the shipped one.
+// after 8 shots instead of 10 (a table overlay).
 class UnitsBattle {
  public:
   // Prepares the save in the data folder of the run.
