@@ -35,6 +35,7 @@ namespace {
   Master::Background = {};
   Master::Lane = {};
   Master::Level = {};
+  Master::Tutorial = {};
   Master::isGameStart = false;
   Master::isLevelComplete = false;
   Master::defaultPanelMenu = 0;

@@ -18,6 +18,7 @@
 #include "platform/widgets/TextureWidget.h"
 #include "profile/RewardController.h"
 #include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 
 namespace lanehold {
 
@@ -102,7 +103,7 @@ void LevelCompleteDialog::ListenToButtons() {
 }
 
 void LevelCompleteDialog::OnOpen(const std::vector<std::string>&, std::function<void()>) {
-  Master::FinishRunningTutorial();
+  if (TutorialController* tutorial = Master::Tutorial.Get()) tutorial->CheckAndFinishTutorial(-1);
   GetEngine().GetClock().SetTimeScale(0);
   SetText(starRewardLabel, "--");
   SetText(gemRewardLabel, "--");
@@ -259,12 +260,18 @@ void LevelCompleteDialog::ShowAllButtons() {
 void LevelCompleteDialog::OnButtonsArrived() {
   isCanClick = true;
   const StatsController* stats = Master::Stats.Get();
-  if (stats && stats->Star() >= kStarsForUpgradeTutorial) Master::StartReturnToMenuTutorial();
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (stats && tutorial && stats->Star() >= TutorialController::kStarsForUpgradeTutorial &&
+      !tutorial->IsTutorialDone(TutorialsIndex::UpgradeStatsOfUnit)) {
+    tutorial->CheckAndStartTutorial(TutorialsIndex::ReturnToMenu);
+  }
 }
 
 void LevelCompleteDialog::MenuButton_OnClick() {
   if (!isCanClick) return;
-  Master::FinishReturnToMenuTutorial();
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::ReturnToMenu);
+  }
   LeaveTo(&GameplayController::GoToMenu);
 }
 
