@@ -138,6 +138,16 @@ class Master : public Component {
   // "RatingDialog", which runs `actionAfterClose` once it has closed; otherwise runs it now.
   void CheckShowRatingDialog(std::function<void()> actionAfterClose);
 
+  // The results dialog's tutorial moments.
+  //
+  // Finishes whichever tutorial is running (it counts as done).
+  static void FinishRunningTutorial();
+  // Offers the tutorial that points at the results dialog's menu button, when the player can
+  // pay for a unit upgrade and has not had the upgrade tutorial.
+  static void StartReturnToMenuTutorial();
+  // Finishes the menu-button tutorial when it is the running one.
+  static void FinishReturnToMenuTutorial();
+
  protected:
   void Awake() override;
   void Start() override;

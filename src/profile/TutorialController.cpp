@@ -206,7 +206,10 @@ bool TutorialController::CheckAndFinishTutorial(int tutorialIndex) {
 }
 
 void TutorialController::LogStep(const char* action, int step) {
-  GetEngine().Events().Emit("tutorial", {{"tutorial", std::int64_t{currentTutorialIndex}},
+  // "id" is the tutorial's number, as "tutorial" is: the log names a tutorial the same way
+  // wherever it is read.
+  GetEngine().Events().Emit("tutorial", {{"id", std::int64_t{currentTutorialIndex}},
+                                         {"tutorial", std::int64_t{currentTutorialIndex}},
                                          {"step", std::int64_t{step}},
                                          {"action", std::string(action)}});
 }

@@ -16,8 +16,8 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TextureWidget.h"
 #include "profile/StatsController.h"
-#include "profile/VideoAds.h"
 #include "profile/TutorialController.h"
+#include "profile/VideoAds.h"
 #include "ui/LevelButton.h"
 
 namespace lanehold {

@@ -18,7 +18,6 @@
 #include "platform/widgets/TextureWidget.h"
 #include "profile/RewardController.h"
 #include "profile/StatsController.h"
-#include "profile/TutorialController.h"
 
 namespace lanehold {
 
@@ -103,7 +102,7 @@ void LevelCompleteDialog::ListenToButtons() {
 }
 
 void LevelCompleteDialog::OnOpen(const std::vector<std::string>&, std::function<void()>) {
-  if (TutorialController* tutorial = Master::Tutorial.Get()) tutorial->CheckAndFinishTutorial(-1);
+  Master::FinishRunningTutorial();
   GetEngine().GetClock().SetTimeScale(0);
   SetText(starRewardLabel, "--");
   SetText(gemRewardLabel, "--");
@@ -259,19 +258,12 @@ void LevelCompleteDialog::ShowAllButtons() {
 
 void LevelCompleteDialog::OnButtonsArrived() {
   isCanClick = true;
-  const StatsController* stats = Master::Stats.Get();
-  TutorialController* tutorial = Master::Tutorial.Get();
-  if (stats && tutorial && stats->Star() >= TutorialController::kStarsForUpgradeTutorial &&
-      !tutorial->IsTutorialDone(TutorialsIndex::UpgradeStatsOfUnit)) {
-    tutorial->CheckAndStartTutorial(TutorialsIndex::ReturnToMenu);
-  }
+  Master::StartReturnToMenuTutorial();
 }
 
 void LevelCompleteDialog::MenuButton_OnClick() {
   if (!isCanClick) return;
-  if (TutorialController* tutorial = Master::Tutorial.Get()) {
-    tutorial->CheckAndFinishTutorial(TutorialsIndex::ReturnToMenu);
-  }
+  Master::FinishReturnToMenuTutorial();
   LeaveTo(&GameplayController::GoToMenu);
 }
 
