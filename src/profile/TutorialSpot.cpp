@@ -1,8 +1,11 @@
 #include "profile/TutorialSpot.h"
 
+#include "core/Master.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/PointerDispatch.h"
 #include "platform/widgets/Widget.h"
 
 namespace lanehold {
@@ -15,6 +18,13 @@ namespace {
 Vec2 MiddleOf(const GameObject& object) {
   if (const auto* widget = object.GetComponent<Widget>()) return widget->WorldCenter();
   return object.Position();
+}
+
+bool IsWithin(const GameObject* object, const GameObject& ancestor) {
+  for (; object; object = object->Parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -60,7 +70,24 @@ GameObject* TutorialSpot::FindTarget() const {
 
 bool TutorialSpot::OnScreen(const GameObject* object) const {
   if (!object || object->IsDestroyed()) return false;
-  return !hideWithTarget || object->ActiveInHierarchy();
+  return !hideWithTarget || (object->ActiveInHierarchy() && Reachable(*object));
+}
+
+// A dialog over the target, or anything else that would take the touch before it, leaves the
+// step nothing to point at until it has gone.
+bool TutorialSpot::Reachable(const GameObject& object) const {
+  const Camera* camera = OwnCamera();
+  if (!camera) return true;
+  const Vec2 screen = camera->WorldToScreen(MiddleOf(object));
+  const PointerDispatch::Hit hit = PointerDispatch::TopmostTargetAt(GetEngine(), screen);
+  return !hit.widget || IsWithin(&hit.widget->Object(), object);
+}
+
+// The camera of the overlay this step belongs to: "Camera" under the copy's root.
+const Camera* TutorialSpot::OwnCamera() const {
+  GameObject* root = &Object();
+  while (root->Parent()) root = root->Parent();
+  return Master::GetComponentOfChild<Camera>(root, "Camera").Get();
 }
 
 void TutorialSpot::ShowParts(bool shown) {

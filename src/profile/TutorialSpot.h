@@ -7,6 +7,7 @@
 
 namespace lanehold {
 
+class Camera;
 class GameObject;
 template <class T>
 class FieldList;
@@ -14,8 +15,9 @@ class FieldList;
 // Keeps a tutorial step's overlay on what the step is about, wherever the screen lays it out:
 // it finds the first active object named `target` (or that object's child number `child`,
 // shown or hidden) and moves `follower` onto the middle of its picture. While the target is not
-// on screen the overlay's parts, this object's children, hide, so a step that outlives its
-// screen (a tutorial carried into another scene or panel) never points at nothing.
+// on screen, or something above it (a dialog) would take a touch meant for it, the overlay's
+// parts, this object's children, hide, so a step that outlives its screen (a tutorial carried
+// into another scene or panel) never points at nothing or over a dialog.
 class TutorialSpot : public Component {
  public:
   std::string target;
@@ -39,6 +41,8 @@ class TutorialSpot : public Component {
  private:
   GameObject* FindTarget() const;
   bool OnScreen(const GameObject* object) const;
+  bool Reachable(const GameObject& object) const;
+  const Camera* OwnCamera() const;
   void ShowParts(bool shown);
 
   Ref<GameObject> found_;
