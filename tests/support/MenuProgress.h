@@ -45,6 +45,11 @@ inline void SaveTutorialsDone(const std::filesystem::path& folder,
   store.Save();
 }
 
+// Every tutorial done: for runs whose screenshots are about something else than the guidance.
+inline void SaveEveryTutorialDone(const std::filesystem::path& folder) {
+  SaveTutorialsDone(folder, {0, 1, 2, 3, 4, 5, 6, 7});
+}
+
 // The same into the saves of a data folder, for a run of the game's program. A player with a
 // level won has been through the first battle, so its tutorial is done too.
 inline void SaveProgress(const std::filesystem::path& folder, int lastLevel,
