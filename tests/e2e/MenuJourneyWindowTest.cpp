@@ -11,6 +11,7 @@
 
 #include "e2e/E2eSupport.h"
 #include "platform/save/Preferences.h"
+#include "support/MenuProgress.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -45,7 +46,8 @@ std::string WinTheFirstLevel(const std::string& mapShot) {
   std::string script =
       "at 1 tap @Button_Play\n"
       "at +2.5 tap @LevelSelect_1\n"
-      // The battle starts about 7 s in, once the level's title has crossed the screen.
+      // The first battle's tutorial waits for a gunner from about 7 s in, once the level's title
+      // has crossed the screen; the battle starts when he stands.
       "at 13 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 0.5\n"
       // The card cools down for about 2.5 s after each placement.
       "at +3.5 drag @UnitSelectGrid/*[0] @Lane_2/*[1] 0.5\n"
@@ -65,6 +67,8 @@ std::string WinTheFirstLevel(const std::string& mapShot) {
 
 TEST(MenuJourneyWindowTest, FromTheTitleScreenTheFirstLevelIsWonAndTheMapOpensTheSecond) {
   WindowRun run("menu");
+  // Back on the map the unit upgrade's hint would dim it; the tutorial window test follows it.
+  test::SaveTutorialsDone(run.DataDirectory(), {4});
   const auto result = run.Play(WinTheFirstLevel(run.Shot("map.png").string()), {"--seed", "3"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
@@ -73,8 +77,10 @@ TEST(MenuJourneyWindowTest, FromTheTitleScreenTheFirstLevelIsWonAndTheMapOpensTh
                                      {"scene_loaded", "scene", "Menu"},
                                      {"button_clicked", "button", "LevelSelect_1"},
                                      {"scene_loaded", "scene", "Play"},
-                                     {"battle_started", "level", "1"},
+                                     // The first battle waits for its first unit.
+                                     {"tutorial", "step", "2"},
                                      {"unit_placed", "lane", "1"},
+                                     {"battle_started", "level", "1"},
                                      {"unit_placed", "lane", "2"},
                                      {"unit_placed", "lane", "3"},
                                      {"unit_needs_reload"},

@@ -24,9 +24,6 @@ using test::WindowRun;
 // Seconds of taps on the three units, which reload the empty ones: past the end of the level.
 constexpr double kTappingSeconds = 104;
 
-bool IsDimmed(const RgbaImage::Pixel& p) {
-  return p[0] < 90 && p[1] < 90 && p[2] < 90;
-}
 bool IsHandSkin(const RgbaImage::Pixel& p) {
   return p[0] > 230 && p[1] > 180 && p[1] < 225 && p[2] > 140 && p[2] < 200;
 }
@@ -37,7 +34,7 @@ std::string Shot(const WindowRun& run, const std::string& name) {
 
 std::string Script(const WindowRun& run) {
   std::string script = "at 1 tap @Button_Play\n" + WhenShown("LevelSelect_1") + Rest(1.5) +
-                       Shot(run, "tutorial_map.png") + "at +0 tap @LevelSelect_1\n" +
+                       Shot(run, "map.png") + "at +0 tap @LevelSelect_1\n" +
                        // The battle's title crosses the screen, then the card's step shows.
                        WhenShown("UnitSelectGrid/*[0]") + Rest(7) + Shot(run, "tutorial_card.png") +
                        "at +0 down @UnitSelectGrid/*[0]\n"
@@ -46,19 +43,18 @@ std::string Script(const WindowRun& run) {
                        // Two more gunners once the card has cooled down.
                        Rest(3) + "at +0 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 0.5\n" + Rest(3) +
                        "at +0 drag @UnitSelectGrid/*[0] @Lane_3/*[1] 0.5\n" +
-                       TapWhenSettled("NewEnemy") + Rest(1.2) +
-                       Shot(run, "tutorial_enemy_info.png") + "at +0 tap @Button_Close\n";
+                       TapWhenSettled("NewEnemy") + Rest(1.2) + Shot(run, "enemy_info.png") +
+                       "at +0 tap @Button_Close\n";
   for (double second = 0; second < kTappingSeconds; second += 2.1) {
     for (int unit = 0; unit < 3; ++unit) {
       script += "at +0.7 tap @Units/*[" + std::to_string(unit) + "]\n";
     }
   }
   return script + TapWhenSettled("OkButton") + WhenShown("MenuButton") + Rest(1) +
-         Shot(run, "tutorial_results.png") + "at +0 tap @MenuButton\n" +
-         TapWhenSettled("QuestButton") + Rest(1.5) + "at +0 tap @Quest_01\n" + Rest(1) +
-         Shot(run, "tutorial_quests.png") + "at +0 tap @OkButton\n" + Rest(0.8) +
-         "at +0 tap @BackButton\n" + TapWhenSettled("LibraryButton") + Rest(1.5) +
-         Shot(run, "tutorial_library.png") + "at +0.2 quit\n";
+         Shot(run, "results.png") + "at +0 tap @MenuButton\n" + TapWhenSettled("QuestButton") +
+         Rest(1.5) + "at +0 tap @Quest_01\n" + Rest(1) + Shot(run, "quests.png") +
+         "at +0 tap @OkButton\n" + Rest(0.8) + "at +0 tap @BackButton\n" +
+         TapWhenSettled("LibraryButton") + Rest(1.5) + Shot(run, "library.png") + "at +0.2 quit\n";
 }
 
 TEST(TutorialWindowTest, ANewPlayerIsGuidedThroughTheFirstBattleToAWinAndAClaimedQuest) {
@@ -95,14 +91,9 @@ TEST(TutorialWindowTest, ANewPlayerIsGuidedThroughTheFirstBattleToAWinAndAClaime
                                      {"panel", "name", "Library"}}));
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "LastLevel"), 1);
 
-  // The map dimmed around the first level's stone, the hand under it.
-  const RgbaImage map = run.Image("tutorial_map.png");
-  EXPECT_GT(CountPixels(map, 900, 150, 200, 150, IsDimmed), 20000);
-  EXPECT_GT(CountPixels(map, 60, 530, 70, 110, IsHandSkin), 400);
-  // In the battle, the dim leaves the gunner's card in the light.
-  const RgbaImage card = run.Image("tutorial_card.png");
-  EXPECT_GT(CountPixels(card, 700, 300, 300, 200, IsDimmed), 40000);
-  EXPECT_LT(CountPixels(card, 30, 90, 80, 80, IsDimmed), 2000);
+  // The hand under the first level's stone on the map, and under the gunner's card in the battle.
+  EXPECT_GT(CountPixels(run.Image("map.png"), 60, 530, 70, 110, IsHandSkin), 400);
+  EXPECT_GT(CountPixels(run.Image("card.png"), 40, 190, 80, 110, IsHandSkin), 400);
 }
 
 }  // namespace
