@@ -33,15 +33,17 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// A level table of one level with five lanes whose only wave has one sequence, due at once,
-// of `zombies` of the first kind spread over the lanes.
-inline std::string CrowdedLevel(int zombies) {
+// A level table of one level with five lanes of `positions` build positions whose only wave has
+// one sequence, due at once, of `zombies` of the first kind spread over the lanes.
+inline std::string CrowdedLevel(int zombies, int positions = 6) {
   std::string enemies;
   for (int i = 0; i < zombies; ++i) {
     enemies += "<Enemy><EnemyID>01</EnemyID><Lane>" + std::to_string(1 + i % 5) + "</Lane></Enemy>";
   }
   return "<LevelDataCollection><Levels><Level><NumberOfLanes>5</NumberOfLanes>"
-         "<NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>"
+         "<NumberOfPositionsCanBuildUnitInLane>" +
+         std::to_string(positions) +
+         "</NumberOfPositionsCanBuildUnitInLane>"
          "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold>"
          "<Waves><Wave><Sequences><Sequence><Time>0</Time><Enemies>" +
          enemies +

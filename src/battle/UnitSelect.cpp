@@ -4,6 +4,7 @@
 #include "battle/LaneController.h"
 #include "battle/UnitController.h"
 #include "core/EffectController.h"
+#include "core/GameCameras.h"
 #include "core/Master.h"
 #include "core/TouchController.h"
 #include "platform/base/Log.h"
@@ -203,6 +204,8 @@ void UnitSelect::CreateUnit() {
   if (!pf_unit || !gameplay || !gameplay->unitsRoot) return;
   if (Master::Lane) Master::Lane->ShowUnitPositionsAvailable();
   unit = GetEngine().Instantiate(*pf_unit, gameplay->unitsRoot.Get());
+  // Drawn with the card row while it is dragged, so that it shows above the cards.
+  unit->SetLayerOfTree(GameCameras::kCardRowLayer);
   if (gameplay->myCamera) {
     unit->SetPosition(gameplay->myCamera->ScreenToWorld(GetEngine().GetInput().PointerPosition()));
   }
@@ -242,6 +245,7 @@ bool UnitSelect::PlaceOnPosition() {
 
 void UnitSelect::Place(GameObject& position) {
   const int lane = LaneController::LaneOfPosition(position);
+  unit->SetLayerOfTree(GameCameras::kBattleLayer);
   Master::Lane->SetUnitAtPosition(position, *unit);
   Master::Lane->SetCharacterAtLane(*unit, lane);
   if (auto* controller = unit->GetComponent<UnitController>()) {

@@ -8,6 +8,10 @@ Camera* GameCameras::Battle(Engine& engine) {
   return CameraDrawing(engine, kBattleLayer);
 }
 
+Camera* GameCameras::CardRow(Engine& engine) {
+  return CameraDrawing(engine, kCardRowLayer);
+}
+
 Camera* GameCameras::Screen(Engine& engine) {
   return CameraDrawing(engine, kScreenLayer);
 }

@@ -1,12 +1,14 @@
 // The shipped first level played headless as a player would: a twin gunner dragged from the
-// card row into each lane, then a tap on every unit now and then, which reloads the empty ones.
-// The event log tells what happened.
+// card row into each lane, then a tap on every unit now and then, which reloads the empty ones;
+// and by a player further on, with three kinds, coins, reloads and an upgrade in place. The
+// event log tells what happened.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "support/ScriptedRun.h"
+#include "support/UnitsBattle.h"
 
 namespace lanehold {
 namespace {
@@ -67,6 +69,18 @@ TEST(HeadlessBattleTest, TheFirstLevelIsWonWithThreeGunnersThatAreReloadedByTaps
   EXPECT_EQ(over->Field("zombiesEscaped"), "0");
   EXPECT_EQ(over->Field("unitsDead"), "0");
   EXPECT_EQ(over->Field("sequencesSpawned"), over->Field("totalSequences"));
+}
+
+// Three kinds placed in three lanes, coins tapped, empty units reloaded by a tap, one upgraded
+// by a held finger, and the level won: see UnitsBattle for the script.
+TEST(HeadlessBattleTest, ThreeKindsShootReloadAndOneIsUpgradedInPlaceOnTheWayToVictory) {
+  test::ScriptedRun run;
+  const test::UnitsBattle battle(run.DataDirectory());
+  auto arguments = battle.Arguments();
+  arguments.insert(arguments.end(), {"--headless", "--max-seconds", "130"});
+  const auto result = run.Play(battle.Script(), arguments);
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  test::ExpectTheWholeLifeOfUnits(run.Events());
 }
 
 }  // namespace

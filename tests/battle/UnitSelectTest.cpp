@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "app/Script.h"
 #include "battle/UnitTestScene.h"
 #include "core/TouchController.h"
 #include "data/LevelDataController.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
@@ -22,6 +25,18 @@ namespace {
 constexpr Color kGrey{159.0f / 255, 159.0f / 255, 159.0f / 255, 1};
 constexpr Color kYellow{1, 237.0f / 255, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
+
+// Where the frame's drawing first (or last) shows a picture whose path starts so; -1 when none.
+int DrawnAt(const RenderList& list, std::string_view path, bool last = false) {
+  int found = -1;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const auto* image = std::get_if<ImageDraw>(&list.commands[i]);
+    if (!image || !image->image.starts_with(path)) continue;
+    found = static_cast<int>(i);
+    if (!last) break;
+  }
+  return found;
+}
 
 class UnitSelectTest : public test::UnitTestScene {
  protected:
@@ -171,6 +186,29 @@ TEST_F(UnitSelectTest, ADropOnAFreePositionPlacesTheUnitThereForItsPriceOnceAndC
   NextCheck();
   EXPECT_TRUE(card.isCanSelect);
   EXPECT_EQ(CardStates("T"), (std::vector<std::string>{"ready", "cooling", "ready"}));
+}
+
+// The top lane's units stand just under the cards, and their cues reach up into the row.
+TEST_F(UnitSelectTest, AUnitBeingDraggedDrawsOverTheCardsAndOncePlacedItsCuesPassUnderThem) {
+  StartWithCards();
+  SetGold(120);
+  NextCheck();
+  constexpr std::string_view kCard = "Textures/UI/Battle/UnitCard/Frame";
+  const Vec2 target = ScreenOfPosition(1, 0);
+  DragTo(Card(0), target);
+  const RenderList dragging = BuildRenderList(engine_.Get());
+  ASSERT_GE(DrawnAt(dragging, kCard, true), 0);
+  EXPECT_GT(DrawnAt(dragging, "Textures/Characters/Units/Unit_T/"), DrawnAt(dragging, kCard, true));
+
+  Drop(target);
+  auto& unit = *Master::Gameplay->unitsRoot->Child(0)->GetComponent<UnitController>();
+  unit.reloadAlert->SetActive(true);
+  unit.healthShootBar->SetActive(true);
+  const RenderList placed = BuildRenderList(engine_.Get());
+  const int card = DrawnAt(placed, kCard);
+  EXPECT_LT(DrawnAt(placed, "Textures/Characters/Units/Unit_T/"), card);
+  EXPECT_LT(DrawnAt(placed, "Textures/Characters/Units/General/ReloadAlert", true), card);
+  EXPECT_LT(DrawnAt(placed, "Textures/Characters/Units/General/HealthBar", true), card);
 }
 
 TEST_F(UnitSelectTest, ADropAnywhereButAFreePositionCancelsAndChargesNothing) {

@@ -5,6 +5,7 @@
 #include "core/EffectController.h"
 #include "core/Master.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
 #include "ui/UIController.h"
@@ -29,17 +30,21 @@ TEST(GameCamerasTest, EveryCameraOfTheBattleShowsAWorldPointAtTheSamePixel) {
   ASSERT_TRUE(effect);
 
   Camera* battle = GameCameras::Battle(engine.Get());
-  ASSERT_TRUE(battle && GameCameras::Screen(engine.Get()) && GameCameras::Dialog(engine.Get()) &&
+  const Camera* cardRow = GameCameras::CardRow(engine.Get());
+  const Camera* screen = GameCameras::Screen(engine.Get());
+  ASSERT_TRUE(battle && cardRow && screen && GameCameras::Dialog(engine.Get()) &&
               GameCameras::Background(engine.Get()));
-  const Camera* cameras[] = {GameCameras::Screen(engine.Get()), GameCameras::Dialog(engine.Get()),
-                             GameCameras::Background(engine.Get()),
-                             effect->Parent()->FindChild("Camera")->GetComponent<Camera>()};
+  // The backdrop, the battlefield, the card row, the HUD, the dialogs and the effect.
+  const auto cameras = CamerasByDepth(engine.Get());
+  ASSERT_EQ(cameras.size(), 6u);
   for (const Vec2 world : {Vec2{0, 0}, Vec2{1.2f, -0.7f}, Vec2{-1.7f, 0.9f}}) {
     for (const Camera* other : cameras) {
-      ASSERT_TRUE(other);
       ExpectSamePixel(other->WorldToScreen(world), battle->WorldToScreen(world));
     }
   }
+  // The cues over the top lane's units pass under the cards, and coins fly over them.
+  EXPECT_LT(battle->depth, cardRow->depth);
+  EXPECT_LT(cardRow->depth, screen->depth);
   // The battlefield still shows where it always did: its root 480 px left of and 120 px below
   // the middle of the screen.
   ExpectSamePixel(battle->WorldToScreen(engine->Find("Gameplay Root")->Position()), {160, 480});

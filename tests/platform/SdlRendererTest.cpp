@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/FrameCache.h"
@@ -157,6 +158,32 @@ TEST(QuadGeometryTest, AMirroredImageCutFromTheLeftShowsItsRightSideReversed) {
   ASSERT_EQ(cut.size(), 1u);
   ExpectNear(cut[0].place, {0, 0, 0.3f, 1});
   ExpectNear(cut[0].source, {1, 0, 0.7f, 1});
+}
+
+// A texture holding only the part of its picture that shows: what each piece still shows of it,
+// read in the part's own coordinates.
+TEST(QuadGeometryTest, CroppingToThePartThatShowsKeepsEachPieceOverWhatItShowed) {
+  const UnitRect part{0.25f, 0.5f, 0.75f, 1};
+  const auto whole = CropToPart(WholeImage(), part);
+  ASSERT_EQ(whole.size(), 1u);
+  ExpectNear(whole[0].place, part);
+  ExpectNear(whole[0].source, {0, 0, 1, 1});
+
+  const auto mirrored = CropToPart(Mirror(WholeImage()), part);
+  ASSERT_EQ(mirrored.size(), 1u);
+  ExpectNear(mirrored[0].place, {0.25f, 0.5f, 0.75f, 1});
+  ExpectNear(mirrored[0].source, {1, 0, 0, 1});
+
+  // A fill that has cut the picture to its left tenth shows none of the part.
+  EXPECT_TRUE(
+      CropToPart(CutPieces(WholeImage(), LinearFillArea({FillKind::Horizontal, 0.1f, false})), part)
+          .empty());
+  // A nine-slice corner stays the size it was on the quad, cut where the part begins.
+  const std::vector<QuadPiece> corner{{{0, 0, 0.1f, 0.1f}, {0, 0, 0.5f, 0.5f}}};
+  const auto cut = CropToPart(corner, {0.25f, 0.25f, 1, 1});
+  ASSERT_EQ(cut.size(), 1u);
+  ExpectNear(cut[0].place, {0.05f, 0.05f, 0.1f, 0.1f});
+  ExpectNear(cut[0].source, {0, 0, 1.0f / 3, 1.0f / 3});
 }
 
 TEST(NineSliceTest, CornersKeepTheirSizeAndTheMiddleStretches) {
@@ -367,6 +394,37 @@ TEST(DrawOverTest, DropsWhatFallsOutsideTheTarget) {
   }
   EXPECT_EQ(covered, 1);
   EXPECT_EQ(target.At(0, 2)[3], 255);
+}
+
+struct ShownPartCase : test::Named {
+  std::vector<std::pair<int, int>> visible;  // pixels of a 10 × 8 image that are not clear
+  PixelRect part;
+};
+
+class ShownPartTest : public testing::TestWithParam<ShownPartCase> {};
+
+TEST_P(ShownPartTest, IsTheRectangleAroundWhatShowsWithAPixelOfMargin) {
+  RgbaImage image = RgbaImage::Blank(10, 8);
+  for (const auto& [x, y] : GetParam().visible) image.Set(x, y, {9, 9, 9, 1});
+  EXPECT_EQ(ShownPart(image), GetParam().part);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, ShownPartTest,
+    testing::Values(ShownPartCase{{"Clear"}, {}, {0, 0, 1, 1}},
+                    ShownPartCase{{"OnePixel"}, {{4, 3}}, {3, 2, 3, 3}},
+                    ShownPartCase{{"TwoApart"}, {{2, 5}, {6, 1}}, {1, 0, 7, 7}},
+                    ShownPartCase{{"AtTheEdges"}, {{0, 0}, {9, 7}}, {0, 0, 10, 8}}),
+    test::CaseName());
+
+TEST(ShownPartTest, CroppingKeepsThePixelsOfThePart) {
+  RgbaImage image = RgbaImage::Blank(6, 4);
+  image.Set(3, 2, {200, 100, 50, 255});
+  const RgbaImage part = Cropped(image, ShownPart(image));
+  ASSERT_EQ(part.width, 3);
+  ASSERT_EQ(part.height, 3);
+  EXPECT_EQ(part.At(1, 1), (RgbaImage::Pixel{200, 100, 50, 255}));
+  EXPECT_EQ(part.At(0, 0)[3], 0);
 }
 
 TEST(ImageFileTest, WritesAndReadsBackAPng) {

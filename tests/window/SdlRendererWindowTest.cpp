@@ -44,6 +44,11 @@ constexpr const char* kHalves =
     R"(<rect width="32" height="32" fill="#ff0000"/><rect x="32" width="32" height="32" )"
     R"(fill="#0000ff"/></svg>)";
 
+// 100 × 100, clear but for a red square from (60, 20) to (80, 40).
+constexpr const char* kSpeck =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+    R"(<rect x="60" y="20" width="20" height="20" fill="#ff0000"/></svg>)";
+
 // The extent of the pixels in a region that match a colour.
 struct InkBox {
   int left = 1 << 20;
@@ -90,6 +95,7 @@ class RendererTest : public testing::TestWithParam<RendererKind> {
     engine_.WriteResource("Textures/Test/white.svg", kWhiteSquare);
     engine_.WriteResource("Textures/Test/frame.svg", kFrame);
     engine_.WriteResource("Textures/Test/halves.svg", kHalves);
+    engine_.WriteResource("Textures/Test/speck.svg", kSpeck);
     WindowSettings settings;
     settings.vsync = false;
     settings.renderer = GetParam();
@@ -235,6 +241,30 @@ TEST_P(RendererTest, MirrorsAndRotatesImages) {
   ExpectPixel(frame, 600, 300, kWhite);
   ExpectPixel(frame, 600, 215, kWhite);
   ExpectPixel(frame, 515, 215, kBackgroundRgb);
+}
+
+// Only the part of a picture that shows is kept as a texture; it is drawn where it lies in the
+// picture, however the picture is drawn.
+TEST_P(RendererTest, APictureMostlyClearShowsWhatItHoldsWhereItLies) {
+  ImageDraw mirrored = Image("Textures/Test/speck", {400, 100, 200, 200});
+  mirrored.flipX = true;
+  ImageDraw half = Image("Textures/Test/speck", {700, 100, 200, 200});
+  half.fill = {FillKind::Horizontal, 0.7f, false};
+  const RgbaImage frame =
+      Draw({Image("Textures/Test/speck", {100, 100, 200, 200}), mirrored, half});
+  const InkBox plain = FindInk(frame, {100, 100, 200, 200}, kRed, 40);
+  EXPECT_NEAR(plain.left, 220, 2);
+  EXPECT_NEAR(plain.right, 259, 2);
+  EXPECT_NEAR(plain.top, 140, 2);
+  EXPECT_NEAR(plain.bottom, 179, 2);
+  const InkBox flipped = FindInk(frame, {400, 100, 200, 200}, kRed, 40);
+  EXPECT_NEAR(flipped.left, 440, 2);
+  EXPECT_NEAR(flipped.right, 479, 2);
+  // The fill ends at x 840, halfway across the square.
+  const InkBox filled = FindInk(frame, {700, 100, 200, 200}, kRed, 40);
+  EXPECT_NEAR(filled.left, 820, 2);
+  EXPECT_NEAR(filled.right, 839, 2);
+  ExpectPixel(frame, 150, 250, kBackgroundRgb);
 }
 
 TEST_P(RendererTest, ClipsEachKindOfDrawToItsRectangle) {

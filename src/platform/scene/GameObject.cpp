@@ -25,6 +25,11 @@ GameObject::GameObject(Engine& engine, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetLayerOfTree(const std::string& layer) {
+  layer_ = layer;
+  for (const auto& child : children_) child->SetLayerOfTree(layer);
+}
+
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* node = this; node; node = node->parent_) {
     if (!node->activeSelf_) return false;

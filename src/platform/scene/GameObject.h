@@ -35,6 +35,8 @@ class GameObject : public Lifetime, public std::enable_shared_from_this<GameObje
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   const std::string& Layer() const { return layer_; }
   void SetLayer(std::string layer) { layer_ = std::move(layer); }
+  // The layer of the object and of everything below it.
+  void SetLayerOfTree(const std::string& layer);
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;

@@ -30,11 +30,6 @@ std::string NestingLimit() {
          " deep (counting those of nested templates)";
 }
 
-void SetLayerOfTree(GameObject& object, const std::string& layer) {
-  object.SetLayer(layer);
-  for (const auto& child : object.Children()) SetLayerOfTree(*child, layer);
-}
-
 }  // namespace
 
 // Turns the XML of one file into blueprints; nested instances are read through the loader.
@@ -324,7 +319,7 @@ Ref<GameObject> TemplateLoader::Instantiate(const Template& blueprint, GameObjec
     root.SetLocalPosition({});
     root.SetLocalScale({1, 1});
     root.SetLocalRotation(0);
-    SetLayerOfTree(root, parent->Layer());
+    root.SetLayerOfTree(parent->Layer());
   }
   builder.ApplyFieldsOrRemove({keepRoot});
   if (root.ActiveInHierarchy()) root.WakeSubtree();

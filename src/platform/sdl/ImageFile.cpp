@@ -59,6 +59,40 @@ void RgbaImage::Set(int x, int y, Pixel pixel) {
             bytes.begin() + static_cast<std::ptrdiff_t>(OffsetOf(*this, x, y)));
 }
 
+PixelRect ShownPart(const RgbaImage& image) {
+  int left = image.width;
+  int top = image.height;
+  int right = -1;
+  int bottom = -1;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.bytes[OffsetOf(image, x, y) + 3] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, std::min(image.width, 1), std::min(image.height, 1)};
+  left = std::max(left - 1, 0);
+  top = std::max(top - 1, 0);
+  right = std::min(right + 1, image.width - 1);
+  bottom = std::min(bottom + 1, image.height - 1);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+RgbaImage Cropped(const RgbaImage& image, const PixelRect& part) {
+  RgbaImage cropped = RgbaImage::Blank(part.width, part.height);
+  const auto rowBytes = static_cast<std::ptrdiff_t>(part.width) * 4;
+  for (int row = 0; row < part.height; ++row) {
+    const auto from =
+        image.bytes.begin() + static_cast<std::ptrdiff_t>(OffsetOf(image, part.x, part.y + row));
+    std::copy(from, from + rowBytes,
+              cropped.bytes.begin() + static_cast<std::ptrdiff_t>(row) * rowBytes);
+  }
+  return cropped;
+}
+
 void DrawOver(RgbaImage& target, const RgbaImage& image, int x, int y) {
   const int fromX = std::max(0, -x);
   const int fromY = std::max(0, -y);

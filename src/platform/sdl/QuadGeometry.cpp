@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace lanehold {
 
@@ -38,6 +39,27 @@ SliceAxis SliceOneAxis(float first, float second, float drawn, float natural) {
 float CutAt(float value, float from, float to, float sourceFrom, float sourceTo) {
   const float share = (value - from) / (to - from);
   return sourceFrom + (sourceTo - sourceFrom) * share;
+}
+
+// One axis of a piece: where it lies on the quad and what of the image it shows there.
+struct Span {
+  float placeFrom;
+  float placeTo;
+  float sourceFrom;
+  float sourceTo;
+};
+
+// The span kept to where its source lies between `low` and `high` (a mirrored source runs from
+// high to low and stays so), the source then read with that range as 0..1.
+std::optional<Span> KeepSource(const Span& span, float low, float high) {
+  const float from = std::clamp(span.sourceFrom, low, high);
+  const float to = std::clamp(span.sourceTo, low, high);
+  if (from == to) return std::nullopt;
+  const auto placeOf = [&span](float source) {
+    return CutAt(source, span.sourceFrom, span.sourceTo, span.placeFrom, span.placeTo);
+  };
+  const float length = high - low;
+  return Span{placeOf(from), placeOf(to), (from - low) / length, (to - low) / length};
 }
 
 // The point where a ray from the centre at `angle` (clockwise from straight up) leaves the
@@ -125,6 +147,22 @@ std::vector<QuadPiece> CutPieces(const std::vector<QuadPiece>& pieces, UnitRect 
                     CutAt(kept.bottom, place.top, place.bottom, source.top, source.bottom)}});
   }
   return cut;
+}
+
+std::vector<QuadPiece> CropToPart(const std::vector<QuadPiece>& pieces, UnitRect part) {
+  std::vector<QuadPiece> cropped;
+  for (const QuadPiece& piece : pieces) {
+    const auto across =
+        KeepSource({piece.place.left, piece.place.right, piece.source.left, piece.source.right},
+                   part.left, part.right);
+    const auto down =
+        KeepSource({piece.place.top, piece.place.bottom, piece.source.top, piece.source.bottom},
+                   part.top, part.bottom);
+    if (!across || !down) continue;
+    cropped.push_back({{across->placeFrom, down->placeFrom, across->placeTo, down->placeTo},
+                       {across->sourceFrom, down->sourceFrom, across->sourceTo, down->sourceTo}});
+  }
+  return cropped;
 }
 
 UnitRect VisiblePart(const std::array<Vec2, 4>& corners, const ScreenRect& visible) {

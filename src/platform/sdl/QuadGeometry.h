@@ -55,6 +55,11 @@ UnitRect LinearFillArea(const Fill& fill);
 // The pieces cut to `area`, each source cut in proportion; pieces outside it are dropped.
 std::vector<QuadPiece> CutPieces(const std::vector<QuadPiece>& pieces, UnitRect area);
 
+// The pieces showing only `part` of the image (a texture holding that part alone, the rest of the
+// image being transparent), their sources given in the part's own texture coordinates; pieces
+// that show none of it are dropped.
+std::vector<QuadPiece> CropToPart(const std::vector<QuadPiece>& pieces, UnitRect part);
+
 // The part of an upright quad (edges along the axes, mirrored or not) that lies inside
 // `visible`, so that a quad far larger than the screen is drawn as the piece that shows: a
 // renderer given vertices millions of pixels out loses them or its precision. Empty when

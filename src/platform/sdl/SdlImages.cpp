@@ -47,22 +47,23 @@ std::optional<Extent> SdlImages::NaturalSize(const std::string& path) {
   return source->natural;
 }
 
-SDL_Texture* SdlImages::TextureFor(const std::string& path, float scale) {
+SdlImages::ImageTexture SdlImages::TextureFor(const std::string& path, float scale, Crop crop) {
   const Source* source = Find(path);
-  if (!source) return nullptr;
+  if (!source) return {};
   const int natural = LongerSide(source->natural);
   const int length =
       source->isVector
           ? std::min(RasterLength(static_cast<float>(natural) * scale, natural), LongestRaster())
           : natural;
-  TextureKey key{path, length};
-  if (Texture* cached = textures_.Find(key)) return cached->get();
-  Texture texture = LoadTexture(*source, length);
-  if (!texture) {
+  TextureKey key{path, length, crop};
+  if (const Raster* cached = textures_.Find(key)) return {cached->texture.get(), cached->part};
+  Raster raster = LoadRaster(*source, length, crop);
+  if (!raster.texture) {
     Reject(path, std::string("cannot make a texture: ") + SDL_GetError());
-    return nullptr;
+    return {};
   }
-  return textures_.Insert(std::move(key), std::move(texture)).get();
+  const Raster& kept = textures_.Insert(std::move(key), std::move(raster));
+  return {kept.texture.get(), kept.part};
 }
 
 const SdlImages::Source* SdlImages::Find(const std::string& path) {
@@ -100,8 +101,9 @@ std::optional<SdlImages::Source> SdlImages::Load(const std::string& path) {
     return std::nullopt;
   }
   if (!oversized) source.natural = {static_cast<float>(first->w), static_cast<float>(first->h)};
-  if (Texture texture = MakeTexture(renderer_, *first)) {
-    textures_.Insert({path, oversized ? longest : LongerSide(source.natural)}, std::move(texture));
+  if (Raster raster = MakeRaster(*first, Crop::ToShownPart); raster.texture) {
+    textures_.Insert({path, oversized ? longest : LongerSide(source.natural), Crop::ToShownPart},
+                     std::move(raster));
   }
   return source;
 }
@@ -115,10 +117,23 @@ Surface SdlImages::Rasterise(const Source& source, int longerSide) const {
   return Surface(IMG_LoadSizedSVG_RW(stream.get(), wide ? longerSide : 0, wide ? 0 : longerSide));
 }
 
-Texture SdlImages::LoadTexture(const Source& source, int longerSide) {
+SdlImages::Raster SdlImages::LoadRaster(const Source& source, int longerSide, Crop crop) {
   const Surface surface = Rasterise(source, longerSide);
-  if (!surface) return nullptr;
-  return MakeTexture(renderer_, *surface);
+  if (!surface) return {};
+  return MakeRaster(*surface, crop);
+}
+
+SdlImages::Raster SdlImages::MakeRaster(SDL_Surface& surface, Crop crop) {
+  if (crop == Crop::Whole) return {MakeTexture(renderer_, surface), {}};
+  const auto pixels = ToRgbaImage(surface);
+  if (!pixels) return {};
+  const PixelRect shown = ShownPart(*pixels);
+  const auto width = static_cast<float>(pixels->width);
+  const auto height = static_cast<float>(pixels->height);
+  return {MakeTexture(renderer_, Cropped(*pixels, shown)),
+          {static_cast<float>(shown.x) / width, static_cast<float>(shown.y) / height,
+           static_cast<float>(shown.x + shown.width) / width,
+           static_cast<float>(shown.y + shown.height) / height}};
 }
 
 void SdlImages::Reject(const std::string& path, const std::string& reason) {

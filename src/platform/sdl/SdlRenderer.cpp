@@ -146,19 +146,22 @@ void SdlRenderer::DrawCommand(const ImageDraw& image) {
   if (image.color.a <= 0 || !UseClip(image.clip)) return;
   const auto natural = images_->NaturalSize(image.image);
   if (!natural) return;
-  SDL_Texture* texture = images_->TextureFor(image.image, DrawnScale(image, *natural, scale_));
-  if (!texture) return;
+  const bool radial = image.fill.kind == FillKind::Radial360;
+  const auto picture =
+      images_->TextureFor(image.image, DrawnScale(image, *natural, scale_),
+                          radial ? SdlImages::Crop::Whole : SdlImages::Crop::ToShownPart);
+  if (!picture.texture) return;
   const SDL_Color color = ToSdlColor(image.color);
   Mesh mesh;
-  if (image.fill.kind == FillKind::Radial360) {
+  if (radial) {
     mesh.AddFan(image.corners, RadialFillFan(image.fill.amount, image.fill.invert), image.flipX,
                 color);
   } else {
-    for (const QuadPiece& piece : PiecesOf(image, *natural)) {
+    for (const QuadPiece& piece : CropToPart(PiecesOf(image, *natural), picture.part)) {
       mesh.AddPiece(image.corners, piece, color);
     }
   }
-  mesh.Draw(renderer_, texture);
+  mesh.Draw(renderer_, picture.texture);
 }
 
 void SdlRenderer::DrawCommand(const TextDraw& text) {

@@ -159,8 +159,13 @@ void SdlWindow::CreateRenderer(const WindowSettings& settings) {
     if (!renderer_)
       fallbackReason = std::string(" (no accelerated renderer: ") + SDL_GetError() + ")";
   }
-  if (!renderer_)
+  if (!renderer_) {
+    // The software renderer's picture goes to the window as it is. Left to itself SDL hands it
+    // on through an OpenGL texture, which on a software OpenGL (Mesa's llvmpipe, as under Xvfb)
+    // costs about as much as the drawing itself. A setting of the user's still wins.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | vsync));
+  }
   if (!renderer_) throw WindowError(std::string("cannot create a renderer: ") + SDL_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
