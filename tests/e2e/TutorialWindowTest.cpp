@@ -36,10 +36,12 @@ std::string Script(const WindowRun& run) {
   std::string script = "at 1 tap @Button_Play\n" + WhenShown("LevelSelect_1") + Rest(1.5) +
                        Shot(run, "map.png") + "at +0 tap @LevelSelect_1\n" +
                        // The battle's title crosses the screen, then the card's step shows.
-                       WhenShown("UnitSelectGrid/*[0]") + Rest(7) + Shot(run, "tutorial_card.png") +
-                       "at +0 down @UnitSelectGrid/*[0]\n"
-                       "at +0.2 move @Lane_2/*[1]\n" +
-                       Rest(0.9) + Shot(run, "tutorial_drop.png") + "at +0.1 up\n" +
+                       WhenShown("UnitSelectGrid/*[0]") + Rest(7) + Shot(run, "card.png") +
+                       // Held on the build position until the step to let go shows.
+                       "at +0.3 down @UnitSelectGrid/*[0]\n"
+                       "at +0.2 move @Lane_2/*[1]\n"
+                       "at +0.9 screenshot " +
+                       run.Shot("drop.png").string() + "\nat +0.1 up\n" +
                        // Two more gunners once the card has cooled down.
                        Rest(3) + "at +0 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 0.5\n" + Rest(3) +
                        "at +0 drag @UnitSelectGrid/*[0] @Lane_3/*[1] 0.5\n" +
