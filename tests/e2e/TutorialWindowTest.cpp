@@ -24,8 +24,9 @@ using test::WindowRun;
 // Seconds of taps on the three units, which reload the empty ones: past the end of the level.
 constexpr double kTappingSeconds = 104;
 
+// The hand's pale cream, lighter than the map and the battlefield around it.
 bool IsHandSkin(const RgbaImage::Pixel& p) {
-  return p[0] > 230 && p[1] > 180 && p[1] < 225 && p[2] > 140 && p[2] < 200;
+  return p[0] > 245 && p[1] > 230 && p[2] > 215 && p[2] < 242;
 }
 
 std::string Shot(const WindowRun& run, const std::string& name) {
