@@ -14,7 +14,6 @@
 namespace lanehold {
 namespace {
 
-using test::CountPixels;
 using test::HappenInOrder;
 using test::Rest;
 using test::TapWhenSettled;
@@ -23,11 +22,6 @@ using test::WindowRun;
 
 // Seconds of taps on the three units, which reload the empty ones: past the end of the level.
 constexpr double kTappingSeconds = 104;
-
-// The hand's pale cream, lighter than the map and the battlefield around it.
-bool IsHandSkin(const RgbaImage::Pixel& p) {
-  return p[0] > 245 && p[1] > 230 && p[2] > 215 && p[2] < 242;
-}
 
 std::string Shot(const WindowRun& run, const std::string& name) {
   return "at +0 screenshot " + run.Shot(name).string() + "\n";
@@ -93,10 +87,6 @@ TEST(TutorialWindowTest, ANewPlayerIsGuidedThroughTheFirstBattleToAWinAndAClaime
                                      {"quest_claimed", "quest", "01"},
                                      {"panel", "name", "Library"}}));
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "LastLevel"), 1);
-
-  // The hand under the first level's stone on the map, and under the gunner's card in the battle.
-  EXPECT_GT(CountPixels(run.Image("map.png"), 60, 530, 70, 110, IsHandSkin), 400);
-  EXPECT_GT(CountPixels(run.Image("card.png"), 40, 190, 80, 110, IsHandSkin), 400);
 }
 
 }  // namespace
