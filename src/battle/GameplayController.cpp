@@ -20,6 +20,7 @@
 #include "platform/widgets/Grid.h"
 #include "profile/RewardController.h"
 #include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 #include "ui/EndingController.h"
 #include "ui/Transition.h"
 #include "ui/UIController.h"
@@ -159,13 +160,24 @@ void GameplayController::GetOutOfScreenPos() {
 
 void GameplayController::FirstLoadLevel() {
   auto start = [self = RefAs<GameplayController>()] {
-    if (self) self->StartBattle();
+    if (self) self->BattleStartStep();
   };
   if (UIControllerGameplay* hud = Master::UIGameplay.Get()) {
     hud->ShowLevelTitle(std::move(start));
   } else {
     start();
   }
+}
+
+void GameplayController::BattleStartStep() {
+  // A first unit placed while the title still showed has started the battle already.
+  if (Master::isGameStart) return;
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (tutorial &&
+      tutorial->CheckAndContinueNextStepTutorial(TutorialsIndex::BuildUnitInGameplay, 2)) {
+    return;
+  }
+  StartBattle();
 }
 
 void GameplayController::StartBattle() {

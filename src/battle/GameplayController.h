@@ -47,6 +47,10 @@ class GameplayController : public Component {
   // False, after opening the energy dialog to refill for a replay, when no energy is left.
   bool CheckEnergy();
 
+  // The battle runs: gold accrues, cards work, the waves start spawning. The title's end calls
+  // it, or, while the build-unit tutorial guides the first battle, the first placement.
+  void StartBattle();
+
   // Changes the battle's gold and logs the change with its reason.
   void AddGold(int change, const std::string& reason);
   void SetGold(int value, const std::string& reason);
@@ -59,7 +63,8 @@ class GameplayController : public Component {
   void OnDestroy() override;
 
  private:
-  void StartBattle();
+  // After the title: the battle runs, unless the build-unit tutorial now waits for a unit.
+  void BattleStartStep();
   bool IsBattleOver() const;
   bool AllSequencesSpawnedAndLanesClear() const;
   void ShowResult();

@@ -21,6 +21,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextureWidget.h"
+#include "profile/TutorialController.h"
 
 namespace lanehold {
 
@@ -31,6 +32,11 @@ namespace {
 constexpr float kReloadAnimationSpeed = 0.6f;
 constexpr int kDraggedSortingOrder = 1000;
 constexpr int kPlacedSortingBase = -1000;
+// World units between the unit's origin and the hand of a tutorial about it.
+constexpr float kTutorialArrowDrop = 0.13f;
+// Seconds from the reload tutorial's end to the tutorial on lost units, and that one's length.
+constexpr float kAllowedDeadTutorialDelay = 5;
+constexpr float kAllowedDeadTutorialSeconds = 5;
 
 Ref<GameObject> Part(GameObject& unit, std::string_view name) {
   GameObject* found = Master::GetChildByName(&unit, name);
@@ -269,6 +275,9 @@ void UnitController::ReloadController() {
   }
   SetShown(reloadAlert, true);
   if (isPlaySoundReload) return;
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndStartTutorial(TutorialsIndex::ReloadUnit, TutorialArrowPosition(), false, -1);
+  }
   Master::PlaySound("snd_unitNeedReload");
   isPlaySoundReload = true;
   EmitEvent("unit_needs_reload");
@@ -279,7 +288,26 @@ void UnitController::OnTouchIn() {
     isHoldingTouch = true;
     return;
   }
+  FinishReloadTutorial();
   Reload();
+}
+
+void UnitController::FinishReloadTutorial() {
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (!tutorial || !tutorial->CheckAndFinishTutorial(TutorialsIndex::ReloadUnit)) return;
+  Master::WaitAndDo(
+      kAllowedDeadTutorialDelay,
+      [] {
+        if (TutorialController* next = Master::Tutorial.Get()) {
+          next->CheckAndStartTutorial(TutorialsIndex::UnitAllowedDead, {}, true,
+                                      kAllowedDeadTutorialSeconds);
+        }
+      },
+      SelfRef());
+}
+
+Vec2 UnitController::TutorialArrowPosition() const {
+  return Object().Position() - Vec2{0, kTutorialArrowDrop};
 }
 
 void UnitController::Reload() {

@@ -159,6 +159,10 @@ class UnitController : public Component {
   void FadeAwayAndDestroy();
   void RegisterTouchUp();
   void RemoveTouchUp();
+  // Where a tutorial about this unit puts its hand: just below the unit's feet.
+  Vec2 TutorialArrowPosition() const;
+  // The reload tutorial finished by this tap: the tutorial on lost units follows 5 s later.
+  void FinishReloadTutorial();
   // Shows or hides an object, or the object of a component; nothing when it is missing.
   template <class T>
   static void SetShown(const Ref<T>& part, bool shown) {

@@ -17,6 +17,7 @@
 #include "platform/time/Tween.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
+#include "profile/TutorialController.h"
 
 namespace lanehold {
 
@@ -58,10 +59,20 @@ int ChildIndex(const GameObject& child) {
   return 0;
 }
 
+bool TutorialRunsBuildUnit() {
+  const TutorialController* tutorial = Master::Tutorial.Get();
+  return tutorial && tutorial->isDoingTutorial &&
+         tutorial->currentTutorialIndex == TutorialsIndex::BuildUnitInGameplay;
+}
+
 }  // namespace
 
 void UnitSelect::Awake() {
   On(TouchController::kTouchInMessage, [this](const Message&) { OnTouchIn(); });
+}
+
+void UnitSelect::Start() {
+  isDoingTutorialBuildUnit = TutorialRunsBuildUnit();
 }
 
 void UnitSelect::OnDestroy() {
@@ -164,9 +175,28 @@ void UnitSelect::LogState() {
 }
 
 void UnitSelect::OnTouchIn() {
-  if (isLock || !isCanSelect || !Master::isGameStart) return;
+  if (isLock) return;
+  // The tutorial may have ended by another card's placement.
+  isDoingTutorialBuildUnit = isDoingTutorialBuildUnit && TutorialRunsBuildUnit();
+  if (isDoingTutorialBuildUnit) {
+    GuideTutorialPress();
+  } else if (!isCanSelect || !Master::isGameStart) {
+    return;
+  }
   Master::PlaySoundButtonClick();
   CreateUnit();
+}
+
+void UnitSelect::GuideTutorialPress() {
+  Master::Tutorial->GoToNextStep(3);
+  Master::WaitAndDo(
+      kTutorialHoldSeconds,
+      [] {
+        if (Master::Touch && Master::Touch->isTouching && TutorialRunsBuildUnit()) {
+          Master::Tutorial->SetActiveStep(4);
+        }
+      },
+      SelfRef());
 }
 
 void UnitSelect::CreateUnit() {
@@ -191,7 +221,10 @@ void UnitSelect::OnTouching() {
 
 void UnitSelect::OnTouchUp() {
   if (!isSelected) return;
-  if (!PlaceOnPosition() && unit) GetEngine().Destroy(unit);
+  if (!PlaceOnPosition()) {
+    if (unit) GetEngine().Destroy(unit);
+    if (TutorialRunsBuildUnit()) Master::Tutorial->GoToPreviousStep(2);
+  }
   isSelected = false;
   unit = {};
   if (Master::Lane) Master::Lane->HideUnitPosition();
@@ -228,6 +261,15 @@ void UnitSelect::Place(GameObject& position) {
   }
   Master::PlaySound("snd_unitSet" + std::to_string(GetEngine().GetRandom().Range(1, 3)));
   StartCountdown();
+  FinishTutorialPlacement();
+}
+
+void UnitSelect::FinishTutorialPlacement() {
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (!tutorial || !tutorial->CheckAndFinishTutorial(TutorialsIndex::BuildUnitInGameplay)) return;
+  isDoingTutorialBuildUnit = false;
+  Master::isLevelComplete = false;
+  if (GameplayController* gameplay = Master::Gameplay.Get()) gameplay->StartBattle();
 }
 
 void UnitSelect::LogPlacement(const GameObject& position, int lane) const {

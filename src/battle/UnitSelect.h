@@ -36,8 +36,13 @@ class UnitSelect : public Component {
   Ref<Label> priceLabel;
   Ref<TextureWidget> countdown;
   Ref<GameObject> blockByZombie;
+  // The build-unit tutorial runs for this card: a press needs neither gold nor a running
+  // battle, and the first placement starts the battle.
+  bool isDoingTutorialBuildUnit = false;
 
   static constexpr float kCheckPeriod = 0.2f;
+  // How long a press must last before the tutorial tells the player to let go.
+  static constexpr float kTutorialHoldSeconds = 0.7f;
 
   // Builds the card's look for `unitData` and `isLock`, then starts its checks.
   void SetInfo();
@@ -52,6 +57,7 @@ class UnitSelect : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
@@ -63,6 +69,11 @@ class UnitSelect : public Component {
   bool PlaceOnPosition();
   void Place(GameObject& position);
   void LogPlacement(const GameObject& position, int lane) const;
+  // A press while the build-unit tutorial runs: the hand glides to the build position, and
+  // asks the player to let go there once the finger has stayed down a while.
+  void GuideTutorialPress();
+  // The first placement of the tutorial finishes it and starts the battle.
+  void FinishTutorialPlacement();
   // Logs the card's state when it changed: locked, blocked, cooling, grey or ready.
   void LogState();
 

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
+#include "profile/TutorialController.h"
 
 namespace lanehold {
 
@@ -19,6 +20,8 @@ constexpr float kHoldBeforeUpgradeBar = 0.1f;
 constexpr float kUpgradedHealthBarRise = 11;
 constexpr Color kPriceAffordable{1, 237.0f / 255, 0, 1};
 constexpr Color kPriceTooDear{1, 0, 0, 1};
+// The upgrade tutorial shows this long unless an upgrade finishes it first.
+constexpr float kUpgradeTutorialSeconds = 5;
 
 }  // namespace
 
@@ -51,6 +54,11 @@ void UnitController::ShowUpgradeCue() {
   const bool reloadShowing = reloadAlert && reloadAlert->ActiveSelf();
   SetShown(upgradeAlert, !reloadShowing);
   SetShown(shootBar, reloadShowing);
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (!reloadShowing && tutorial && !tutorial->isDoingTutorial) {
+    tutorial->CheckAndStartTutorial(TutorialsIndex::UpgradeUnitInGameplay, TutorialArrowPosition(),
+                                    true, kUpgradeTutorialSeconds);
+  }
 }
 
 // A finger that stays down 0.1 s starts the bar; a lifted finger empties and hides it. The bar
@@ -102,6 +110,9 @@ void UnitController::FinishUpgrade() {
   Master::PlaySound("snd_buy");
   if (GameplayController* gameplay = Master::Gameplay.Get()) {
     gameplay->AddGold(-UpgradePrice(), "unit_upgraded");
+  }
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::UpgradeUnitInGameplay);
   }
   IncreaseStats();
   EmitEvent("unit_upgraded", {{"unit", data.UnitID}});

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateLoader.h"
 #include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 #include "ui/UIController.h"
 
 namespace lanehold {
@@ -35,6 +36,7 @@ namespace {
   Master::Background = {};
   Master::Lane = {};
   Master::Level = {};
+  Master::Tutorial = {};
   Master::isGameStart = false;
   Master::isLevelComplete = false;
   Master::defaultPanelMenu = 0;
@@ -137,6 +139,24 @@ void Master::CheckShowRatingDialog(std::function<void()> actionAfterClose) {
     return;
   }
   if (actionAfterClose) actionAfterClose();
+}
+
+void Master::FinishRunningTutorial() {
+  if (TutorialController* tutorial = Tutorial.Get()) tutorial->CheckAndFinishTutorial(-1);
+}
+
+void Master::StartReturnToMenuTutorial() {
+  TutorialController* tutorial = Tutorial.Get();
+  const StatsController* stats = Stats.Get();
+  if (!tutorial || !stats || stats->Star() < TutorialController::kStarsForUpgradeTutorial) return;
+  if (tutorial->IsTutorialDone(TutorialsIndex::UpgradeStatsOfUnit)) return;
+  tutorial->CheckAndStartTutorial(TutorialsIndex::ReturnToMenu);
+}
+
+void Master::FinishReturnToMenuTutorial() {
+  if (TutorialController* tutorial = Tutorial.Get()) {
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::ReturnToMenu);
+  }
 }
 
 }  // namespace lanehold

@@ -29,6 +29,7 @@ class QuestProgress;
 class StatsController;
 class SkillDataController;
 class TouchController;
+class TutorialController;
 class UnitDataController;
 class UIController;
 class UIControllerGameplay;
@@ -70,6 +71,7 @@ class Master : public Component {
   static inline Ref<BackgroundController> Background;
   static inline Ref<LaneController> Lane;
   static inline Ref<LevelController> Level;
+  static inline Ref<TutorialController> Tutorial;
   static inline bool isGameStart = false;
   static inline bool isLevelComplete = false;
   static inline int defaultPanelMenu = 0;
@@ -136,16 +138,15 @@ class Master : public Component {
   // "RatingDialog", which runs `actionAfterClose` once it has closed; otherwise runs it now.
   void CheckShowRatingDialog(std::function<void()> actionAfterClose);
 
-  // The results dialog's tutorial moments. No tutorial is part of the game yet, so none runs
-  // and each of these does nothing; the tutorial takes them over when it comes.
+  // The results dialog's tutorial moments.
   //
-  // Finishes whichever tutorial is running.
-  static void FinishRunningTutorial() {}
-  // Offers the tutorial that points at the results dialog's menu button (the player can pay
-  // for a unit upgrade and has not had the upgrade tutorial).
-  static void StartReturnToMenuTutorial() {}
+  // Finishes whichever tutorial is running (it counts as done).
+  static void FinishRunningTutorial();
+  // Offers the tutorial that points at the results dialog's menu button, when the player can
+  // pay for a unit upgrade and has not had the upgrade tutorial.
+  static void StartReturnToMenuTutorial();
   // Finishes the menu-button tutorial when it is the running one.
-  static void FinishReturnToMenuTutorial() {}
+  static void FinishReturnToMenuTutorial();
 
  protected:
   void Awake() override;

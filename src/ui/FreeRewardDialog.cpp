@@ -8,6 +8,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
 #include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 #include "ui/CountdownText.h"
 
 namespace lanehold {
@@ -110,6 +111,9 @@ void FreeRewardDialog::CheckTime() {
 
 void FreeRewardDialog::GetRewardButton_OnClick() {
   if (closing_) return;
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::GetFreeReward);
+  }
   Master::PlaySoundButtonClick();
   Engine& engine = GetEngine();
   if (Rules::TimeRemainingFreeReward(engine) == 0) {

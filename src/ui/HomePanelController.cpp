@@ -15,6 +15,8 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TextureWidget.h"
+#include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 #include "profile/VideoAds.h"
 #include "ui/LevelButton.h"
 
@@ -74,6 +76,16 @@ void HomePanelController::OnOpen() {
   SetSettings();
   SetLevelButton();
   CheckAlertQuestComplete();
+  OfferTutorials();
+}
+
+void HomePanelController::OfferTutorials() {
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (!tutorial || tutorial->CheckAndStartTutorial(TutorialsIndex::BuildUnitInGameplay)) return;
+  const StatsController* stats = Master::Stats.Get();
+  if (stats && stats->Star() >= TutorialController::kStarsForUpgradeTutorial) {
+    tutorial->CheckAndStartTutorial(TutorialsIndex::UpgradeStatsOfUnit);
+  }
 }
 
 void HomePanelController::SetSettings() {
@@ -145,6 +157,9 @@ void HomePanelController::ToggleAudioSettingButton_OnClick(GameObject& button) {
 }
 
 void HomePanelController::FreeRewardButton_OnClick() {
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndContinueNextStepTutorial(TutorialsIndex::GetFreeReward, -1);
+  }
   Master::PlaySoundButtonClick();
   if (VideoAds* ads = VideoAds::instance.Get()) ads->ShowRewardVideo();
 }

@@ -78,6 +78,8 @@ class HomePanelController : public Component {
   void KeepMapInRange();
   void GlideToSlot(float slotX);
   static bool HasQuestToClaim();
+  // The first battle's tutorial, or else, with stars to spend, the unit upgrade tutorial.
+  void OfferTutorials();
 };
 
 }  // namespace lanehold

@@ -13,6 +13,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
 #include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 #include "ui/UIControllerMenu.h"
 
 namespace lanehold {
@@ -82,6 +83,9 @@ void LevelButton::onClick() {
   }
   UIController* screen = Master::UI.Get();
   if (!screen) return;
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndContinueNextStepTutorial(TutorialsIndex::BuildUnitInGameplay, 1);
+  }
   Engine& engine = GetEngine();
   const int level = levelIndex;
   screen->Transition(

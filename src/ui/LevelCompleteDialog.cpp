@@ -258,8 +258,7 @@ void LevelCompleteDialog::ShowAllButtons() {
 
 void LevelCompleteDialog::OnButtonsArrived() {
   isCanClick = true;
-  const StatsController* stats = Master::Stats.Get();
-  if (stats && stats->Star() >= kStarsForUpgradeTutorial) Master::StartReturnToMenuTutorial();
+  Master::StartReturnToMenuTutorial();
 }
 
 void LevelCompleteDialog::MenuButton_OnClick() {

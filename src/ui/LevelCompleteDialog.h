@@ -31,8 +31,6 @@ class LevelCompleteDialog : public DialogController {
   // Local y of the buttons while they wait below the dialog, and once they have arrived.
   static constexpr float kButtonsHiddenY = -500;
   static constexpr float kButtonsShownY = -240;
-  // The star balance from which the menu-button tutorial is offered (a unit upgrade's price).
-  static constexpr int kStarsForUpgradeTutorial = 150;
 
   Ref<TextureWidget> completeStatusTexture;
   std::array<Ref<GameObject>, 3> stars;

@@ -18,6 +18,7 @@
 #include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenScale.h"
+#include "profile/TutorialController.h"
 
 namespace lanehold {
 
@@ -214,6 +215,10 @@ void UIControllerGameplay::SetNewEnemy(const std::string& enemyID) {
         if (button) button->SetActive(false);
       },
       SelfRef());
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndStartTutorial(TutorialsIndex::ViewZombieInfo, {}, true,
+                                    kNewEnemyShownSeconds);
+  }
 }
 
 void UIControllerGameplay::NewEnemyButton_OnClick() {
@@ -224,6 +229,9 @@ void UIControllerGameplay::NewEnemyButton_OnClick() {
                        DialogController::ShowDialogType::FromTop, true, false, true);
   }
   if (newEnemy) newEnemy->SetActive(false);
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::ViewZombieInfo);
+  }
 }
 
 void UIControllerGameplay::PauseButton_OnClick() {

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 #include "ui/CountdownText.h"
 
 namespace lanehold {
@@ -80,6 +81,9 @@ void UIControllerMenu::OnStart() {
   OpenPanel(Master::defaultPanelMenu, "", false);
   Master::defaultPanelMenu = 0;
   if (Master::Audio) Master::Audio->PlayBackgroundMusic("bg_menu", 1, false);
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::UpgradeUnitInGameplay);
+  }
 }
 
 void UIControllerMenu::OnUpdate() {
@@ -103,6 +107,7 @@ void UIControllerMenu::OpenPanel_OnClick(GameObject& button) {
   Master::PlaySoundButtonClick();
   const std::string& name = button.Name();
   if (name == "UnitButton") {
+    AdvanceUpgradeTutorial();
     OpenPanel(Units, "", true);
   } else if (name == "SkillButton") {
     OpenPanel(Skills, "", true);
@@ -168,7 +173,16 @@ void UIControllerMenu::SwitchPanel(int index, const std::string& title) {
   GetEngine().Events().Emit("panel", {{"name", name}});
 }
 
+void UIControllerMenu::AdvanceUpgradeTutorial() {
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (tutorial && tutorial->isDoingTutorial &&
+      tutorial->currentTutorialIndex == TutorialsIndex::UpgradeStatsOfUnit) {
+    tutorial->GoToNextStep(-1);
+  }
+}
+
 void UIControllerMenu::GoToFirstMenu() {
+  AdvanceUpgradeTutorial();
   Engine& engine = GetEngine();
   Transition([&engine] { engine.LoadScene("FirstMenu"); }, nullptr, kCurtainSeconds, kCurtainHold);
 }

@@ -56,6 +56,8 @@ class UIControllerMenu : public UIController {
   void ListenToButtons();
   void SwitchPanel(int index, const std::string& title);
   void ShowBalances();
+  // Moves the unit upgrade tutorial on when it is the running one.
+  void AdvanceUpgradeTutorial();
 };
 
 }  // namespace lanehold

@@ -15,6 +15,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/TextureWidget.h"
 #include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 #include "ui/UIControllerMenu.h"
 #include "ui/UpgradeControls.h"
 
@@ -349,6 +350,9 @@ void UnitPanelController::UpgradeButton_OnClick(GameObject& touched) {
   // The button is touchable only while the level can be bought; a touch that slips through
   // in the frame it turns off buys nothing.
   if (!CanBuy(*table, stat)) return;
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::UpgradeStatsOfUnit);
+  }
   const int price = table->GetStarRequireUpgrade(unitSelectedID, stat);
   auto upgraded = table->doUpgradeUnitData(unitSelectedID, stat);
   if (!upgraded) return;

@@ -51,6 +51,8 @@ TEST(HeadlessMenuTest, TheMenuMusicGoesOnFromTheTitleScreen) {
 
 TEST(HeadlessMenuTest, ADialogLineOpensTheDialogWithItsArguments) {
   test::ScriptedRun run;
+  // Without the first battle's tutorial done, the battle would wait for its first unit.
+  test::SaveTutorialsDone(run.DataDirectory(), {0});
   const auto result =
       run.Play("at 1 dialog LevelSelectDialog 2\nat +1 tap @Button_Go\nat +6 quit\n",
                {"--headless", "--scene", "Menu", "--max-seconds", "10"});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "e2e/E2eSupport.h"
+#include "support/MenuProgress.h"
 #include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
 
@@ -30,6 +31,8 @@ constexpr StarSlot kStarSlots[3] = {{445, 290, 90, 80}, {590, 265, 100, 90}, {74
 TEST(FirstLevelResultsWindowTest,
      AWonFirstLevelPaysItsStarsAnnouncesTheFarmerAndNextPlaysLevelTwo) {
   WindowRun run("results");
+  // The results' hint towards the menu would dim the stars in the screenshot.
+  test::SaveEveryTutorialDone(run.DataDirectory());
   test::ScratchDir overlay;
   // The interstitials are another test's subject: here they would cover the results.
   overlay.Write("Settings.xml", test::ShippedSettingsWith("AdsEnabled", "false"));

@@ -11,6 +11,7 @@
 
 #include "e2e/E2eSupport.h"
 #include "platform/save/Preferences.h"
+#include "support/MenuProgress.h"
 #include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
 
@@ -39,15 +40,16 @@ bool IsLockedPurple(const RgbaImage::Pixel& p) {
   return p[2] > p[1] + 15 && p[0] > p[1] && p[2] > 50;
 }
 
-// The first level as the campaign's scripted player wins it, once the battle runs (the level's
-// title has crossed the screen about 7 s in), its times 9 s later than in a run that starts in
-// the battle; then the unlock dialog's OK and the results' menu button.
+// The first level as the campaign's scripted player wins it, its times 9 s later than in a run
+// that starts in the battle, its first drag also finishing the first battle's tutorial; then the
+// unlock dialog's OK and the results' menu button.
 std::string WinTheFirstLevel(const std::string& mapShot) {
   const std::string script =
       "at 1 tap @Button_Play\n"
       "at +2.5 tap @LevelSelect_1\n"
-      "at 9 move @Enemies/*[0]\n" +
-      test::CampaignScript(1, 9, 125);
+      // The first battle's tutorial waits for a gunner from about 7 s in, once the level's title
+      // has crossed the screen; the battle starts when he stands.
+      + test::CampaignScript(1, 9, 125);
   // The battle is over about 125 s in; the unlock dialog opens over the results.
   return script + "at +1 tap @OkButton\nat +3 tap @MenuButton\nat +2.5 screenshot " + mapShot +
          "\nat +0.5 quit\n";
@@ -55,6 +57,8 @@ std::string WinTheFirstLevel(const std::string& mapShot) {
 
 TEST(MenuJourneyWindowTest, FromTheTitleScreenTheFirstLevelIsWonAndTheMapOpensTheSecond) {
   WindowRun run("menu");
+  // Back on the map the unit upgrade's hint would dim it; the tutorial window test follows it.
+  test::SaveTutorialsDone(run.DataDirectory(), {4});
   const auto result = run.Play(WinTheFirstLevel(run.Shot("map.png").string()), {"--seed", "3"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
@@ -63,8 +67,10 @@ TEST(MenuJourneyWindowTest, FromTheTitleScreenTheFirstLevelIsWonAndTheMapOpensTh
                                      {"scene_loaded", "scene", "Menu"},
                                      {"button_clicked", "button", "LevelSelect_1"},
                                      {"scene_loaded", "scene", "Play"},
-                                     {"battle_started", "level", "1"},
+                                     // The first battle waits for its first unit.
+                                     {"tutorial", "step", "2"},
                                      {"unit_placed", "lane", "1"},
+                                     {"battle_started", "level", "1"},
                                      {"unit_needs_reload"},
                                      {"unit_reloaded"},
                                      {"coin_collected"},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/E2eSupport.h"
+#include "support/MenuProgress.h"
 #include "support/TableText.h"
 
 namespace lanehold {
@@ -72,6 +73,8 @@ class ResultsWindowTest : public testing::Test {
 
 TEST_F(ResultsWindowTest, AWonBattleShowsThreeStarsAndItsRewardThenNextLeadsOn) {
   WindowRun run("victory");
+  // The tutorials would dim the battle and the results in the screenshots.
+  test::SaveEveryTutorialDone(run.DataDirectory());
   // The second level's runner shows once its battle runs.
   const auto result = run.Play(ShotThenTap("NextButton", run.Shot("results.png")) +
                                    test::WhenShown("Enemies/*[0]") + "at +0 quit\n",

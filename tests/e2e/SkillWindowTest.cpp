@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/E2eSupport.h"
+#include "support/MenuProgress.h"
 
 namespace lanehold {
 namespace {
@@ -138,6 +139,8 @@ TEST_F(SkillWindowTest, AChargeLaidAheadOfASprinterBlowsUpUnderIt) {
   // starts (about 2 s in, later on a loaded machine), and reaches the charge 3 s later.
   WriteOverlay(Level(Sequence(3, {{"04", 2}})), 60);
   WindowRun run("skill");
+  // The tutorials would dim the battle in the screenshots.
+  test::SaveEveryTutorialDone(run.DataDirectory());
   const auto result = run.Play(test::WhenShown("Enemies/*[0]") +
                                    "at +0.3 drag @SkillSelectGrid/*[0] @Lane_2/*[6] 0.4\n" +
                                    Burst(run, "charge", 2.2, 0.15, 25) + "at +0.5 quit\n",
@@ -173,6 +176,8 @@ TEST_F(SkillWindowTest, AFreezeDroppedOnAGroupHoldsAllButTheHothead) {
                      Sequence(0.35, {{"01", 2}, {"02", 3}})),
                30);
   WindowRun run("skill");
+  // The tutorials would dim the battle in the screenshots.
+  test::SaveEveryTutorialDone(run.DataDirectory());
   const auto result = run.Play(test::WhenShown("Enemies/*[4]") + test::Rest(2.5) +
                                    "at +0 screenshot " + run.Shot("freeze_before.png").string() +
                                    "\nat +0.1 drag @SkillSelectGrid/*[1] @Enemies/*[1] 0.5\n" +
@@ -218,6 +223,8 @@ TEST_F(SkillWindowTest, TheAirStrikesPlaneCrossesAtTheChosenHeightAndItsRocketsH
                      Sequence(0.3, {{"01", 2}, {"01", 3}})),
                30);
   WindowRun run("skill");
+  // The tutorials would dim the battle in the screenshots.
+  test::SaveEveryTutorialDone(run.DataDirectory());
   const auto result = run.Play(test::WhenShown("Enemies/*[4]") + test::Rest(5.5) +
                                    "at +0 screenshot " + run.Shot("strike_before.png").string() +
                                    "\nat +0.1 drag @SkillSelectGrid/*[1] @Enemies/*[1] 0.3\n"

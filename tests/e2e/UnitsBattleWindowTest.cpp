@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/E2eSupport.h"
+#include "support/MenuProgress.h"
 #include "support/TableText.h"
 #include "support/UnitsBattle.h"
 
@@ -127,6 +128,8 @@ class TopLaneWindowTest : public testing::Test {
 
 TEST_F(TopLaneWindowTest, TheCardRowStaysOverTheTopLaneCuesAndUnderAUnitBeingDragged) {
   WindowRun run("top_lane");
+  // The tutorials would dim the battle in the screenshots.
+  test::SaveEveryTutorialDone(run.DataDirectory());
   const auto result = run.Play(
       "at 4 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 0.5\n"
       "at 8 drag @UnitSelectGrid/*[0] @Lane_3/*[1] 0.5\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -33,13 +34,34 @@ inline void StoreProgress(ProtectedPreferences& secure, int lastLevel,
   secure.Save();
 }
 
-// The same into the saves of a data folder, for a run of the game's program.
+// Marks tutorials as done in the saves of a data folder, as finishing them stores it.
+inline void SaveTutorialsDone(const std::filesystem::path& folder,
+                              std::initializer_list<int> tutorials) {
+  std::filesystem::create_directories(folder);
+  Preferences store(folder / "preferences.xml");
+  store.Load();
+  for (const int tutorial : tutorials)
+    store.SetInt("isTutorialDone_" + std::to_string(tutorial), 1);
+  store.Save();
+}
+
+// Every tutorial done: for runs whose screenshots are about something else than the guidance.
+inline void SaveEveryTutorialDone(const std::filesystem::path& folder) {
+  SaveTutorialsDone(folder, {0, 1, 2, 3, 4, 5, 6, 7});
+}
+
+// The same into the saves of a data folder, for a run of the game's program. A player with a
+// level won has been through the first battle, so its tutorial is done too.
 inline void SaveProgress(const std::filesystem::path& folder, int lastLevel,
                          const std::map<int, int>& stars) {
   std::filesystem::create_directories(folder);
-  Preferences store(folder / "preferences.xml");
-  ProtectedPreferences secure(store);
-  StoreProgress(secure, lastLevel, stars);
+  {
+    Preferences store(folder / "preferences.xml");
+    store.Load();
+    ProtectedPreferences secure(store);
+    StoreProgress(secure, lastLevel, stars);
+  }
+  if (lastLevel >= 1) SaveTutorialsDone(folder, {0});
 }
 
 }  // namespace lanehold::test
