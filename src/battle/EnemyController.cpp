@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/EnemyGoldDrop.h"
+#include "battle/FadeAway.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
 #include "core/EffectController.h"
@@ -308,17 +309,7 @@ void EnemyController::ShakeBattleCamera(float seconds) const {
 }
 
 void EnemyController::FadeAwayAndDestroy() {
-  if (!spriteRenderer) {
-    GetEngine().Destroy(Object().SelfRef());
-    return;
-  }
-  TweenOptions options;
-  options.duration = kDeathFadeSeconds;
-  options.ease = Ease::Linear;
-  options.onComplete = [self = Object().SelfRef()] {
-    if (self) self->GetEngine().Destroy(self);
-  };
-  FadeTo(spriteRenderer->RefAs<Tinted>(), 0, std::move(options));
+  lanehold::FadeAwayAndDestroy(Object(), spriteRenderer, kDeathFadeSeconds);
 }
 
 // Also logs the death, with the number of gold drops it left.

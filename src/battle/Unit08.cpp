@@ -1,22 +1,12 @@
-#include "battle/UnitController.h"
+#include "battle/BurstingUnit.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace lanehold {
 
-// Tesla Engineer: short electric arcs fired without a shot animation; upgraded, a second arc
-// 0.25 s after the first.
-class Unit08 : public UnitController {
- protected:
-  void Shoot() override {
-    if (!CanFire(false)) return;
-    CountShot(true);
-    SetTimeToShoot();
-    LogShot(status.IsUpgraded ? 2 : 1);
-    CreateBullet(kLifetime);
-    if (status.IsUpgraded) CreateBulletAfter(0.25f, kLifetime);
-  }
-
- private:
-  static constexpr float kLifetime = 0.3f;
+// Tesla Engineer: electric arcs of 0.3 s; upgraded, a second one 0.25 s after the first.
+class Unit08 : public BurstingUnit {
+ public:
+  Unit08() : BurstingUnit(0.3f, 0.25f) {}
 };
 
 LANEHOLD_REGISTER_COMPONENT(Unit08);

@@ -1,6 +1,7 @@
 // What happens to a unit's health: its bars, zombie weapons that hurt and freeze it, and its
 // death, after which it fades away.
 #include "battle/EnemyController.h"
+#include "battle/FadeAway.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
 #include "battle/UnitController.h"
@@ -109,17 +110,7 @@ void UnitController::Dead() {
 }
 
 void UnitController::FadeAwayAndDestroy() {
-  if (!spriteRenderer) {
-    GetEngine().Destroy(Object().SelfRef());
-    return;
-  }
-  TweenOptions options;
-  options.duration = kDeathFadeSeconds;
-  options.ease = Ease::Linear;
-  options.onComplete = [self = Object().SelfRef()] {
-    if (self) self->GetEngine().Destroy(self);
-  };
-  FadeTo(spriteRenderer->RefAs<Tinted>(), 0, std::move(options));
+  lanehold::FadeAwayAndDestroy(Object(), spriteRenderer, kDeathFadeSeconds);
 }
 
 }  // namespace lanehold

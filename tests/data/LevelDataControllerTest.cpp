@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Master.h"
+#include "data/EnemyDataController.h"
 #include "platform/data/XmlDocument.h"
 #include "support/TestSupport.h"
 
@@ -132,9 +133,12 @@ TEST_F(LevelDataControllerTest, SaveWritesATableThatReadsBackTheSame) {
   EXPECT_FLOAT_EQ(reread.GetLevelDataByIndex(1)->ListWaves[0].ListSequences[0].Time, 2.5f);
 }
 
-TEST_F(LevelDataControllerTest, ShippedTableLoadsWithPlayableLevels) {
+// The campaign the map, the energy price and the rewards are made for: forty levels whose waves
+// name only lanes of their level and zombie kinds of the enemy table.
+TEST_F(LevelDataControllerTest, ShippedTableHoldsFortyPlayableLevels) {
   const auto& levels = Start(nullptr);
-  ASSERT_GE(levels.totalLevel, 5);
+  ASSERT_EQ(levels.totalLevel, 40);
+  ASSERT_TRUE(Master::EnemyData);
   for (int index = 1; index <= levels.totalLevel; ++index) {
     const auto& level = *levels.GetLevelDataByIndex(index);
     EXPECT_GT(level.NumberOfLanes, 0) << "level " << index;
@@ -144,6 +148,8 @@ TEST_F(LevelDataControllerTest, ShippedTableLoadsWithPlayableLevels) {
         for (const auto& enemy : sequence.ListEnemyAtSequence) {
           EXPECT_GE(enemy.Lane, 1) << "level " << index;
           EXPECT_LE(enemy.Lane, level.NumberOfLanes) << "level " << index;
+          EXPECT_TRUE(Master::EnemyData->GetEnemyDataByID(enemy.EnemyID))
+              << "level " << index << " kind " << enemy.EnemyID;
         }
       }
     }

@@ -10,24 +10,13 @@
 #include "data/LevelDataController.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "support/RecordingDialog.h"
 #include "support/TableText.h"
 #include "support/TestSupport.h"
 #include "ui/DialogController.h"
 #include "ui/UIController.h"
 
 namespace lanehold {
-
-// Stands in for the skill unlock dialog: keeps what it was opened with.
-class SkillUnlockTestDialog : public DialogController {
- public:
-  std::vector<std::string> openedWith;
-  void OnOpen(const std::vector<std::string>& agruments,
-              std::function<void()> closeAction) override {
-    openedWith = agruments;
-    DialogController::OnOpen(agruments, std::move(closeAction));
-  }
-};
-LANEHOLD_REGISTER_COMPONENT(SkillUnlockTestDialog);
 
 namespace {
 
@@ -307,12 +296,11 @@ TEST_F(SkillUnlockDialogTest, WhenTheDialogCannotOpenTheActionRunsAndTheLogSaysS
 TEST_F(SkillUnlockDialogTest, TheDialogGetsTheIdsAndRunsTheActionOnceItHasClosed) {
   engine_.WriteResource("Prefabs/UI/Dialogs/NewSkillUnlockDialog.prefab", R"(<Template>
       <Object name="NewSkillUnlockDialog"><Component type="Panel" depth="100"/>
-        <Component type="SkillUnlockTestDialog"/></Object></Template>)");
+        <Component type="RecordingDialog"/></Object></Template>)");
   auto& skills = StartWithScreen();
   skills.CheckSkillUnlock([&] { ++runs_; });
   ASSERT_EQ(UIController::Dialog::listDialogShowing.size(), 1u);
-  auto* dialog =
-      UIController::Dialog::listDialogShowing.back()->GetComponent<SkillUnlockTestDialog>();
+  auto* dialog = UIController::Dialog::listDialogShowing.back()->GetComponent<RecordingDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_THAT(dialog->openedWith, ElementsAre("02-03-"));
   engine_.Frames(30);

@@ -21,24 +21,13 @@
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/Widget.h"
+#include "support/RecordingDialog.h"
 #include "support/SoundFiles.h"
 #include "support/TestSupport.h"
 #include "ui/UIControllerGameplay.h"
 #include "ui/UIControllerMenu.h"
 
 namespace lanehold {
-
-// Stands in for the enemy information dialog: keeps what it was opened with.
-class HudTestEnemyInfo : public DialogController {
- public:
-  std::vector<std::string> openedWith;
-  void OnOpen(const std::vector<std::string>& agruments,
-              std::function<void()> closeAction) override {
-    openedWith = agruments;
-    DialogController::OnOpen(agruments, std::move(closeAction));
-  }
-};
-LANEHOLD_REGISTER_COMPONENT(HudTestEnemyInfo);
 
 namespace {
 
@@ -72,7 +61,7 @@ constexpr const char* kBattleScene = R"(<Scene>
 </Scene>)";
 
 constexpr const char* kEnemyInfoTemplate = R"(<Template>
-  <Object name="EnemyInfoDialog"><Component type="Panel" depth="100"/><Component type="HudTestEnemyInfo"/></Object>
+  <Object name="EnemyInfoDialog"><Component type="Panel" depth="100"/><Component type="RecordingDialog"/></Object>
 </Template>)";
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -310,7 +299,7 @@ TEST_F(GameplayHudTest, NewEnemyButtonOpensTheLastKindAnnouncedAndHides) {
   Tap("NewEnemy");
   GameObject* dialog = OpenDialog("EnemyInfoDialog");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_THAT(dialog->GetComponent<HudTestEnemyInfo>()->openedWith, ElementsAre("05", "Gameplay"));
+  EXPECT_THAT(dialog->GetComponent<RecordingDialog>()->openedWith, ElementsAre("05", "Gameplay"));
   EXPECT_FALSE(hud_->newEnemy->ActiveSelf());
   EXPECT_TRUE(UIController::Dialog::blockTouch->ActiveSelf());
   EXPECT_TRUE(UIController::Dialog::blackPanel->ActiveSelf());
