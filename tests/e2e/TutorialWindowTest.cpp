@@ -24,6 +24,11 @@ using test::WindowRun;
 // (about 116 s after its first unit stands).
 constexpr double kTappingSeconds = 125;
 
+// The results' next button in full light.
+bool IsLitNextGreen(const RgbaImage::Pixel& p) {
+  return p[1] > 170 && p[0] < 160 && p[2] < 120;
+}
+
 // The field's grass in full light; under a tutorial's dim none of it is this bright.
 bool IsLitGrass(const RgbaImage::Pixel& p) {
   return p[1] > 140 && p[1] > p[0] + 20 && p[1] > p[2] + 40;
@@ -56,7 +61,9 @@ std::string Script(const WindowRun& run) {
   return script + TapWhenSettled("OkButton") +
          // The unlock dialog has gone when the results' menu hint shows.
          WhenShown("Tutorial_7/Step_0/Focus") + Rest(0.5) + Shot(run, "results.png") +
-         "at +0 tap @MenuButton\n" + TapWhenSettled("QuestButton") + Rest(1.5) +
+         // A line's press counts in the frame it runs, so the screenshot is taken a frame
+         // before the menu button's press finishes the hint.
+         Rest(0.1) + "at +0 tap @MenuButton\n" + TapWhenSettled("QuestButton") + Rest(1.5) +
          "at +0 tap @Quest_01\n" + Rest(1) + Shot(run, "quests.png") + "at +0 tap @OkButton\n" +
          Rest(0.8) + "at +0 tap @BackButton\n" + TapWhenSettled("LibraryButton") + Rest(1.5) +
          Shot(run, "library.png") + "at +0.2 quit\n";
@@ -100,6 +107,8 @@ TEST(TutorialWindowTest, ANewPlayerIsGuidedThroughTheFirstBattleToAWinAndAClaime
   const RgbaImage card = run.Image("card.png");
   EXPECT_LT(test::CountPixels(card, 200, 300, 1000, 300, IsLitGrass), 100);
   EXPECT_GT(test::CountPixels(card, 20, 80, 100, 110, test::IsOrange), 200);
+  // The results' menu hint dims the dialog but for its menu button.
+  EXPECT_LT(test::CountPixels(run.Image("results.png"), 790, 570, 180, 50, IsLitNextGreen), 100);
 }
 
 }  // namespace

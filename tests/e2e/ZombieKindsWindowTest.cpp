@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "e2e/E2eSupport.h"
+#include "support/MenuProgress.h"
 #include "support/UnitsBattle.h"
 
 namespace lanehold {
@@ -197,6 +198,8 @@ std::string UnitIn(const std::vector<LoggedEvent>& events, const std::string& un
 
 TEST_F(ZombieKindsWindowTest, EveryKindComesAndTheSpecialOnesDoTheirTricksOnScreen) {
   WindowRun run("kinds");
+  // The first-time hints (the new zombie's card, the reload, the upgrade) are another test's.
+  test::SaveEveryTutorialDone(run.DataDirectory());
   const auto result = run.Play(Script(run), Arguments());
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
