@@ -8,10 +8,7 @@ class Unit02 : public UnitController {
   void Shoot() override {
     if (!CanFire(true)) return;
     CountShot(false);
-    SetStatus("Shoot");
-    SetAnimationSpeed(0.5f);
-    SetTimeToShoot();
-    PlayAnimation("Shoot", [this] { Idle(); });
+    PlayShot(0.5f);
     LogShot(1);
     CreateBullet(0.5f);
   }

@@ -8,10 +8,7 @@ class Unit03 : public UnitController {
   void Shoot() override {
     if (!CanFire(true)) return;
     CountShot(true);
-    SetStatus("Shoot");
-    SetAnimationSpeed(1);
-    SetTimeToShoot();
-    PlayAnimation("Shoot", [this] { Idle(); });
+    PlayShot(1);
     LogShot(1);
     CreateBullet(status.IsUpgraded ? 0.25f : -1);
   }

@@ -10,10 +10,7 @@ class Unit05 : public UnitController {
     LogShot(1);
     CreateBullet(-1);
     CountShot(true);
-    SetStatus("Shoot");
-    SetTimeToShoot();
-    SetAnimationSpeed(0.5f);
-    PlayAnimation("Shoot", [this] { Idle(); });
+    PlayShot(0.5f);
   }
 };
 

@@ -8,10 +8,7 @@ class Unit07 : public UnitController {
   void Shoot() override {
     if (!CanFire(true)) return;
     CountShot(true);
-    SetAnimationSpeed(0.6f);
-    SetStatus("Shoot");
-    SetTimeToShoot();
-    PlayAnimation("Shoot", [this] { Idle(); });
+    PlayShot(0.6f);
     LogShot(1);
     CreateBulletAfter(0.1f, -1);
   }

@@ -183,6 +183,13 @@ void UnitController::SetTimeToShoot() {
   if (timeToShoot <= 0) timeToShoot = UnitTuning(&UnitDataController::minTimeToShoot, 0.05f);
 }
 
+void UnitController::PlayShot(float animationSpeed) {
+  SetStatus("Shoot");
+  SetAnimationSpeed(animationSpeed);
+  SetTimeToShoot();
+  PlayAnimation("Shoot", [this] { Idle(); });
+}
+
 void UnitController::CheckIsCanShoot() {
   if (action.Dead || status.IsFreezing) return;
   const bool limitedMagazine = data.NumberOfAmmoToReload != -1;

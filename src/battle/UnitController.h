@@ -131,6 +131,9 @@ class UnitController : public Component {
   // Fires such a bullet `delay` seconds from now, unless the unit is gone by then.
   void CreateBulletAfter(float delay, float timeToDestroy);
   void SetStatus(const std::string& name);
+  // The shot's own part of a kind that plays the shot animation: the "Shoot" state at
+  // `animationSpeed`, back to idle when it has played, and the wait to the next shot.
+  void PlayShot(float animationSpeed);
   // Plays the state from its start and runs `onComplete` once it has played through.
   void PlayAnimation(const std::string& name, std::function<void()> onComplete);
   void SetAnimationSpeed(float speed);
