@@ -3,9 +3,9 @@
 
 namespace lanehold {
 
-// A group of pellets: the group itself hits nothing; on its first frame it hands its damage to
-// the bullet of each direct child, which do the hitting. Only the damage: a pellet never strikes
-// critically.
+// A group of pellets: the group itself hits nothing; on its first frame it hands its damage (and
+// its lane) to the bullet of each direct child, which do the hitting. Not the critical flag: a
+// pellet never strikes critically.
 class Bullet04 : public BulletController {
  protected:
   void OnStart() override { SetDamageToEachBullet(); }
@@ -13,7 +13,10 @@ class Bullet04 : public BulletController {
  private:
   void SetDamageToEachBullet() const {
     for (const auto& child : Object().Children()) {
-      if (auto* pellet = child->GetComponent<BulletController>()) pellet->damage = damage;
+      if (auto* pellet = child->GetComponent<BulletController>()) {
+        pellet->damage = damage;
+        pellet->lane = lane;
+      }
     }
   }
 };

@@ -43,6 +43,7 @@ void BulletController::Start() {
     const GameObject* parent = Object().Parent();
     if (const auto* group = parent ? parent->GetComponent<BulletController>() : nullptr) {
       damage = group->damage;
+      lane = group->lane;
     }
   }
   OnStart();
@@ -83,11 +84,13 @@ void BulletController::MoveAlongOwnAxis(float distance) {
 // The first zombie touched takes the hit; the bullet's body goes, so it touches nothing more.
 void BulletController::CollisionController(GameObject& other) {
   if (isHitEnemy || !other.CompareTag("Enemy")) return;
+  auto* zombie = other.GetComponent<EnemyController>();
+  if (zombie && lane != 0 && zombie->status.CurrentLane != lane) return;
   isHitEnemy = true;
   if (auto* body = Object().GetComponent<BoxCollider>()) {
     GetEngine().DestroyComponent(body->SelfRef());
   }
-  if (auto* zombie = other.GetComponent<EnemyController>()) zombie->GetHit(damage, isCrit);
+  if (zombie) zombie->GetHit(damage, isCrit);
   if (playAnimationWhenHitZombie) PlayHit();
 }
 

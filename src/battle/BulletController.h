@@ -39,6 +39,10 @@ class BulletController : public Component {
   bool isPlaySoundWhenHitEnemy = false;
   std::string soundName;
   bool isHitEnemy = false;
+  // The lane of the unit that fired it, from 1 (a sub-bullet takes its group's); 0 for a bullet
+  // of no lane. A bullet flies along its lane: a zombie of another lane whose body reaches into
+  // its path (the lanes lie closer than a zombie is tall) is passed by.
+  int lane = 0;
   // The size the hit frames are drawn at on the "Sprite" child, when they are not the size of
   // the flight's; zero keeps the size.
   Vec2 hitSpriteSize;

@@ -250,6 +250,7 @@ void UnitController::CreateBullet(float timeToDestroy) {
   const Ref<GameObject> bullet = GetEngine().Instantiate(*blueprint, gameplay->gameplayRoot.Get());
   if (auto* behaviour = bullet->GetComponent<BulletController>()) {
     behaviour->damage = data.Damage;
+    behaviour->lane = status.CurrentLane;
     // 0 to 100 inclusive: a Critical of 0 still crits once in 101 shots.
     behaviour->isCrit = static_cast<float>(GetEngine().GetRandom().Range(0, 101)) <= data.Critical;
   }
