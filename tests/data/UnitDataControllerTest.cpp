@@ -32,7 +32,8 @@ namespace {
 
 using Type = UnitDataController::UnitUpgradeType;
 
-// "01" has the spec's round numbers; "03" and "04" open at level 3, "02" at level 2.
+// "01" has round numbers that make the upgrade sums easy to check; "03" and "04" open at level 3,
+// "02" at level 2.
 constexpr const char* kUnits = R"(<UnitDataCollection><Units>
   <Unit><UnitID>01</UnitID><UnitName>First</UnitName><Health>100</Health><Damage>10</Damage>
     <AttackSpeed>20</AttackSpeed><Range>100</Range><Critical>10</Critical>
