@@ -32,10 +32,6 @@ TweenOptions Fade(float seconds, std::function<void()> onComplete = nullptr) {
   return options;
 }
 
-Ref<GameObject> RefOf(GameObject* object) {
-  return object ? object->SelfRef() : Ref<GameObject>();
-}
-
 }  // namespace
 
 Ref<GameObject> EndingController::StartEnding() {

@@ -24,14 +24,6 @@ using StatsType = EnemyDataController::StatsType;
 constexpr StatsType kShownStats[] = {StatsType::Health, StatsType::Damage, StatsType::MoveSpeed,
                                      StatsType::AttackSpeed};
 
-Ref<GameObject> RefOf(GameObject* object) {
-  return object ? object->SelfRef() : Ref<GameObject>();
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 }  // namespace
 
 void EnemyInfoDialog::AssignObjects() {

@@ -19,14 +19,6 @@ namespace {
 
 using Rules = FreeRewardController;
 
-Ref<GameObject> RefOf(GameObject* object) {
-  return object ? object->SelfRef() : Ref<GameObject>();
-}
-
-void SetText(const Ref<Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }

@@ -31,10 +31,6 @@ constexpr const char* kLevelButtonTemplate = "UI/LevelButton";
 [[maybe_unused]] const bool kInstanceReset =
     Engine::AddClassStateReset([] { HomePanelController::instance = {}; });
 
-Ref<GameObject> RefOf(GameObject* object) {
-  return object ? object->SelfRef() : Ref<GameObject>();
-}
-
 void ShowCross(const Ref<TextureWidget>& icon, bool visible) {
   if (!icon) return;
   if (GameObject* cross = Master::GetChildByName(&icon->Object(), "X")) cross->SetActive(visible);

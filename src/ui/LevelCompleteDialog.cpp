@@ -38,17 +38,9 @@ constexpr float kRewardEffectSeconds = 2;
 constexpr float kButtonsSlideSeconds = 0.2f;
 constexpr const char* kStarNames[3] = {"Star_1", "Star_2", "Star_3"};
 
-Ref<GameObject> RefOf(GameObject* object) {
-  return object ? object->SelfRef() : Ref<GameObject>();
-}
-
 template <class T>
 Ref<T> ComponentOf(GameObject* object) {
   return object ? object->GetComponentRef<T>() : Ref<T>();
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-  if (label) label->text = text;
 }
 
 void PlaySound(const char* name, float volume = AudioController::kDefaultVolume) {

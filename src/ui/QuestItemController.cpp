@@ -31,10 +31,6 @@ int Credited(int balance, int reward) {
       std::min<std::int64_t>(std::int64_t{balance} + reward, std::numeric_limits<int>::max()));
 }
 
-void SetText(const Ref<Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 void RebuildQuestPanel() {
   const UIControllerMenu* menu = Master::UIMenu.Get();
   if (!menu || menu->panels.size() <= UIControllerMenu::Quests) return;

@@ -33,24 +33,6 @@ namespace {
   SkillPanelController::Skill_03_Assign::rangeLabel = {};
 });
 
-Ref<GameObject> RefOf(GameObject* object) {
-  return object ? object->SelfRef() : Ref<GameObject>();
-}
-
-void SetText(const Ref<Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-template <class T>
-void SetShown(const Ref<T>& part, bool shown) {
-  if (!part) return;
-  if constexpr (std::is_same_v<T, GameObject>) {
-    part->SetActive(shown);
-  } else {
-    part->Object().SetActive(shown);
-  }
-}
-
 // Skill k's id and block name: "0" + k and "Skill_0" + k.
 std::string IdOfBlock(std::size_t index) {
   return "0" + std::to_string(index + 1);
@@ -63,11 +45,6 @@ std::string IdInName(const std::string& name) {
   const auto second = name.find('_', first + 1);
   return name.substr(first + 1,
                      second == std::string::npos ? std::string::npos : second - first - 1);
-}
-
-int LastLevel() {
-  const LevelDataController* levels = Master::LevelData.Get();
-  return levels ? levels->lastLevel : 0;
 }
 
 int Gems() {
@@ -143,7 +120,7 @@ void SkillPanelController::ShowSkill(std::size_t index) {
   const SkillDataController::SkillData& row = table.listSkillsData[index];
   const std::string id = IdOfBlock(index);
   const int level = table.GetUpgradeSkillByID(id);
-  const bool unlocked = row.UnlockAtLevel <= LastLevel() + 1;
+  const bool unlocked = row.UnlockAtLevel <= LastLevelReached() + 1;
   const int price = table.GetGemRequireUpgrade(id);
   SetText(skill.skillNameLabel, row.SkillName);
   SetText(skill.timeCountdownLabel, FormatFloat(row.TimeCountdown));
@@ -185,7 +162,7 @@ bool SkillPanelController::SetUpgradeButton(int requireGem, const Ref<Panel>& up
 bool SkillPanelController::CanBuy(std::string_view id) const {
   const SkillDataController* table = Master::SkillData.Get();
   const SkillDataController::SkillData* row = table ? table->GetSkillDataByID(id) : nullptr;
-  return row && row->UnlockAtLevel <= LastLevel() + 1 &&
+  return row && row->UnlockAtLevel <= LastLevelReached() + 1 &&
          table->GetUpgradeSkillByID(id) < kMaxUpgradeLevel &&
          Gems() >= table->GetGemRequireUpgrade(id);
 }

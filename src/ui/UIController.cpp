@@ -31,10 +31,6 @@ constexpr float kAdCheckDelay = 0.7f;
   UIController::Dialog::listDialogShowing.clear();
 });
 
-Ref<GameObject> RefOf(GameObject* object) {
-  return object ? object->SelfRef() : Ref<GameObject>();
-}
-
 // The first object of the name in the scene, active or not.
 GameObject* FindAnywhere(Engine& engine, std::string_view name) {
   for (const auto& root : engine.Roots()) {

@@ -21,14 +21,6 @@ constexpr float kCurtainSeconds = 0.6f;
 constexpr float kCurtainHold = 0.2f;
 constexpr float kEnergyDialogSeconds = 0.4f;
 
-Ref<GameObject> RefOf(GameObject* object) {
-  return object ? object->SelfRef() : Ref<GameObject>();
-}
-
-void SetText(const Ref<Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 // The clicked button's object, the payload of the buttons' messages.
 GameObject* ClickedButton(const Message& message) {
   const auto* button = message.PayloadAs<Ref<GameObject>>();

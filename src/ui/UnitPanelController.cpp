@@ -45,24 +45,6 @@ constexpr const char* kNoReload = "No";
   UnitPanelController::UpgradeStats::listUpgradeStatsDetail.clear();
 });
 
-Ref<GameObject> RefOf(GameObject* object) {
-  return object ? object->SelfRef() : Ref<GameObject>();
-}
-
-void SetText(const Ref<Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-template <class T>
-void SetShown(const Ref<T>& part, bool shown) {
-  if (!part) return;
-  if constexpr (std::is_same_v<T, GameObject>) {
-    part->SetActive(shown);
-  } else {
-    part->Object().SetActive(shown);
-  }
-}
-
 // The value a row shows: the unit's fighting value of that stat.
 float StatValue(const UnitData& unit, std::string_view stat) {
   if (stat == Stat::Damage) return unit.Damage;
@@ -91,11 +73,6 @@ std::string IdOf(const GameObject& button) {
 
 void RepositionGrid(const Ref<GameObject>& holder) {
   if (auto* grid = holder ? holder->GetComponent<Grid>() : nullptr) grid->Reposition();
-}
-
-int LastLevel() {
-  const LevelDataController* levels = Master::LevelData.Get();
-  return levels ? levels->lastLevel : 0;
 }
 
 int Stars() {
@@ -198,7 +175,7 @@ void UnitPanelController::SetListUnit() {
   const auto earlier = unitSelectPanel->Children();
   for (const auto& child : earlier) GetEngine().DestroyImmediate(child->SelfRef());
   RepositionGrid(unitSelectPanel);
-  const int lastLevel = LastLevel();
+  const int lastLevel = LastLevelReached();
   for (const UnitData& row : table->listUnitData) {
     if (Ref<GameObject> unlocked = AddUnitButton(row, lastLevel))
       listUnitSelectButton.push_back(unlocked);

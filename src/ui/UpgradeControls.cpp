@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/Master.h"
+#include "data/LevelDataController.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
@@ -42,6 +44,11 @@ void LogUpgradeBought(Engine& engine, const std::string& kind, const std::string
                                           {"stat", stat},
                                           {"level", static_cast<std::int64_t>(level)},
                                           {"price", static_cast<std::int64_t>(price)}});
+}
+
+int LastLevelReached() {
+  const LevelDataController* levels = Master::LevelData.Get();
+  return levels ? levels->lastLevel : 0;
 }
 
 }  // namespace lanehold

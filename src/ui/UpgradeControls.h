@@ -1,14 +1,15 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
 namespace lanehold {
 
 class Engine;
-class GameObject;
 class Panel;
 class TextureWidget;
 
@@ -26,6 +27,21 @@ void ShowUpgradeButton(const Ref<Panel>& buttonPanel, bool buyable);
 std::vector<Ref<TextureWidget>> UpgradePipsOf(GameObject* progress);
 // Lights the first `level` pips and greys the rest.
 void LightUpgradePips(int level, const std::vector<Ref<TextureWidget>>& pips);
+// Shows or hides a part of a panel, an object or the object of a component; a part missing from
+// the template is left alone.
+template <class T>
+void SetShown(const Ref<T>& part, bool shown) {
+  if (!part) return;
+  if constexpr (std::is_same_v<T, GameObject>) {
+    part->SetActive(shown);
+  } else {
+    part->Object().SetActive(shown);
+  }
+}
+
+// The last level the player has won, 0 without a level table.
+int LastLevelReached();
+
 // `upgrade_bought {kind, id, stat, level, price}`: `level` is the level just reached.
 void LogUpgradeBought(Engine& engine, const std::string& kind, const std::string& id,
                       const std::string& stat, int level, int price);

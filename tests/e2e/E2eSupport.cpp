@@ -66,4 +66,12 @@ int CountPixels(const RgbaImage& image, int x, int y, int width, int height,
   return count;
 }
 
+bool IsPlaqueOrange(const RgbaImage::Pixel& p) {
+  return p[0] > 200 && p[1] > 70 && p[1] < 150 && p[2] < 90;
+}
+
+int PlaquePixels(const RgbaImage& image, int x, int y) {
+  return CountPixels(image, x - 12, y + 12, 24, 8, IsPlaqueOrange);
+}
+
 }  // namespace lanehold::test

@@ -51,5 +51,9 @@ bool IsStarGold(const RgbaImage::Pixel& pixel);
 // How many pixels of a rectangle pass the test.
 int CountPixels(const RgbaImage& image, int x, int y, int width, int height,
                 bool (*test)(const RgbaImage::Pixel&));
+// The orange of the plaque of an open level button on the map, below its number.
+bool IsPlaqueOrange(const RgbaImage::Pixel& pixel);
+// The plaque's pixels of a level button centred at the screen point (a strip of 24 x 8).
+int PlaquePixels(const RgbaImage& image, int x, int y);
 
 }  // namespace lanehold::test

@@ -22,9 +22,6 @@ using test::FindEvent;
 using test::HappenInOrder;
 using test::WindowRun;
 
-bool IsPlaqueOrange(const RgbaImage::Pixel& p) {
-  return p[0] > 200 && p[1] > 70 && p[1] < 150 && p[2] < 90;
-}
 bool IsLitGold(const RgbaImage::Pixel& p) {
   return p[0] > 220 && p[1] > 150 && p[2] < 110;
 }
@@ -84,8 +81,8 @@ TEST(MenuJourneyWindowTest, FromTheTitleScreenTheFirstLevelIsWonAndTheMapOpensTh
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "LastLevel"), 1);
   // Back on the map, level 2's button stands on its stone at (178, 454) beside level 1's.
   const RgbaImage map = run.Image("map.png");
-  EXPECT_GT(test::CountPixels(map, 178 - 12, 454 + 12, 24, 8, IsPlaqueOrange), 100);
-  EXPECT_GT(test::CountPixels(map, 90 - 12, 511 + 12, 24, 8, IsPlaqueOrange), 100);
+  EXPECT_GT(test::PlaquePixels(map, 178, 454), 100);
+  EXPECT_GT(test::PlaquePixels(map, 90, 511), 100);
 }
 
 TEST(MenuJourneyWindowTest, APlayerWithStarsAndGemsBuysAStatOfTheFarmerAndALevelOfTheBlast) {

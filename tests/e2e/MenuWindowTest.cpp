@@ -14,19 +14,11 @@ namespace {
 
 using test::FindEvent;
 using test::HappenInOrder;
+using test::PlaquePixels;
 using test::WindowRun;
 
-bool IsPlaqueOrange(const RgbaImage::Pixel& p) {
-  return p[0] > 200 && p[1] > 70 && p[1] < 150 && p[2] < 90;
-}
 bool IsGold(const RgbaImage::Pixel& p) {
   return p[0] > 220 && p[1] > 160 && p[2] < 110;
-}
-
-// The orange plaque of a level button centred at the screen point, below its number
-// (a strip of 24 x 8 pixels).
-int PlaquePixels(const RgbaImage& image, int x, int y) {
-  return test::CountPixels(image, x - 12, y + 12, 24, 8, IsPlaqueOrange);
 }
 
 TEST(MenuWindowTest, AFreshMapShowsOnlyTheFirstLevel) {

@@ -129,6 +129,11 @@ class GameObject : public Lifetime, public std::enable_shared_from_this<GameObje
   std::vector<std::shared_ptr<Component>> components_;
 };
 
+// A handle of the object, or an empty handle for none (a lookup that found nothing).
+inline Ref<GameObject> RefOf(GameObject* object) {
+  return object ? object->SelfRef() : Ref<GameObject>();
+}
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !ActiveInHierarchy()) return nullptr;

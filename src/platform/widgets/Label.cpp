@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/Camera.h"
 
@@ -40,6 +41,10 @@ void Label::Draw(const Camera& camera, RenderList& list) const {
   draw.outlineWidth = outlineWidth > 0 ? std::max(1, pixels(outlineWidth)) : 0;
   draw.clip = placement->clip;
   list.commands.emplace_back(std::move(draw));
+}
+
+void SetText(const Ref<Label>& label, std::string text) {
+  if (label) label->text = std::move(text);
 }
 
 }  // namespace lanehold

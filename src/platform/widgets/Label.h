@@ -21,4 +21,7 @@ class Label : public Widget {
   void Draw(const Camera& camera, RenderList& list) const override;
 };
 
+// Sets the text of a label that may be missing from its template.
+void SetText(const Ref<Label>& label, std::string text);
+
 }  // namespace lanehold
