@@ -118,10 +118,7 @@ UnitSet GunnerSet(bool upgraded) {
   UnitSet set;
   set.figure.build = UnitBuild();
   Figure& figure = set.figure;
-  AddUnitArms(figure, outfit, Cuffs::Rolled);
-  AddUnitLegs(figure, outfit);
-  AddUnitTorso(figure, outfit);
-  AddUnitHead(figure, outfit, Hairdo::Short, Whiskers::None);
+  AddUnitBody(figure, outfit, Cuffs::Rolled, Hairdo::Short, Whiskers::None);
   if (upgraded) AddArmour(figure, outfit);
   AddPart(figure, Bone::Hips, layer::kOnBody, [upgraded](const Moment& m) {
     return Transformed(Holster(HasProp(m, kFarHolstered), upgraded), Affine::Translate(-6, -2));

@@ -128,10 +128,7 @@ UnitSet FarmerSet(bool upgraded) {
   UnitSet set;
   set.figure.build = UnitBuild();
   Figure& figure = set.figure;
-  AddUnitArms(figure, outfit, Cuffs::Rolled);
-  AddUnitLegs(figure, outfit);
-  AddUnitTorso(figure, outfit);
-  AddUnitHead(figure, outfit, Hairdo::Short, Whiskers::Moustache);
+  AddUnitBody(figure, outfit, Cuffs::Rolled, Hairdo::Short, Whiskers::Moustache);
   const Build build = figure.build;
   AddPart(figure, Bone::Torso, layer::kOnBody,
           [build, g = outfit.girth](const Moment&) { return Bib(build, g); });

@@ -128,10 +128,7 @@ UnitSet RiflemanSet(bool upgraded) {
   UnitSet set;
   set.figure.build = UnitBuild();
   Figure& figure = set.figure;
-  AddUnitArms(figure, outfit, Cuffs::Long);
-  AddUnitLegs(figure, outfit);
-  AddUnitTorso(figure, outfit);
-  AddUnitHead(figure, outfit, Hairdo::Short, Whiskers::None);
+  AddUnitBody(figure, outfit, Cuffs::Long, Hairdo::Short, Whiskers::None);
   if (upgraded) AddArmour(figure, outfit);
   if (upgraded) {
     AddHat(figure, outfit, {{-17, -28}, {-16, -10}, {-8, -39}, {8, -39}, {21, -19}},

@@ -124,10 +124,7 @@ UnitSet ShotgunnerSet(bool upgraded) {
   UnitSet set;
   set.figure.build = UnitBuild();
   Figure& figure = set.figure;
-  AddUnitArms(figure, outfit, Cuffs::Rolled);
-  AddUnitLegs(figure, outfit);
-  AddUnitTorso(figure, outfit);
-  AddUnitHead(figure, outfit, Hairdo::Shaved, Whiskers::Beard);
+  AddUnitBody(figure, outfit, Cuffs::Rolled, Hairdo::Shaved, Whiskers::Beard);
   const Build build = figure.build;
   AddPart(figure, Bone::Torso, layer::kOnBody,
           [build, g = outfit.girth](const Moment&) { return VestAndBandolier(build, g); });

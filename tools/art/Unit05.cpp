@@ -212,10 +212,7 @@ UnitSet CannoneerSet(bool upgraded) {
   UnitSet set;
   set.figure.build = UnitBuild();
   Figure& figure = set.figure;
-  AddUnitArms(figure, outfit, Cuffs::Long);
-  AddUnitLegs(figure, outfit);
-  AddUnitTorso(figure, outfit);
-  AddUnitHead(figure, outfit, Hairdo::Short, Whiskers::Moustache);
+  AddUnitBody(figure, outfit, Cuffs::Long, Hairdo::Short, Whiskers::Moustache);
   const Build build = figure.build;
   AddPart(figure, Bone::Torso, layer::kOnBody,
           [build, g = outfit.girth](const Moment&) { return CrossBelts(build, g); });

@@ -159,10 +159,7 @@ UnitSet RocketeerSet(bool upgraded) {
           [build, upgraded](const Moment& m) { return Quiver(build, upgraded, m); });
   AddWorn(figure, Bone::Torso,
           {{-29, -build.torso - 2}, {-29, -4}, {-34, -build.torso - 16}, {-35, -10}});
-  AddUnitArms(figure, outfit, Cuffs::Long);
-  AddUnitLegs(figure, outfit);
-  AddUnitTorso(figure, outfit);
-  AddUnitHead(figure, outfit, Hairdo::Shaved, Whiskers::None);
+  AddUnitBody(figure, outfit, Cuffs::Long, Hairdo::Shaved, Whiskers::None);
   if (upgraded) AddArmour(figure, outfit);
   std::vector<Vec2> brim{{-16, -26}, {-15, -6}, {-6, -36}, {17, -22}, {-32, 6}};
   if (upgraded) brim.insert(brim.end(), {{-30, -42}, {-28, -32}});

@@ -165,10 +165,8 @@ UnitSet EngineerSet(bool upgraded) {
           [build, upgraded](const Moment& m) { return Pack(build, upgraded, m); });
   AddWorn(figure, Bone::Torso,
           {{-32, -build.torso - 4}, {-32, -2}, {upgraded ? -35.0 : -28.0, -build.torso - 36}});
-  AddUnitArms(figure, outfit, Cuffs::Long);
-  AddUnitLegs(figure, outfit);
-  AddUnitTorso(figure, outfit);
-  AddUnitHead(figure, outfit, upgraded ? Hairdo::Shaved : Hairdo::Wild, Whiskers::None);
+  AddUnitBody(figure, outfit, Cuffs::Long, upgraded ? Hairdo::Shaved : Hairdo::Wild,
+              Whiskers::None);
   if (upgraded) AddArmour(figure, outfit);
   if (upgraded) {
     AddHat(figure, outfit, {{0, -58}, {-16, -16}, {-16, -30}, {18, -23}},

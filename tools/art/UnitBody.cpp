@@ -258,4 +258,12 @@ void AddHat(Figure& figure, const Outfit& outfit, const std::vector<Vec2>& brim,
           });
 }
 
+void AddUnitBody(Figure& figure, const Outfit& outfit, Cuffs cuffs, Hairdo hair,
+                 Whiskers whiskers) {
+  AddUnitArms(figure, outfit, cuffs);
+  AddUnitLegs(figure, outfit);
+  AddUnitTorso(figure, outfit);
+  AddUnitHead(figure, outfit, hair, whiskers);
+}
+
 }  // namespace lanehold::art

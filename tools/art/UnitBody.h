@@ -31,6 +31,8 @@ void AddUnitArms(Figure& figure, const Outfit& outfit, Cuffs cuffs);
 void AddUnitLegs(Figure& figure, const Outfit& outfit);
 void AddUnitTorso(Figure& figure, const Outfit& outfit);
 void AddUnitHead(Figure& figure, const Outfit& outfit, Hairdo hair, Whiskers whiskers);
+// The whole body in its usual order: arms, legs, torso, head.
+void AddUnitBody(Figure& figure, const Outfit& outfit, Cuffs cuffs, Hairdo hair, Whiskers whiskers);
 
 // The outermost points of something worn on a bone (drawn coordinates), so a fallen unit lies
 // on it rather than through it.
