@@ -61,8 +61,7 @@ int ChildIndex(const GameObject& child) {
 
 bool TutorialRunsBuildUnit() {
   const TutorialController* tutorial = Master::Tutorial.Get();
-  return tutorial && tutorial->isDoingTutorial &&
-         tutorial->currentTutorialIndex == TutorialsIndex::BuildUnitInGameplay;
+  return tutorial && tutorial->IsRunning(TutorialsIndex::BuildUnitInGameplay);
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ class TutorialController : public Component {
 
   // The tutorial's done flag is stored.
   bool IsTutorialDone(int tutorialIndex) const;
+  // This tutorial is the one running.
+  bool IsRunning(int tutorialIndex) const {
+    return isDoingTutorial && currentTutorialIndex == tutorialIndex;
+  }
   // Starts the tutorial at step 0 when none runs and this one is not done; returns whether it
   // started.
   bool CheckAndStartTutorial(int tutorialIndex);

@@ -167,8 +167,7 @@ void UIControllerMenu::SwitchPanel(int index, const std::string& title) {
 
 void UIControllerMenu::AdvanceUpgradeTutorial() {
   TutorialController* tutorial = Master::Tutorial.Get();
-  if (tutorial && tutorial->isDoingTutorial &&
-      tutorial->currentTutorialIndex == TutorialsIndex::UpgradeStatsOfUnit) {
+  if (tutorial && tutorial->IsRunning(TutorialsIndex::UpgradeStatsOfUnit)) {
     tutorial->GoToNextStep(-1);
   }
 }
