@@ -198,6 +198,19 @@ TEST(NineSliceTest, CornersKeepTheirSizeAndTheMiddleStretches) {
   ExpectNear(pieces[8].source, {0.8f, 0.6f, 1, 1}, "bottom right");
 }
 
+// A bar 36 px high with 18 px borders drawn 40 px high: its middle row stretches the one line
+// between the borders over 4 px, and keeps doing so on a picture cropped to what shows.
+TEST(NineSliceTest, BordersThatFillThePictureLeaveAMiddleRowOfOneLine) {
+  const auto pieces = NineSlicePieces({400, 40}, {400, 36}, {18, 18, 18, 18});
+  ASSERT_EQ(pieces.size(), 9u);
+  ExpectNear(pieces[4].place, {18.0f / 400, 0.45f, 382.0f / 400, 0.55f}, "middle");
+  ExpectNear(pieces[4].source, {18.0f / 400, 0.5f, 382.0f / 400, 0.5f}, "middle");
+  const auto cropped = CropToPart(pieces, {0, 0.25f, 1, 0.75f});
+  ASSERT_EQ(cropped.size(), 9u);
+  ExpectNear(cropped[4].place, pieces[4].place, "cropped middle");
+  ExpectNear(cropped[4].source, {18.0f / 400, 0.5f, 382.0f / 400, 0.5f}, "cropped middle");
+}
+
 TEST(NineSliceTest, BordersWiderThanTheQuadShareItAndTheMiddleGoes) {
   // 20 + 20 px of border on a quad 30 px wide: each border gets 15 px.
   const auto pieces = NineSlicePieces({30, 100}, {100, 100}, {20, 10, 20, 10});

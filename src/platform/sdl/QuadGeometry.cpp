@@ -52,13 +52,20 @@ struct Span {
 // The span kept to where its source lies between `low` and `high` (a mirrored source runs from
 // high to low and stays so), the source then read with that range as 0..1.
 std::optional<Span> KeepSource(const Span& span, float low, float high) {
+  const float length = high - low;
+  // A piece that stretches one line of the picture (the middle of a nine-slice whose borders
+  // fill the picture) stays whole while that line shows.
+  if (span.sourceFrom == span.sourceTo) {
+    if (span.sourceFrom < low || span.sourceFrom > high) return std::nullopt;
+    const float line = (span.sourceFrom - low) / length;
+    return Span{span.placeFrom, span.placeTo, line, line};
+  }
   const float from = std::clamp(span.sourceFrom, low, high);
   const float to = std::clamp(span.sourceTo, low, high);
   if (from == to) return std::nullopt;
   const auto placeOf = [&span](float source) {
     return CutAt(source, span.sourceFrom, span.sourceTo, span.placeFrom, span.placeTo);
   };
-  const float length = high - low;
   return Span{placeOf(from), placeOf(to), (from - low) / length, (to - low) / length};
 }
 
