@@ -199,10 +199,9 @@ void GameplayController::GoldController() {
 }
 
 void GameplayController::AddGold(int change, const std::string& reason) {
-  // Saturates: gold stops at the ends of int instead of wrapping round.
+  // Saturates: gold never goes below 0 and stops at the top of int instead of wrapping round.
   const std::int64_t sum = Int(gold) + change;
-  SetGold(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max())),
+  SetGold(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())),
           reason);
 }
 
