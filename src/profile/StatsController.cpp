@@ -111,6 +111,12 @@ void StatsController::Energy(int value, std::string_view reason) {
   _energy = value;
   if (_energy > _maxEnergy) _energy = _maxEnergy;
   if (_energy < 0) _energy = 0;
+  // The first unit spent from full energy starts a whole refill period: what the countdown
+  // held while the energy was full (nothing on a first start, the rest of a long absence) is
+  // not time already refilled.
+  if (before >= _maxEnergy && _energy < _maxEnergy) {
+    timeRemainingCountdownEnergy = FillPeriodSeconds();
+  }
   SaveData();
   const int after = _energy;
   if (after == before) return;
