@@ -114,5 +114,110 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"TeslaEngineerUpgraded", "08", true, {{0, 0.3}, {0.25, 0.3}}, true, false, 0, 15}),
     test::CaseName());
 
+// The shot interval of each kind, at 0, 5 and 10 permanent levels of AttackSpeed and after the
+// upgrade in battle (from level 0), with the table's own AttackSpeed of the kind.
+struct RhythmCase : test::Named {
+  const char* id;
+  float attackSpeed;
+  double atLevel0, atLevel5, atLevel10, upgradedInBattle;
+};
+
+class UnitKindRhythmTest : public test::UnitTestScene,
+                           public testing::WithParamInterface<RhythmCase> {
+ protected:
+  // A shot that plays 5 frames at 16 a second, as the shipped units' does: longer than the
+  // quickest intervals, and longer still at a kind's slow speeds.
+  static constexpr const char* kLongShotAnimation = R"(<Animation>
+  <State name="Idle" fps="10"><Frame sprite="Idle/0"/><Frame sprite="Idle/1"/></State>
+  <State name="Shoot" fps="16" loop="false"><Frame sprite="S/0"/><Frame sprite="S/1"/>
+    <Frame sprite="S/2"/><Frame sprite="S/3"/><Frame sprite="S/4"/></State>
+  <State name="Reload" fps="10" loop="false"><Frame sprite="R/0"/></State>
+  <State name="Dead" fps="10" loop="false"><Frame sprite="D/0"/></State>
+</Animation>)";
+
+  struct Watched {
+    UnitController* unit;
+    double expected;
+    double from = 0;  // shots before this time are not counted
+    std::vector<double> shots = {};
+    int lastCount = 0;
+  };
+
+  void SetAttackSpeedLevel(const std::string& id, int level) {
+    for (auto& levels : Master::UnitData->listUnitUpgradeData) {
+      if (levels.UnitID == id) levels.AttackSpeed = level;
+    }
+  }
+
+  // Every shot of each unit, and whether its shot animation fits the interval it is meant to
+  // have.
+  void Follow(std::vector<Watched>& watched, double seconds) {
+    for (auto& w : watched) w.lastCount = w.unit->status.CurrentShoot;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
+      engine_.Frames(1);
+      for (auto& w : watched) {
+        if (w.unit->status.CurrentShoot == w.lastCount) continue;
+        w.lastCount = w.unit->status.CurrentShoot;
+        if (Now() < w.from) continue;
+        w.shots.push_back(Now());
+        if (w.unit->action.Shoot) {
+          EXPECT_LE(w.unit->animator->StateLength("Shoot") / w.unit->animator->Speed(),
+                    w.expected + 1e-4)
+              << "the shot animation outlasts the interval of " << w.expected << " s";
+        }
+      }
+    }
+  }
+};
+
+TEST_P(UnitKindRhythmTest, EveryLevelOfAttackSpeedShortensTheIntervalWhateverTheShotAnimation) {
+  const auto& c = GetParam();
+  engine_.WriteResource("Animations/Unit.anim", kLongShotAnimation);
+  Start({{.id = c.id, .attackSpeed = c.attackSpeed, .magazine = -1, .shotsToUpgrade = 1}});
+  SetGold(1000);
+  std::vector<Watched> watched;
+  SetAttackSpeedLevel(c.id, 0);
+  watched.push_back({&Place(c.id, 1, PositionOf(1, 0)), c.atLevel0});
+  UnitController& upgraded = Place(c.id, 1, PositionOf(1, 1));
+  SetAttackSpeedLevel(c.id, 5);
+  watched.push_back({&Place(c.id, 2, PositionOf(2, 0)), c.atLevel5});
+  SetAttackSpeedLevel(c.id, 10);
+  watched.push_back({&Place(c.id, 3, PositionOf(3, 0)), c.atLevel10});
+  for (int lane = 1; lane <= 3; ++lane) Zombie("STILL", lane, PositionOf(lane, 1), 150);
+
+  // The upgrade in battle, held for after the first shot; its shots count from then on.
+  Seconds(0.3);
+  test::PressAt(engine_.Get(), ScreenOfUnit(upgraded));
+  for (int frame = 0; frame < 80 && !upgraded.status.IsUpgraded; ++frame) {
+    test::HoldAt(engine_.Get(), ScreenOfUnit(upgraded));
+  }
+  ASSERT_TRUE(upgraded.status.IsUpgraded);
+  test::ReleaseAt(engine_.Get(), ScreenOfUnit(upgraded));
+  watched.push_back({&upgraded, c.upgradedInBattle, Now()});
+
+  Follow(watched, 8);
+  for (const auto& w : watched) {
+    ASSERT_GE(w.shots.size(), 3u) << "expected a shot every " << w.expected << " s";
+    for (std::size_t i = 1; i < w.shots.size(); ++i) {
+      EXPECT_NEAR(w.shots[i] - w.shots[i - 1], w.expected, 0.5 * kFrame)
+          << "shot " << i << " of the unit meant to shoot every " << w.expected << " s";
+    }
+  }
+}
+
+// 7 − AttackSpeed × 0.1 seconds, rounded up to whole 0.2 s ticks; a level adds a tenth of the
+// way from the table's value to 70, the upgrade in battle a tenth of the way left.
+INSTANTIATE_TEST_SUITE_P(Kinds, UnitKindRhythmTest,
+                         testing::Values(RhythmCase{"TwinGunner", "01", 57, 1.4, 0.8, 0.2, 1.2},
+                                         RhythmCase{"PitchforkFarmer", "02", 55, 1.6, 0.8, 0.2,
+                                                    1.4},
+                                         RhythmCase{"Rifleman", "03", 51, 2.0, 1.0, 0.2, 1.8},
+                                         RhythmCase{"Shotgunner", "04", 53, 1.8, 1.0, 0.2, 1.6},
+                                         RhythmCase{"Cannoneer", "05", 51, 2.0, 1.0, 0.2, 1.8},
+                                         RhythmCase{"Flamer", "06", 67, 0.4, 0.2, 0.2, 0.4},
+                                         RhythmCase{"Rocketeer", "07", 57, 1.4, 0.8, 0.2, 1.2},
+                                         RhythmCase{"TeslaEngineer", "08", 63, 0.8, 0.4, 0.2, 0.8}),
+                         test::CaseName());
+
 }  // namespace
 }  // namespace lanehold
