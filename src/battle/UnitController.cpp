@@ -271,7 +271,20 @@ void UnitController::CreateBullet(float timeToDestroy) {
   }
   const Ref<GameObject>& spawn = status.IsUpgraded ? upgradeSpawnBullet : normalSpawnBullet;
   bullet->SetPosition(spawn ? spawn->Position() : Object().Position());
+  if (auto* behaviour = bullet->GetComponent<BulletController>()) {
+    timeToDestroy = FitToRange(*behaviour, timeToDestroy);
+  }
   if (timeToDestroy != -1) GetEngine().Destroy(bullet, timeToDestroy);
+}
+
+// A bullet reaches as far as the unit aims, also once Range has grown past what its template
+// was made for: a short-lived one lives until it has flown there, one that stays where it is
+// made stretches to it.
+float UnitController::FitToRange(BulletController& bullet, float timeToDestroy) const {
+  const float rangeEnd = Object().Position().x + data.Range / 100;
+  bullet.StretchToReach(rangeEnd);
+  if (timeToDestroy == -1) return -1;
+  return std::max(timeToDestroy, bullet.SecondsToReach(rangeEnd));
 }
 
 void UnitController::CreateBulletAfter(float delay, float timeToDestroy) {

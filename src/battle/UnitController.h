@@ -16,6 +16,7 @@ namespace lanehold {
 
 class Animator;
 class AudioSource;
+class BulletController;
 class BoxCollider;
 class Label;
 class Slider;
@@ -132,6 +133,9 @@ class UnitController : public Component {
   void CreateBullet(float timeToDestroy);
   // Fires such a bullet `delay` seconds from now, unless the unit is gone by then.
   void CreateBulletAfter(float delay, float timeToDestroy);
+  // The lifetime that lets the bullet reach the end of the unit's range (stretching one that
+  // stays where it is made); −1 stays −1.
+  float FitToRange(BulletController& bullet, float timeToDestroy) const;
   void SetStatus(const std::string& name);
   // The shot's own part of a kind that plays the shot animation: the wait to the next shot, and
   // the "Shoot" state at `animationSpeed`, or quicker where it would outlast that wait (see

@@ -19,6 +19,15 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLivesOn = -1;  // the bullet removes itself; its unit sets no end
 
+using Levels = UnitDataController::UnitUpgradeData;
+
+// The permanent levels of one stat of a kind, as the units placed from now on take them.
+void SetLevels(const std::string& id, int Levels::*stat, int level) {
+  for (auto& levels : Master::UnitData->listUnitUpgradeData) {
+    if (levels.UnitID == id) levels.*stat = level;
+  }
+}
+
 struct FiredBullet {
   double delay;     // seconds after the shot
   double lifetime;  // seconds, or kLivesOn
@@ -143,12 +152,6 @@ class UnitKindRhythmTest : public test::UnitTestScene,
     int lastCount = 0;
   };
 
-  void SetAttackSpeedLevel(const std::string& id, int level) {
-    for (auto& levels : Master::UnitData->listUnitUpgradeData) {
-      if (levels.UnitID == id) levels.AttackSpeed = level;
-    }
-  }
-
   // Every shot of each unit, and whether its shot animation fits the interval it is meant to
   // have.
   void Follow(std::vector<Watched>& watched, double seconds) {
@@ -176,12 +179,12 @@ TEST_P(UnitKindRhythmTest, EveryLevelOfAttackSpeedShortensTheIntervalWhateverThe
   Start({{.id = c.id, .attackSpeed = c.attackSpeed, .magazine = -1, .shotsToUpgrade = 1}});
   SetGold(1000);
   std::vector<Watched> watched;
-  SetAttackSpeedLevel(c.id, 0);
+  SetLevels(c.id, &Levels::AttackSpeed, 0);
   watched.push_back({&Place(c.id, 1, PositionOf(1, 0)), c.atLevel0});
   UnitController& upgraded = Place(c.id, 1, PositionOf(1, 1));
-  SetAttackSpeedLevel(c.id, 5);
+  SetLevels(c.id, &Levels::AttackSpeed, 5);
   watched.push_back({&Place(c.id, 2, PositionOf(2, 0)), c.atLevel5});
-  SetAttackSpeedLevel(c.id, 10);
+  SetLevels(c.id, &Levels::AttackSpeed, 10);
   watched.push_back({&Place(c.id, 3, PositionOf(3, 0)), c.atLevel10});
   for (int lane = 1; lane <= 3; ++lane) Zombie("STILL", lane, PositionOf(lane, 1), 150);
 
@@ -217,6 +220,63 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnitKindRhythmTest,
                                          RhythmCase{"Flamer", "06", 67, 0.4, 0.2, 0.2, 0.4},
                                          RhythmCase{"Rocketeer", "07", 57, 1.4, 0.8, 0.2, 1.2},
                                          RhythmCase{"TeslaEngineer", "08", 63, 0.8, 0.4, 0.2, 0.8}),
+                         test::CaseName());
+
+// The short-lived bullets against a zombie beyond the reach their templates were made for, but
+// within the range of a unit with 5 levels of Range.
+struct ReachCase : test::Named {
+  const char* id;
+  float range;        // the table's
+  float attackSpeed;  // the table's
+  float zombieDx;     // design pixels in front of the unit
+};
+
+class UnitKindReachTest : public test::UnitTestScene,
+                          public testing::WithParamInterface<ReachCase> {
+ protected:
+  void SetUp() override {
+    UnitTestScene::SetUp();
+    // A flame reaching 275 px from the flamer at its lifetime of 0.4 s, an arc 378 px at 0.3 s,
+    // a slash 190 px from the farmer: the reaches of their units at no level of Range.
+    engine_.WriteResource("Prefabs/Bullets/Bullet_06.prefab",
+                          FlyingBullet("450", R"(size="70 40")"));
+    engine_.WriteResource("Prefabs/Bullets/Bullet_08.prefab",
+                          FlyingBullet("1000", R"(size="40 40")"));
+    engine_.WriteResource("Prefabs/Bullets/Bullet_02.prefab", R"(<Template>
+  <Object name="Slash" layer="Gameplay">
+    <Component type="BulletController" movement="Fixed"/>
+    <Component type="BoxCollider" size="150 100" offset="75 0" isTrigger="true" category="Bullet"/>
+  </Object>
+</Template>)");
+  }
+
+  static std::string FlyingBullet(const std::string& speed, const std::string& body) {
+    return R"(<Template><Object name="Shot" layer="Gameplay">
+    <Component type="BulletController" moveSpeed=")" +
+           speed + R"("/>
+    <Component type="BoxCollider" )" +
+           body + R"( isTrigger="true" category="Bullet"/></Object></Template>)";
+  }
+};
+
+TEST_P(UnitKindReachTest, EveryShotReachesTheZombieItIsFiredAt) {
+  const auto& c = GetParam();
+  Start({{.id = c.id, .attackSpeed = c.attackSpeed, .range = c.range, .magazine = -1}});
+  SetLevels(c.id, &Levels::Range, 5);
+  UnitController& unit = Place(c.id);
+  ASSERT_GT(unit.data.Range / 100 * 360, c.zombieDx) << "the zombie should be within range";
+  ZombieBefore(unit, c.zombieDx);
+  Seconds(4);
+  unit.GetFreeze(10);  // no more shots; those on their way arrive
+  Seconds(1);
+  ASSERT_GE(unit.status.CurrentShoot, 2);
+  EXPECT_EQ(Events("enemy_hit").size(), static_cast<std::size_t>(unit.status.CurrentShoot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnitKindReachTest,
+                         testing::Values(ReachCase{"Flamer", "06", 45, 67, 340},  // range 357 px
+                                         ReachCase{"TeslaEngineer", "08", 60, 63, 450},  // 476 px
+                                         ReachCase{"PitchforkFarmer", "02", 35, 55, 260}),  // 278
                          test::CaseName());
 
 }  // namespace
