@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "battle/AnimationWatcher.h"
+#include "battle/ThawTimer.h"
 #include "data/UnitDataController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -193,6 +194,7 @@ class UnitController : public Component {
 
   AnimationWatcher animations_;
   Ref<AudioSource> upgradeSound_;
+  ThawTimer thaw_;
 };
 
 }  // namespace lanehold
