@@ -27,6 +27,8 @@
 #include "battle/LaneController.h"
 #include "core/Master.h"
 #include "core/QuestProgress.h"
+#include "data/EnemyDataController.h"
+#include "data/SkillDataController.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/AnimationClip.h"
@@ -450,6 +452,17 @@ TEST_F(EnemyKindsTest, TheJammerStandsAt490AndJamsUntilFrozenOrDead) {
   for (std::size_t i = 0; i < jams.size(); ++i) {
     EXPECT_NE(jams[i].find(i % 2 == 0 ? R"("on": true)" : R"("on": false)"), std::string::npos)
         << jams[i];
+  }
+}
+
+// A jammer stands where few units reach and holds the battle until it falls: its information,
+// in the library and when it is first met, names the two skills that reach it.
+TEST_F(EnemyKindsTest, TheJammersInformationNamesTheSkillsThatBeatIt) {
+  Start("09");
+  const std::string& ability = Master::EnemyData->GetEnemyDataByID("09")->Ability;
+  for (const char* skill : {"02", "03"}) {
+    const std::string& name = Master::SkillData->GetSkillDataByID(skill)->SkillName;
+    EXPECT_NE(ability.find(name), std::string::npos) << ability << " should name " << name;
   }
 }
 
