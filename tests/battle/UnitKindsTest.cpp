@@ -1,6 +1,8 @@
 // The eight unit kinds differ only in how one shot is fired: how many bullets, when, how long
 // they live, whether the shot plays the shot animation and at what speed, and whether it uses
-// ammunition. One shot of each kind, plain and upgraded, is watched frame by frame.
+// ammunition. One shot of each kind, plain and upgraded, is watched frame by frame; then the
+// rhythm of each kind's shots over the levels of AttackSpeed, whatever its shot animation, and
+// the reach of the short-lived bullets once Range has grown.
 #include <gtest/gtest.h>
 
 #include <cstdint>
