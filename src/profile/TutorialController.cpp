@@ -8,6 +8,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/EventLog.h"
 #include "profile/TutorialSpot.h"
 
 namespace lanehold {
@@ -30,6 +31,16 @@ void CollectSpots(GameObject& object, std::vector<TutorialSpot*>& spots) {
       spots.push_back(spot);
   }
   for (const auto& child : object.Children()) CollectSpots(*child, spots);
+}
+
+// The object as a script names it: its parent's name and its place there, "Lane_1/*[2]".
+std::string PathOf(const GameObject& object) {
+  const GameObject* parent = object.Parent();
+  if (!parent) return object.Name();
+  const auto& siblings = parent->Children();
+  const auto place = std::find_if(siblings.begin(), siblings.end(),
+                                  [&object](const auto& child) { return child.get() == &object; });
+  return parent->Name() + "/*[" + std::to_string(place - siblings.begin()) + "]";
 }
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -121,6 +132,17 @@ bool TutorialController::EnsureRoot() {
 bool TutorialController::CheckAndContinueNextStepTutorial(int tutorialIndex, int stepIndex) {
   if (!isDoingTutorial || currentTutorialIndex != tutorialIndex) return false;
   GoToNextStep(stepIndex);
+  return true;
+}
+
+bool TutorialController::CheckAndShowStepOn(int tutorialIndex, int stepIndex, GameObject& target) {
+  if (!IsRunning(tutorialIndex) || steps.empty()) return false;
+  currentStepIndex = ClampStep(stepIndex);
+  ShowStep(currentStepIndex);
+  std::vector<TutorialSpot*> spots;
+  if (currentStepGO) CollectSpots(*currentStepGO, spots);
+  for (TutorialSpot* spot : spots) spot->Mark(target);
+  LogStep("step", currentStepIndex, PathOf(target));
   return true;
 }
 
@@ -216,13 +238,15 @@ void TutorialController::EndRunningTutorial() {
   currentTutorialIndex = -1;
 }
 
-void TutorialController::LogStep(const char* action, int step) {
+void TutorialController::LogStep(const char* action, int step, const std::string& on) {
   // "id" is the tutorial's number, as "tutorial" is: the log names a tutorial the same way
   // wherever it is read.
-  GetEngine().Events().Emit("tutorial", {{"id", std::int64_t{currentTutorialIndex}},
-                                         {"tutorial", std::int64_t{currentTutorialIndex}},
-                                         {"step", std::int64_t{step}},
-                                         {"action", std::string(action)}});
+  EventLog::Fields fields{{"id", std::int64_t{currentTutorialIndex}},
+                          {"tutorial", std::int64_t{currentTutorialIndex}},
+                          {"step", std::int64_t{step}},
+                          {"action", std::string(action)}};
+  if (!on.empty()) fields.emplace_back("on", on);
+  GetEngine().Events().Emit("tutorial", std::move(fields));
 }
 
 }  // namespace lanehold

@@ -76,6 +76,9 @@ class TutorialController : public Component {
   // Shows `stepIndex`, or the next (−1) / previous (−1) step, whichever tutorial runs.
   void GoToNextStep(int stepIndex);
   void GoToPreviousStep(int stepIndex);
+  // Only while `tutorialIndex` runs: shows `stepIndex` with its hole and hand on `target`, and
+  // returns true.
+  bool CheckAndShowStepOn(int tutorialIndex, int stepIndex, GameObject& target);
   // Shows a step without making it the current one.
   void SetActiveStep(int stepIndex);
   // Only while `tutorialIndex` (−1: whichever) runs: stores its done flag, removes the overlay
@@ -96,7 +99,8 @@ class TutorialController : public Component {
   int ClampStep(int stepIndex) const;
   void Glide();
   void StopGlide();
-  void LogStep(const char* action, int step);
+  // `on` names the object a marked step points at.
+  void LogStep(const char* action, int step, const std::string& on = "");
   // Removes the overlay and goes back to idle.
   void EndRunningTutorial();
 

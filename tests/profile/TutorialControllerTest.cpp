@@ -166,11 +166,11 @@ TEST_F(TutorialControllerTest, TheCallerPutsTheHandAndTheBuildStepGlidesItOnce) 
   EXPECT_NEAR(arrows->Position().y, unit.y, 1e-4);
   ASSERT_TRUE(tutorial_->CheckAndFinishTutorial(-1));
 
-  // A card and a lane's build positions for the step to point at.
+  // A card and the first level's lane with its build positions for the step to point at.
   auto* grid = engine_->CreateObject("UnitSelectGrid").Get();
   grid->SetPosition({-1.5f, 0.6f});
   engine_->CreateObject("Card", grid);
-  auto* lane = engine_->CreateObject("Lane_2").Get();
+  auto* lane = engine_->CreateObject("Lane_1").Get();
   engine_->CreateObject("Position", lane);
   engine_->CreateObject("Position", lane)->SetPosition({0.2f, -0.3f});
   ASSERT_TRUE(tutorial_->CheckAndStartTutorial(Index::BuildUnitInGameplay));
