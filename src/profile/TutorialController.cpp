@@ -9,6 +9,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/system/EventLog.h"
+#include "platform/widgets/Widget.h"
 #include "profile/TutorialSpot.h"
 
 namespace lanehold {
@@ -43,6 +44,41 @@ std::string PathOf(const GameObject& object) {
   return parent->Name() + "/*[" + std::to_string(place - siblings.begin()) + "]";
 }
 
+// Where the note may stand instead of its own place, in order, as offsets from it in the
+// overlay's pixels: to the right, to the left, then mirrored across the screen's middle.
+struct NotePlace {
+  Vec2 shift;
+  bool mirrored;
+};
+constexpr NotePlace kNotePlaces[] = {{{0, 0}, false},  {{300, 0}, false}, {{-270, 0}, false},
+                                     {{300, 0}, true}, {{-270, 0}, true}, {{0, 0}, true}};
+
+// The world rectangle around every picture of the object and its children, as min and max.
+struct Extent {
+  Vec2 min{1e9f, 1e9f};
+  Vec2 max{-1e9f, -1e9f};
+  bool Overlaps(const Extent& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+};
+
+void AddExtent(const GameObject& object, Extent& bounds) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const auto* picture = object.GetComponent<Widget>()) {
+    for (const Vec2 corner : picture->WorldCorners()) {
+      bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
+      bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
+    }
+  }
+  for (const auto& child : object.Children()) AddExtent(*child, bounds);
+}
+
+Extent ExtentOf(const GameObject& object) {
+  Extent bounds;
+  AddExtent(object, bounds);
+  return bounds;
+}
+
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -53,6 +89,28 @@ void TutorialController::Awake() {
   Master::RegisterIfEmpty(Master::Tutorial, *this);
   pf_tutorialRoot = Master::GetGameObjectInPrefabs(kTemplatePath);
   if (!pf_tutorialRoot) Log::Error("the tutorials need the template \"" + TemplateName() + "\"");
+}
+
+void TutorialController::LateUpdate() {
+  if (isDoingTutorial) KeepNoteClearOfHand();
+}
+
+void TutorialController::KeepNoteClearOfHand() {
+  GameObject* step = currentStepGO.Get();
+  GameObject* note = Master::GetChildByName(step, "Note");
+  const GameObject* hand = Master::GetChildByName(step, "Hand");
+  if (!note || !hand) return;
+  if (note_.Get() != note) {
+    note_ = note->SelfRef();
+    noteHome_ = note->LocalPosition();
+  }
+  const Extent handBounds = ExtentOf(*hand);
+  for (const NotePlace& place : kNotePlaces) {
+    const Vec2 at = noteHome_ + place.shift;
+    note->SetLocalPosition(place.mirrored ? Vec2{at.x, -at.y} : at);
+    if (!ExtentOf(*note).Overlaps(handBounds)) return;
+  }
+  note->SetLocalPosition(noteHome_);
 }
 
 void TutorialController::OnDestroy() {

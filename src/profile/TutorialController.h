@@ -90,6 +90,7 @@ class TutorialController : public Component {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -99,6 +100,8 @@ class TutorialController : public Component {
   int ClampStep(int stepIndex) const;
   void Glide();
   void StopGlide();
+  // Moves the shown step's note to the first of its places that leaves the hand in sight.
+  void KeepNoteClearOfHand();
   // `on` names the object a marked step points at.
   void LogStep(const char* action, int step, const std::string& on = "");
   // Removes the overlay and goes back to idle.
@@ -111,6 +114,9 @@ class TutorialController : public Component {
     TweenId tween;
   };
   GlideState glide_;
+  // The shown step's note and the place its template gives it.
+  Ref<GameObject> note_;
+  Vec2 noteHome_;
 };
 
 }  // namespace lanehold

@@ -22,7 +22,7 @@ using test::HappenInOrder;
 std::string FirstBattle(const std::string& miss = "") {
   std::string script = "at 1 tap @LevelSelect_1\n";
   if (!miss.empty()) script += "at 9 " + miss + "\n";
-  return script + "at 12 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 1.0\nat 30 quit\n";
+  return script + "at 12 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 1.0\nat 36 quit\n";
 }
 
 // The first battle's tutorial, its steps in order, with the object a marked step points at.
@@ -40,7 +40,7 @@ std::vector<std::string> FirstTutorialSteps(const std::vector<test::LoggedEvent>
 TEST(HeadlessTutorialTest, TheFirstBattleWaitsForTheFirstUnitWhichStartsTheWaves) {
   test::ScriptedRun run;
   const auto result = run.Play(
-      FirstBattle(), {"--headless", "--scene", "Menu", "--seed", "3", "--max-seconds", "35"});
+      FirstBattle(), {"--headless", "--scene", "Menu", "--seed", "3", "--max-seconds", "40"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
   EXPECT_TRUE(HappenInOrder(events, {{"scene_loaded", "scene", "Menu"},
@@ -61,6 +61,13 @@ TEST(HeadlessTutorialTest, TheFirstBattleWaitsForTheFirstUnitWhichStartsTheWaves
             (std::vector<std::string>{"started0", "step1", "step2", "step3", "step4 Lane_1/*[1]",
                                       "finished4"}));
   EXPECT_TRUE(HappenInOrder(events, {{"battle_started"}, {"tutorial", "id", "6"}}));
+  // Nobody tapped: the new zombie's lesson and its card wait for the player.
+  const auto lesson = test::FindEvent(events, "tutorial", "id", "6");
+  ASSERT_TRUE(lesson);
+  EXPECT_LT(lesson->gameTime, 25);
+  for (const auto& logged : test::EventsNamed(events, "tutorial")) {
+    EXPECT_FALSE(logged.Field("id") == "6" && logged.Field("action") == "finished") << logged.line;
+  }
   // Nothing of the battle runs before the unit stands: no start, no zombie.
   const auto placed = test::PositionOf(events, {"unit_placed"});
   ASSERT_TRUE(placed);
@@ -93,7 +100,7 @@ TEST(HeadlessTutorialTest, TheStepToLetGoShowsOnlyOverABuildPosition) {
     SCOPED_TRACE(each.miss);
     test::ScriptedRun run;
     const auto result = run.Play(FirstBattle(each.miss), {"--headless", "--scene", "Menu", "--seed",
-                                                          "3", "--max-seconds", "35"});
+                                                          "3", "--max-seconds", "40"});
     ASSERT_EQ(result.exitStatus, 0) << result.output;
     const auto events = run.Events();
     std::vector<std::string> expected = {"started0", "step1", "step2"};

@@ -21,6 +21,7 @@
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/Widget.h"
+#include "profile/TutorialController.h"
 #include "support/RecordingDialog.h"
 #include "support/SoundFiles.h"
 #include "support/TestSupport.h"
@@ -305,8 +306,20 @@ TEST_F(GameplayHudTest, NewEnemyButtonOpensTheLastKindAnnouncedAndHides) {
   EXPECT_TRUE(UIController::Dialog::blackPanel->ActiveSelf());
 }
 
-TEST_F(GameplayHudTest, NewEnemyButtonHidesItselfTenSecondsLater) {
+// Ten seconds when nothing points at it; while its lesson does, the card waits for the lesson.
+TEST_F(GameplayHudTest, NewEnemyButtonHidesItselfTenSecondsLaterOrAfterItsLesson) {
+  TutorialController* tutorial = Master::Tutorial.Get();
+  ASSERT_NE(tutorial, nullptr);
   hud_->SetNewEnemy("03");
+  ASSERT_TRUE(tutorial->IsRunning(TutorialsIndex::ViewZombieInfo));
+  Seconds(30);
+  EXPECT_TRUE(hud_->newEnemy->ActiveSelf());
+  EXPECT_TRUE(tutorial->IsRunning(TutorialsIndex::ViewZombieInfo)) << "no lesson ends by itself";
+  ASSERT_TRUE(tutorial->CheckAndFinishTutorial(TutorialsIndex::ViewZombieInfo));
+  Seconds(0.6f);
+  EXPECT_FALSE(hud_->newEnemy->ActiveSelf());
+
+  hud_->SetNewEnemy("05");  // the lesson is done
   Seconds(9.9f);
   EXPECT_TRUE(hud_->newEnemy->ActiveSelf());
   Seconds(0.2f);
