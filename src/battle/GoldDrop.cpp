@@ -17,6 +17,7 @@
 #include "platform/time/Tween.h"
 #include "platform/widgets/Label.h"
 #include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 #include "ui/UIControllerGameplay.h"
 
 namespace lanehold {
@@ -41,6 +42,15 @@ void GoldDrop::Start() {
   SetMove();
   GetEngine().Events().Emit("coin_dropped",
                             {{"id", static_cast<std::int64_t>(Object().InstanceId())}});
+  PointOutFirstCoin();
+}
+
+void GoldDrop::PointOutFirstCoin() {
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (!tutorial || !tutorial->CheckAndStartTutorial(TutorialsIndex::TapGoldDrop)) return;
+  tutorial->CheckAndShowStepOn(TutorialsIndex::TapGoldDrop, 0, Object());
+  GetEngine().Events().Emit("hint", {{"id", static_cast<std::int64_t>(Object().InstanceId())},
+                                     {"hint", std::string("coin")}});
 }
 
 void GoldDrop::MoveToHud() {
@@ -69,6 +79,8 @@ void GoldDrop::RemoveBody() {
 void GoldDrop::OnTouchIn() {
   if (collecting_) return;
   collecting_ = true;
+  if (TutorialController* tutorial = Master::Tutorial.Get())
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::TapGoldDrop);
   // The flight is a tween; gravity must not pull against it.
   RemoveBody();
   Master::PlaySound("snd_getGold");

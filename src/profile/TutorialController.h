@@ -24,6 +24,8 @@ struct TutorialsIndex {
   static constexpr int GetFreeReward = 5;
   static constexpr int ViewZombieInfo = 6;
   static constexpr int ReturnToMenu = 7;
+  static constexpr int TapGoldDrop = 8;
+  static constexpr int ZombieNearFence = 9;
 };
 
 // First-time guidance. A tutorial is a row of steps, each an overlay prepared in the template

@@ -114,6 +114,37 @@ TEST(HeadlessTutorialTest, TheStepToLetGoShowsOnlyOverABuildPosition) {
   }
 }
 
+// After the first unit: the first coin gets a hand until a coin is tapped, and the first zombie
+// near the fence gets a warning that puts off the lesson waiting for its tap. Each is logged as
+// a hint naming the coin or the zombie.
+TEST(HeadlessTutorialTest, TheFirstCoinAndTheFirstZombieNearTheFenceArePointedOut) {
+  struct Case {
+    std::string play;  // after the gunner stands at 13 s
+    std::string hint;
+    std::string about;  // the event naming what the hint is about
+  };
+  const std::vector<Case> cases = {
+      // A tap lets the new zombie's lesson go; the coin comes with the first kill.
+      {"at 32 tap 900 500\nat 54 tap @GoldDrop\n", "coin", "coin_dropped"},
+      {"", "fence", "enemy_spawned"},  // no reload: the gunner falls and the zombies come on
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.hint);
+    test::ScriptedRun run;
+    const auto result =
+        run.Play("at 1 tap @LevelSelect_1\nat 12 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 1.0\n" +
+                     each.play + "at 95 quit\n",
+                 {"--headless", "--scene", "Menu", "--seed", "3", "--max-seconds", "100"});
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    const auto events = run.Events();
+    const auto hints = test::EventsNamed(events, "hint");
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints[0].Field("hint"), each.hint);
+    EXPECT_TRUE(test::FindEvent(events, each.about, "id", hints[0].Field("id")))
+        << "the hint names its object";
+  }
+}
+
 // With stars to spend the map offers the unit upgrade. Left unbought for a battle, it stays
 // behind: the battle's own tutorials start, the results mark nothing done for it, and the map
 // offers it again.

@@ -21,8 +21,8 @@ using test::WhenShown;
 using test::WindowRun;
 
 // Seconds of taps on the three units, which reload the empty ones: past the end of the level
-// (about 116 s after its first unit stands).
-constexpr double kTappingSeconds = 125;
+// (about 142 s after its first unit stands).
+constexpr double kTappingSeconds = 150;
 
 // The results' next button in full light.
 bool IsLitNextGreen(const RgbaImage::Pixel& p) {
