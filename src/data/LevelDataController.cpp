@@ -80,6 +80,7 @@ int LevelDataController::GetStarAtLevel(int level) const {
 }
 
 void LevelDataController::SetStarAtLevel(int level, int star) {
+  if (star <= GetStarAtLevel(level)) return;
   auto& prefs = GetEngine().SecurePrefs();
   prefs.SetInt(StarKey(level), star);
   prefs.Save();
