@@ -12,6 +12,7 @@
 #include "data/SkillDataController.h"
 #include "data/UnitDataController.h"
 #include "platform/base/Log.h"
+#include "platform/base/Saturating.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
@@ -87,7 +88,7 @@ void GameplayController::Start() {
   }
   if (StatsController* stats = Master::Stats.Get()) {
     stats->Energy(stats->Energy() - 1, "battle");
-    stats->TimesPlay(stats->TimesPlay() + 1);
+    stats->TimesPlay(SaturatingAdd(stats->TimesPlay(), 1));
   }
   Master::isLevelComplete = false;
   Master::isGameStart = false;
@@ -193,11 +194,7 @@ void GameplayController::GoldController() {
 }
 
 void GameplayController::AddGold(int change, const std::string& reason) {
-  // Saturates: gold stops at the ends of int instead of wrapping round.
-  const std::int64_t sum = Int(gold) + change;
-  SetGold(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max())),
-          reason);
+  SetGold(SaturatingAdd(gold, change), reason);
 }
 
 void GameplayController::SetGold(int value, const std::string& reason) {

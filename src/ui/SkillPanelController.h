@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/SkillDataController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -21,7 +22,7 @@ class TextureWidget;
 // skill is unlocked, below its cap and paid for; the skill table's doUpgradeSkill buys it.
 class SkillPanelController : public Component {
  public:
-  static constexpr int kMaxUpgradeLevel = 15;
+  static constexpr int kMaxUpgradeLevel = SkillDataController::kMaxUpgradeLevel;
   static constexpr const char* kLockedIcon = "Textures/Skills/skill_locked";
 
   // The widgets of one skill's block "Skill_0" + k.

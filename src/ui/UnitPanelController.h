@@ -27,7 +27,7 @@ class TextureWidget;
 // "06" and "08" cannot raise their Range.
 class UnitPanelController : public Component {
  public:
-  static constexpr int kMaxUpgradeLevel = 10;
+  static constexpr int kMaxUpgradeLevel = UnitDataController::kMaxUpgradeLevel;
   static constexpr const char* kUnitSelectButtonTemplate = "UI/UnitSelect_UnitPanel";
   static constexpr const char* kStatsRowTemplate = "UI/StatsUpgradeItem";
   static constexpr const char* kStatIconFolder = "Textures/UI/UnitStats/";

@@ -109,7 +109,8 @@ TEST_F(FreeRewardControllerTest, TheTimedRewardComesBackFifteenMinutesAfterItWas
   SetClock("2024-03-10 12:00:00");
   Rules::GetReward(Get(), Rules::Timed);
   Rules::SetDateTimeGetReward(Get());
-  EXPECT_EQ(Stored(Rules::kDateTimeGetRewardKey), "2024-03-10 12:15:00");
+  EXPECT_EQ(Stored(Rules::kDateTimeGetRewardKey),
+            FormatStoredDateTime(*ParseLocalDateTime("2024-03-10 12:15:00")));
   EXPECT_EQ(Stored(Rules::kCurrentRandomRewardKey), "");  // the next request rolls again
   EXPECT_EQ(Rules::TimeRemainingFreeReward(Get()), 900);
   SetClock("2024-03-10 12:00:01");

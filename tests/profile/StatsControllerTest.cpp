@@ -156,7 +156,8 @@ TEST_F(StatsTest, TheBackgroundStoresTheLeaveTimeAndTheReturnCreditsTheTimeAway)
   EXPECT_EQ(Stats().timeRemainingCountdownEnergy, 290);
 
   engine_->App().SetInBackground(true);
-  EXPECT_EQ(SavedProtectedString(engine_.DataDirectory(), "lastTimeInGame"), "2030-06-15 12:00:10");
+  EXPECT_EQ(SavedProtectedString(engine_.DataDirectory(), "lastTimeInGame"),
+            FormatStoredDateTime(At("2030-06-15 12:00:10")));
   EXPECT_EQ(Saved("lastTimeRemainingEnergy"), 290);
   Seconds(3);
   EXPECT_EQ(Stats().timeRemainingCountdownEnergy, 290) << "no ticks while in the background";
@@ -173,7 +174,8 @@ TEST_F(StatsTest, QuittingStoresTheLeaveTimeForTheNextStart) {
   StartAt(At(kNoon));
   Seconds(2.02);
   engine_->App().NotifyQuit();
-  EXPECT_EQ(SavedProtectedString(engine_.DataDirectory(), "lastTimeInGame"), "2030-06-15 12:00:02");
+  EXPECT_EQ(SavedProtectedString(engine_.DataDirectory(), "lastTimeInGame"),
+            FormatStoredDateTime(At("2030-06-15 12:00:02")));
   EXPECT_EQ(Saved("lastTimeRemainingEnergy"), 298);
 
   StartAt(At("2030-06-15 12:20:02"));
