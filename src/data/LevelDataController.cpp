@@ -81,6 +81,7 @@ int LevelDataController::GetStarAtLevel(int level) const {
 }
 
 void LevelDataController::SetStarAtLevel(int level, int star) {
+  if (star <= GetStarAtLevel(level)) return;
   auto& prefs = GetEngine().SecurePrefs();
   prefs.SetInt(StarKey(level), star);
   prefs.Save();
