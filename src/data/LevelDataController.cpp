@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kRootElement = "LevelDataCollection";
 // The quest whose counter is the highest level completed.
-constexpr const char* kHighestLevelQuest = "02";
+const QuestFeed kHighestLevelQuest{"02"};
 // The <Enemy> elements of one <Level>, found as the record reader finds them: the items of the
 // first wrapper of each list.
 constexpr const char* kEnemiesOfLevel = "Waves[1]/Wave/Sequences[1]/Sequence/Enemies[1]/Enemy";
@@ -60,8 +60,9 @@ void LevelDataController::LoadLevelData() {
   levelDataCollection = std::move(collection);
   auto& levels = levelDataCollection.ListLevelData;
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i].LevelIndex = static_cast<int>(i) + 1;
-  lastLevel = GetEngine().SecurePrefs().GetInt(kLastLevelKey, 0);
   totalLevel = static_cast<int>(levels.size());
+  // Up to the map's last slot: a table with fewer levels (a mod) leaves the progress as it is.
+  lastLevel = GetEngine().SecurePrefs().GetInt(kLastLevelKey, {0, Limits::levels}, 0);
 }
 
 const LevelDataController::LevelData* LevelDataController::GetLevelDataByIndex(
@@ -76,7 +77,7 @@ const LevelDataController::LevelData* LevelDataController::GetLevelDataByIndex(
 }
 
 int LevelDataController::GetStarAtLevel(int level) const {
-  return GetEngine().SecurePrefs().GetInt(StarKey(level), 0);
+  return GetEngine().SecurePrefs().GetInt(StarKey(level), {0, kMaxStars}, 0);
 }
 
 void LevelDataController::SetStarAtLevel(int level, int star) {
@@ -93,7 +94,7 @@ void LevelDataController::SetLastLevel(int level) {
   prefs.SetInt(kLastLevelKey, lastLevel);
   prefs.Save();
   if (QuestDataController* quests = QuestDataController::Registered()) {
-    quests->SetProgressValue(kHighestLevelQuest, lastLevel);
+    quests->SetProgressValue(kHighestLevelQuest.ID(), lastLevel);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/FreeRewardDialog.h"
 
 #include "core/Master.h"
+#include "platform/base/Saturating.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -37,6 +38,13 @@ void SetTouchable(const Ref<Button>& button, bool touchable) {
 void ShowAmount(const Rules::Reward& reward, const Ref<Label>& gems, const Ref<Label>& stars) {
   SetText(gems, std::to_string(reward[0]));
   SetText(stars, std::to_string(reward[1]));
+}
+
+// Leaving without the timed reward sends its tutorial back to the map's gift button.
+void ReturnTutorialToGiftButton() {
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndContinueNextStepTutorial(TutorialsIndex::GetFreeReward, 0);
+  }
 }
 
 }  // namespace
@@ -123,19 +131,21 @@ void FreeRewardDialog::GetFacebookShareRewardButton_OnClick() {
     Credit(currentShareFacebookReward, "share");
     Rules::SetDatTimeGetShareFacebookReward(engine);
   }
+  ReturnTutorialToGiftButton();
   CloseOnce();
 }
 
 void FreeRewardDialog::CloseButton_OnClick() {
   if (closing_) return;
   Master::PlaySoundButtonClick();
+  ReturnTutorialToGiftButton();
   CloseOnce();
 }
 
 void FreeRewardDialog::Credit(const Rules::Reward& reward, const char* kind) {
   if (StatsController* stats = Master::Stats.Get()) {
-    stats->Gem(stats->Gem() + reward[0]);
-    stats->Star(stats->Star() + reward[1]);
+    stats->Gem(SaturatingAdd(stats->Gem(), reward[0]));
+    stats->Star(SaturatingAdd(stats->Star(), reward[1]));
   }
   Master::PlaySound("snd_getReward");
   GetEngine().Events().Emit("reward", {{"kind", std::string(kind)},

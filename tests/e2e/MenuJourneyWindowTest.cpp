@@ -53,8 +53,9 @@ std::string WinTheFirstLevel(const std::string& mapShot) {
 
 TEST(MenuJourneyWindowTest, FromTheTitleScreenTheFirstLevelIsWonAndTheMapOpensTheSecond) {
   WindowRun run("menu");
-  // Back on the map the unit upgrade's hint would dim it; the tutorial window test follows it.
-  test::SaveTutorialsDone(run.DataDirectory(), {4});
+  // Back on the map the unit upgrade's or the free reward's hint would dim it; the tutorial
+  // window test follows the first.
+  test::SaveTutorialsDone(run.DataDirectory(), {4, 5});
   const auto result = run.Play(WinTheFirstLevel(run.Shot("map.png").string()), {"--seed", "3"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
@@ -130,9 +131,7 @@ TEST(MenuJourneyWindowTest, APlayerWithStarsAndGemsBuysAStatOfTheFarmerAndALevel
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Star"), 250);
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Gem"), 10);
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "UpgradeSkill_01"), 1);
-  Preferences saved(run.DataDirectory() / "preferences.xml");
-  saved.Load();
-  EXPECT_EQ(saved.GetInt("Unit_02_Upgrade_Damage", 0), 1);
+  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Unit_02_Upgrade_Damage"), 1);
 
   const RgbaImage units = run.Image("units.png");
   // The farmer stands in the beam of light in his blue overalls.
