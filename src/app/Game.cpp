@@ -84,7 +84,7 @@ void Game::RunHeadless(std::optional<double> maxSeconds) {
   while (true) {
     if (StopSignalReceived()) engine_->Quit();
     if (engine_->QuitRequested()) break;
-    engine_->Frame(kHeadlessStep);
+    engine_->Frame(kFixedStep);
     if (maxSeconds && engine_->GetClock().RealTime() >= *maxSeconds - 1e-9) break;
   }
 }

@@ -1,10 +1,9 @@
 // The way through the menus in a real window under Xvfb: from the title screen to the map, the
 // first level won as a player wins it and back on the map with the second level open; and, for a
 // player with stars and gems to spend, a unit's stat level and a skill level bought in their
-// panels, then the free-reward dialog. The window's frame rate follows the machine's load, so the
-// tests check what happens, in which order, and what the screenshots show; the headless battle
-// and panel tests pin the times and values. The screenshots stay in the build tree
-// (menu_map.png, menu_units.png, menu_skills.png, menu_free_reward.png).
+// panels, then the free-reward dialog. The tests check what happens, in which order, and what the
+// screenshots show; the headless battle and panel tests pin the times and values. The screenshots
+// stay in the build tree (menu_map.png, menu_units.png, menu_skills.png, menu_free_reward.png).
 #include <gtest/gtest.h>
 
 #include <string>
