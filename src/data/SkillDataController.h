@@ -39,6 +39,9 @@ class SkillDataController : public Component {
     static constexpr float range = 128;
   };
 
+  // Levels a skill can be upgraded to; a stored level beyond is a bad entry.
+  static constexpr int kMaxUpgradeLevel = 15;
+
   // One row of the table.
   struct SkillData {
     std::string SkillID;
