@@ -3,6 +3,7 @@
 #include "app/StopSignals.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/TableLinks.h"
 #include "platform/base/DataError.h"
 #include "platform/base/Log.h"
 #include "platform/data/ResourceStore.h"
@@ -33,6 +34,7 @@ Game::Game(const CommandLine& options) : engine_(std::make_unique<Engine>(Settin
   }
   if (options.wallClock) engine_->App().SetWallClock(*options.wallClock);
   engine_->AddScene(kStartupScene);
+  CheckTableLinks(engine_->Resources());
   if (options.level) ApplyLevel(*options.level);
   engine_->LoadScene(options.scene);
 }
