@@ -38,9 +38,10 @@ constexpr const char* kTestEnemy = R"(<Template>
 constexpr const char* kTestEnemies = R"(<EnemyDataCollection><Enemies>
   <Enemy><EnemyID>A</EnemyID><Health>100</Health><Damage>10</Damage><MoveSpeed>10</MoveSpeed>
     <AttackSpeed>80</AttackSpeed><Range>100</Range><CoinDrop>0</CoinDrop></Enemy>
-  <Enemy><EnemyID>FAST</EnemyID><Health>100</Health><MoveSpeed>400</MoveSpeed><Range>40</Range><CoinDrop>1</CoinDrop></Enemy>
-  <Enemy><EnemyID>NOHEALTH</EnemyID><Health>0</Health><MoveSpeed>10</MoveSpeed><CoinDrop>0</CoinDrop></Enemy>
-  <Enemy><EnemyID>UNSET</EnemyID><MoveSpeed>10</MoveSpeed><CoinDrop>0</CoinDrop></Enemy>
+  <Enemy><EnemyID>FAST</EnemyID><Health>100</Health><Damage>0</Damage><MoveSpeed>400</MoveSpeed>
+    <AttackSpeed>0</AttackSpeed><Range>40</Range><CoinDrop>1</CoinDrop></Enemy>
+  <Enemy><EnemyID>NOHEALTH</EnemyID><Health>0</Health><Damage>0</Damage><MoveSpeed>10</MoveSpeed>
+    <AttackSpeed>0</AttackSpeed><Range>0</Range><CoinDrop>0</CoinDrop></Enemy>
 </Enemies></EnemyDataCollection>)";
 
 struct Sequence {
@@ -75,7 +76,7 @@ class BattleTest : public testing::Test {
  protected:
   void SetUp() override {
     engine_.WriteResource("Data/Characters/EnemyData.xml", kTestEnemies);
-    for (const char* id : {"A", "FAST", "NOHEALTH", "UNSET"}) {
+    for (const char* id : {"A", "FAST", "NOHEALTH"}) {
       std::string text = kTestEnemy;
       text.replace(text.find("%s"), 2, id);
       engine_.WriteResource(std::string("Prefabs/Characters/Enemies/Enemy_") + id + ".prefab",
@@ -140,15 +141,6 @@ TEST_F(BattleTest, NextWaveWaitsForEmptyLanesThenAtMostHalfASecondPlusItsTime) {
   EXPECT_EQ(SpawnedSequences(), 2);
   EXPECT_GE(waited, 1.0);
   EXPECT_LE(waited, 1.5 + 0.25);  // the health check and the poll add up to one period each
-}
-
-TEST_F(BattleTest, ALevelWithoutSequencesEndsAtTheFirstEndTest) {
-  Start({});
-  Seconds(0.95);
-  EXPECT_FALSE(Master::isLevelComplete);
-  Seconds(0.1);
-  EXPECT_TRUE(Master::isLevelComplete);
-  EXPECT_FALSE(Master::isGameStart);
 }
 
 TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
@@ -263,12 +255,10 @@ TEST_F(BattleTest, AZombieKilledDuringItsWindUpNeverShowsItsWeapon) {
   }
 }
 
-// A row whose health is 0 or missing: the zombie walks until its first hit kills it, and the
-// next wave then comes.
-class HealthlessZombieTest : public BattleTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(HealthlessZombieTest, ItsFirstHitKillsIt) {
-  Start({{{0, {{GetParam(), 1}}}}, {{0, {{"A", 2}}}}});
+// A row whose health is 0: the zombie walks until its first hit kills it, and the next wave then
+// comes.
+TEST_F(BattleTest, AZombieWithoutHealthDiesAtItsFirstHit) {
+  Start({{{0, {{"NOHEALTH", 1}}}}, {{0, {{"A", 2}}}}});
   Seconds(2);
   auto& enemy = FirstEnemy();
   EXPECT_TRUE(enemy.action.Walk);
@@ -280,8 +270,6 @@ TEST_P(HealthlessZombieTest, ItsFirstHitKillsIt) {
   Seconds(1);
   EXPECT_EQ(SpawnedSequences(), 2);
 }
-
-INSTANTIATE_TEST_SUITE_P(Rows, HealthlessZombieTest, testing::Values("NOHEALTH", "UNSET"));
 
 // The states a zombie logged, in order.
 std::vector<std::string> LoggedStates(const std::string& events) {

@@ -63,6 +63,9 @@ std::string WithFirstTwice(const std::string& table, const std::string& open,
   return Replaced(table, element, element + element);
 }
 
+constexpr const char* kNothingToSpawn =
+    "expected at least one <Enemy> in the <Waves> of <Level>, found none";
+
 struct BadTable : test::Named {
   const char* file;
   std::string text;
@@ -127,12 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "from 0 to 3600 in <Time>, found \"NaN\""},
         BadTable{"MoreEnemiesThanAFrameCarries", kLevelFile,
                  Level("<Enemies>", "<Enemies>" + Repeated(kOneEnemy, 200)), 10,
-                 "expected from 1 to 200 <Enemy> elements in <Enemies>, found 201"},
+                 "expected from 0 to 200 <Enemy> elements in <Enemies>, found 201"},
         BadTable{"TooManySequences", kLevelFile,
                  Level("<Sequences>", "<Sequences>" + Repeated(kOneSequence, 100)), 8,
-                 "expected from 1 to 100 <Sequence> elements in <Sequences>, found 101"},
+                 "expected from 0 to 100 <Sequence> elements in <Sequences>, found 101"},
         BadTable{"TooManyWaves", kLevelFile, Level("<Waves>", "<Waves>" + Repeated("<Wave/>", 50)),
-                 8, "expected from 1 to 50 <Wave> elements in <Waves>, found 51"},
+                 8, "expected from 0 to 50 <Wave> elements in <Waves>, found 51"},
         // Left out, these would read as 0 or as nothing to spawn: a level won, and paid, at once.
         BadTable{"GoldLeftOut", kLevelFile, Level("<InitialGold>150</InitialGold>", ""), 3,
                  "expected an integer from 0 to 99999 in <InitialGold>, found no <InitialGold> in "
@@ -141,18 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "expected a number from 0 to 3600 in <Time>, found no <Time> in <Sequence>"},
         BadTable{"WavesLeftOut", kLevelFile,
                  Replaced(Level("<Waves>", "<!--<Waves>"), "</Waves>", "</Waves>-->"), 3,
-                 "expected from 1 to 50 <Wave> elements in <Waves>, found no <Waves> in <Level>"},
+                 kNothingToSpawn},
         BadTable{"NoWave", kLevelFile,
-                 Replaced(Level("<Waves><Wave>", "<Waves><!--<Wave>"), "</Wave>", "</Wave>-->"), 8,
-                 "expected from 1 to 50 <Wave> elements in <Waves>, found 0"},
+                 Replaced(Level("<Waves><Wave>", "<Waves><!--<Wave>"), "</Wave>", "</Wave>-->"), 3,
+                 kNothingToSpawn},
         BadTable{"NoSequence", kLevelFile,
                  Replaced(Level("<Sequences><Sequence>", "<Sequences><!--<Sequence>"),
                           "</Sequence>", "</Sequence>-->"),
-                 8, "expected from 1 to 100 <Sequence> elements in <Sequences>, found 0"},
+                 3, kNothingToSpawn},
         BadTable{
             "EmptySequence", kLevelFile,
             Replaced(Level("<Enemies><Enemy>", "<Enemies><!--<Enemy>"), "</Enemy>", "</Enemy>-->"),
-            10, "expected from 1 to 200 <Enemy> elements in <Enemies>, found 0"},
+            3, kNothingToSpawn},
         BadTable{"EnemyKindLeftOut", kLevelFile, Level("<EnemyID>01</EnemyID>", ""), 10,
                  "expected a <EnemyID> in <Enemy>, found none"},
         BadTable{"LaneZero", kLevelFile, Level("<Lane>3<", "<Lane>0<"), 11,
