@@ -38,7 +38,7 @@ constexpr float kWalkAnimationSpeed = 0.8f;
 constexpr float kShakeAmount = 3;
 constexpr float kShakeDecreaseFactor = 1;
 // Quest "01" counts the zombies killed; 0 counts as one kill, and it counts on past the goal.
-constexpr const char* kKillQuest = "01";
+const QuestFeed kKillQuest{"01"};
 
 }  // namespace
 
@@ -296,7 +296,7 @@ void EnemyController::LeaveBattle() {
   if (auto* body = Object().GetComponent<Collider>()) GetEngine().DestroyComponent(body->SelfRef());
   DropGoldController();
   Master::PlaySound("snd_zombieDead" + std::to_string(GetEngine().GetRandom().Range(1, 4)));
-  if (Master::QuestData) Master::QuestData->IncreaseProgressValue(kKillQuest, 0, true);
+  if (Master::QuestData) Master::QuestData->IncreaseProgressValue(kKillQuest.ID(), 0, true);
   if (Master::Lane) Master::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
   if (Master::Gameplay) Master::Gameplay->CheckLevelComplete();
 }

@@ -36,8 +36,9 @@ constexpr const char* kOutOfScreenNames[4] = {"OutOfScreenLeft", "OutOfScreenTop
                                               "OutOfScreenRight", "OutOfScreenBottom"};
 constexpr float kEndTestPeriod = 1;
 constexpr float kResultDelay = 2;
-// The energy dialog's argument for a refill that replays this battle.
+// The energy dialog's arguments: after a refill, replay this battle, or go to a level.
 constexpr const char* kEnergyDialogReplay = "ReplayScene";
+constexpr const char* kEnergyDialogGoToLevel = "GoToLevel";
 
 Ref<GameObject> Descendant(const Ref<GameObject>& root, const char* name) {
   GameObject* found = Master::GetChildByName(root.Get(), name);
@@ -54,6 +55,11 @@ Transition* FindOpeningCurtain(Engine& engine) {
 
 std::int64_t Int(int value) {
   return value;
+}
+
+int AllowedDead() {
+  const LevelController* level = Master::Level.Get();
+  return level ? level->currentLevelData.NumberOfUnitsAllowedDead : 0;
 }
 
 }  // namespace
@@ -193,10 +199,9 @@ void GameplayController::GoldController() {
 }
 
 void GameplayController::AddGold(int change, const std::string& reason) {
-  // Saturates: gold stops at the ends of int instead of wrapping round.
+  // Saturates: gold never goes below 0 and stops at the top of int instead of wrapping round.
   const std::int64_t sum = Int(gold) + change;
-  SetGold(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max())),
+  SetGold(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())),
           reason);
 }
 
@@ -214,9 +219,19 @@ bool GameplayController::AllSequencesSpawnedAndLanesClear() const {
 }
 
 bool GameplayController::IsBattleOver() const {
-  const LevelController* level = Master::Level.Get();
-  const int allowedDead = level ? level->currentLevelData.NumberOfUnitsAllowedDead : 0;
-  return AllSequencesSpawnedAndLanesClear() || unitsDead >= allowedDead || zombiesEscaped >= 1;
+  return AllSequencesSpawnedAndLanesClear() || unitsDead >= AllowedDead() || zombiesEscaped >= 1;
+}
+
+bool GameplayController::IsVictory() const {
+  return RewardController::IsVictory(unitsDead, AllowedDead(), zombiesEscaped);
+}
+
+void GameplayController::CountDeadUnit() {
+  if (!Master::isLevelComplete) unitsDead += 1;
+}
+
+void GameplayController::CountEscapedZombie() {
+  if (!Master::isLevelComplete) zombiesEscaped += 1;
 }
 
 void GameplayController::CheckLevelComplete() {
@@ -242,9 +257,8 @@ void GameplayController::LogBattleOver() {
 
 void GameplayController::ShowResult() {
   const LevelDataController* levels = Master::LevelData.Get();
-  const bool lastLevelCleared =
-      AllSequencesSpawnedAndLanesClear() && levels && levels->currentLevel >= levels->totalLevel;
-  if (lastLevelCleared) {
+  const bool lastLevelWon = IsVictory() && levels && levels->currentLevel >= levels->totalLevel;
+  if (lastLevelWon) {
     PlayEnding();
   } else {
     OpenResultDialog();
@@ -266,12 +280,10 @@ void GameplayController::PlayEnding() {
 void GameplayController::RecordLastLevelWin() {
   // The ending takes the results dialog's place, so the campaign's last win is paid and recorded
   // here; otherwise the map would never show the last level won.
-  const LevelController* waves = Master::Level.Get();
   const LevelDataController* levels = Master::LevelData.Get();
-  const int allowedDead = waves ? waves->currentLevelData.NumberOfUnitsAllowedDead : 0;
-  if (!levels || !RewardController::IsVictory(unitsDead, allowedDead, zombiesEscaped)) return;
+  if (!levels) return;
   const int level = levels->currentLevel;
-  const int stars = RewardController::StarsFor(unitsDead, allowedDead);
+  const int stars = RewardController::StarsFor(unitsDead, AllowedDead());
   const auto payment = RewardController::PayAndRecordWin(level, stars);
   GetEngine().Events().Emit("level_result", {{"level", std::int64_t{level}},
                                              {"victory", true},
@@ -301,6 +313,8 @@ void GameplayController::GoToMenu() {
 }
 
 void GameplayController::GoToNextLevel() {
+  const int next = (Master::LevelData ? Master::LevelData->currentLevel : 0) + 1;
+  if (!HasEnergyOrAskFor({kEnergyDialogGoToLevel, std::to_string(next)})) return;
   Engine& engine = GetEngine();
   LeaveThroughCurtain([&engine] {
     if (Master::LevelData) Master::LevelData->currentLevel += 1;
@@ -310,11 +324,15 @@ void GameplayController::GoToNextLevel() {
 }
 
 bool GameplayController::CheckEnergy() {
+  return HasEnergyOrAskFor({kEnergyDialogReplay});
+}
+
+bool GameplayController::HasEnergyOrAskFor(std::vector<std::string> afterRefill) {
   const StatsController* stats = Master::Stats.Get();
   if (!stats || stats->Energy() >= 1) return true;
   if (UIController* screen = Master::UI.Get()) {
     screen->ShowDialog(UIController::Dialog::ListDialogs::FillEnergyDialog, 0.5f,
-                       {kEnergyDialogReplay}, nullptr, nullptr,
+                       std::move(afterRefill), nullptr, nullptr,
                        DialogController::ShowDialogType::FromTop, true, false, true);
   }
   return false;

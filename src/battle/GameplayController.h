@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/save/ProtectedValue.h"
 #include "platform/scene/Component.h"
@@ -42,6 +43,7 @@ class GameplayController : public Component {
   void GetOutOfScreenPos();
   void ResumeGame();
   void GoToMenu();
+  // Both check the energy first: with none left they open the energy dialog and stay.
   void GoToNextLevel();
   void ReplayGame();
   // False, after opening the energy dialog to refill for a replay, when no energy is left.
@@ -54,8 +56,13 @@ class GameplayController : public Component {
   // Changes the battle's gold and logs the change with its reason.
   void AddGold(int change, const std::string& reason);
   void SetGold(int value, const std::string& reason);
-  // Counts an escaped zombie; the caller then runs the end test.
-  void CountEscapedZombie() { zombiesEscaped += 1; }
+  // Count a lost unit or an escaped zombie; the caller then runs the end test. Once the battle
+  // is over they count nothing: its result was decided when it ended, and a corpse's blast or a
+  // zombie walking out during the wait for the results belongs to no battle.
+  void CountDeadUnit();
+  void CountEscapedZombie();
+  // Whether the counters say won: fewer units lost than allowed and no zombie escaped.
+  bool IsVictory() const;
 
  protected:
   void Awake() override;
@@ -72,6 +79,9 @@ class GameplayController : public Component {
   // The win of the table's last level.
   void PlayEnding();
   void RecordLastLevelWin();
+  // True when energy is left; otherwise opens the energy dialog, which goes on as `afterRefill`
+  // says once the energy is refilled.
+  bool HasEnergyOrAskFor(std::vector<std::string> afterRefill);
   void LeaveThroughCurtain(std::function<void()> halfway);
   void LogBattleOver();
 };

@@ -74,8 +74,8 @@ void SkillController::FollowFinger() const {
   if (Master::Touch) SkillObject().SetPosition(Master::Touch->mousePositionGameplay);
 }
 
-void SkillController::CountUse(std::string_view questID) const {
-  if (Master::QuestData) Master::QuestData->IncreaseProgressValue(questID, 0, true);
+void SkillController::CountUse(const QuestFeed& quest) const {
+  if (Master::QuestData) Master::QuestData->IncreaseProgressValue(quest.ID(), 0, true);
 }
 
 void SkillController::Hit(GameObject& zombie, float damage) const {

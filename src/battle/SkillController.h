@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/QuestProgress.h"
 #include "data/SkillDataController.h"
 #include "platform/base/Vec2.h"
 #include "platform/scene/Component.h"
@@ -53,7 +54,7 @@ class SkillController : public Component {
   // The skill object goes to the finger's place on the battlefield.
   void FollowFinger() const;
   // Counts one use of the skill for its quest (while a quest table is loaded).
-  void CountUse(std::string_view questID) const;
+  void CountUse(const QuestFeed& quest) const;
   // Hands the zombie the damage, never critical, and logs the hit.
   void Hit(GameObject& zombie, float damage) const;
   // Logs that the skill reached a zombie (a freeze does no damage).

@@ -22,7 +22,7 @@ class Skill_01 : public SkillController {
   // While it lies on the ground the zombies walk over it; its blast covers them.
   static constexpr int kGroundSortingOrder = -1500;
   static constexpr int kBlastSortingOrder = 1100;
-  static constexpr const char* kQuest = "03";
+  static inline const QuestFeed kQuest{"03"};
 
   float damage = 0;
   Ref<Collider> boxCollider;

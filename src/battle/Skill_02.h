@@ -9,7 +9,7 @@ namespace lanehold {
 // reaches no zombie still counts and is spent.
 class Skill_02 : public SkillController {
  public:
-  static constexpr const char* kQuest = "04";
+  static inline const QuestFeed kQuest{"04"};
   static constexpr const char* kLayer = "Gameplay";
 
   // How far the freeze reaches from its centre, in world units: Raridus / 100 − 0.08.

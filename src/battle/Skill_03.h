@@ -14,7 +14,7 @@ class Template;
 // which the plane drops its rockets, until the plane has left.
 class Skill_03 : public SkillController {
  public:
-  static constexpr const char* kQuest = "05";
+  static inline const QuestFeed kQuest{"05"};
 
   // "FirstDropRocketPoint" and "EndDropRocketPoint": the zone's left and right ends.
   std::array<Ref<GameObject>, 2> dropRocketPoints;

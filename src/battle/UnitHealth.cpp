@@ -101,7 +101,7 @@ void UnitController::Dead() {
   EmitEvent("unit_dead",
             {{"unit", data.UnitID}, {"lane", static_cast<std::int64_t>(status.CurrentLane)}});
   if (GameplayController* gameplay = Master::Gameplay.Get()) {
-    gameplay->unitsDead += 1;
+    gameplay->CountDeadUnit();
     gameplay->CheckLevelComplete();
   }
   Master::PlaySound("snd_unitDead");

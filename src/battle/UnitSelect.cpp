@@ -235,11 +235,19 @@ bool UnitSelect::PlaceOnPosition() {
   const auto underFinger = Master::Touch->listGameObjectsAtMousePosition;
   for (const auto& object : underFinger) {
     if (object && object->CompareTag("UnitPosition")) {
+      if (!CanPayAtDrop()) return false;
       Place(*object);
       return true;
     }
   }
   return false;
+}
+
+bool UnitSelect::CanPayAtDrop() const {
+  // The card's look is refreshed only every kCheckPeriod: another card may have spent the gold
+  // since the press.
+  const GameplayController* gameplay = Master::Gameplay.Get();
+  return gameplay && gameplay->gold >= unitData.Price;
 }
 
 void UnitSelect::Place(GameObject& position) {

@@ -65,8 +65,10 @@ class UnitSelect : public Component {
   void ShowUnlocked();
   void ShowLocked();
   void Tint(bool affordable);
-  // Drops the dragged unit on the first free build position under the finger, if any.
+  // Drops the dragged unit on the first free build position under the finger, if any, when
+  // the gold still covers the price.
   bool PlaceOnPosition();
+  bool CanPayAtDrop() const;
   void Place(GameObject& position);
   void LogPlacement(const GameObject& position, int lane) const;
   // A press while the build-unit tutorial runs: the hand glides to the build position, and

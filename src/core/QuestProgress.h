@@ -20,13 +20,29 @@ namespace lanehold {
 //   the gem balance rises by n       IncreaseProgressValue("08", n, true)
 //   the star balance rises by n      IncreaseProgressValue("09", n, true)
 //   the energy balance falls by n    IncreaseProgressValue("10", n, true)
-// A value below 2 counts as one deed, so single deeds pass 0.
+// A value below 2 counts as one deed, so single deeds pass 0. Each of those places names its
+// quest through a QuestFeed.
 class QuestProgress : public Component {
  public:
   // Adds `value` to the quest's counter (a value below 2 counts as 1); unless
   // `isAllowLargerThanRequireValue`, a counter already at its requirement stays as it is.
   virtual void IncreaseProgressValue(std::string_view questID, int value,
                                      bool isAllowLargerThanRequireValue) = 0;
+};
+
+// The id of a quest, held by the code that feeds that quest. Making one records that this
+// build can advance the quest, so the quest panel lists only quests something feeds: the table
+// may name deeds the game has no way to do. Made at namespace or class scope, before `main`.
+class QuestFeed {
+ public:
+  explicit QuestFeed(std::string_view questID);
+
+  std::string_view ID() const { return id_; }
+  // Whether some code of the build holds a feed for the quest.
+  static bool IsFed(std::string_view questID);
+
+ private:
+  std::string_view id_;
 };
 
 }  // namespace lanehold

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kRootElement = "LevelDataCollection";
 // The quest whose counter is the highest level completed.
-constexpr const char* kHighestLevelQuest = "02";
+const QuestFeed kHighestLevelQuest{"02"};
 // The <Enemy> elements of one <Level>, found as the record reader finds them: the items of the
 // first wrapper of each list.
 constexpr const char* kEnemiesOfLevel = "Waves[1]/Wave/Sequences[1]/Sequence/Enemies[1]/Enemy";
@@ -88,6 +88,7 @@ int LevelDataController::GetStarAtLevel(int level) const {
 }
 
 void LevelDataController::SetStarAtLevel(int level, int star) {
+  if (star <= GetStarAtLevel(level)) return;
   auto& prefs = GetEngine().SecurePrefs();
   prefs.SetInt(StarKey(level), star);
   prefs.Save();
@@ -100,7 +101,7 @@ void LevelDataController::SetLastLevel(int level) {
   prefs.SetInt(kLastLevelKey, lastLevel);
   prefs.Save();
   if (QuestDataController* quests = QuestDataController::Registered()) {
-    quests->SetProgressValue(kHighestLevelQuest, lastLevel);
+    quests->SetProgressValue(kHighestLevelQuest.ID(), lastLevel);
   }
 }
 

@@ -108,6 +108,7 @@ class LevelDataController : public Component {
   // The level of the 1-based number; nullptr (and an error in the log) outside 1..totalLevel.
   const LevelData* GetLevelDataByIndex(int levelIndex) const;
   int GetStarAtLevel(int level) const;
+  // Stores the stars won at the level when they beat its best so far: a worse replay keeps it.
   void SetStarAtLevel(int level, int star);
   void SetLastLevel(int level);
   int GetTotalStarAtLevelsGot() const;

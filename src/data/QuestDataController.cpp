@@ -58,7 +58,7 @@ void QuestDataController::Start() {
     Log::Error("no level table registered; quest \"06\" keeps its stars counted so far");
     return;
   }
-  SetProgressValue(kStarsOnLevelsQuest, levels->GetTotalStarAtLevelsGot());
+  SetProgressValue(kStarsOnLevelsQuest.ID(), levels->GetTotalStarAtLevelsGot());
 }
 
 void QuestDataController::LoadQuestData() {

@@ -131,7 +131,7 @@ class QuestDataController : public QuestProgress {
   }
   static constexpr const char* kResourcePath = "Data/Quests/QuestData";
   // The quest whose counter is the stars earned on levels, set when the table starts.
-  static constexpr const char* kStarsOnLevelsQuest = "06";
+  static inline const QuestFeed kStarsOnLevelsQuest{"06"};
 
  protected:
   void Awake() override;

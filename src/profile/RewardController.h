@@ -38,7 +38,7 @@ class RewardController {
   };
   // Everything a won level earns and records: one more level completed, the gem and star rewards
   // (gems first, while the level is not yet recorded as won), the highest level completed and
-  // this battle's stars for the level.
+  // this battle's stars for the level when they beat its best.
   static Payment PayAndRecordWin(int level, int starGotAtLevel);
 };
 

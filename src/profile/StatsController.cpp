@@ -83,12 +83,12 @@ void StatsController::OnApplicationEvent(Application::LifecycleEvent event) {
 // ---- Properties ----
 
 void StatsController::Gem(int value) {
-  if (value > _gem) ReportQuestProgress(kGemsEarnedQuest, std::int64_t{value} - _gem);
+  if (value > _gem) ReportQuestProgress(kGemsEarnedQuest.ID(), std::int64_t{value} - _gem);
   Store(_gem, value);
 }
 
 void StatsController::Star(int value) {
-  if (value > _star) ReportQuestProgress(kStarsEarnedQuest, std::int64_t{value} - _star);
+  if (value > _star) ReportQuestProgress(kStarsEarnedQuest.ID(), std::int64_t{value} - _star);
   Store(_star, value);
 }
 
@@ -107,10 +107,16 @@ void StatsController::TimesLevelComplete(int value) {
 void StatsController::Energy(int value, std::string_view reason) {
   const int before = _energy;
   // Energy spent, as asked for: setting -1 from 0 still counts one.
-  if (value < before) ReportQuestProgress(kEnergySpentQuest, std::int64_t{before} - value);
+  if (value < before) ReportQuestProgress(kEnergySpentQuest.ID(), std::int64_t{before} - value);
   _energy = value;
   if (_energy > _maxEnergy) _energy = _maxEnergy;
   if (_energy < 0) _energy = 0;
+  // The first unit spent from full energy starts a whole refill period: what the countdown
+  // held while the energy was full (nothing on a first start, the rest of a long absence) is
+  // not time already refilled.
+  if (before >= _maxEnergy && _energy < _maxEnergy) {
+    timeRemainingCountdownEnergy = FillPeriodSeconds();
+  }
   SaveData();
   const int after = _energy;
   if (after == before) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/QuestProgress.h"
 #include "platform/save/ProtectedValue.h"
 #include "platform/scene/Component.h"
 #include "platform/system/Application.h"
@@ -84,9 +85,9 @@ class StatsController : public Component {
   static void ReportQuestProgress(std::string_view questID, std::int64_t amount);
 
   // The quests the balances feed: gems and stars received, energy spent.
-  static constexpr std::string_view kGemsEarnedQuest = "08";
-  static constexpr std::string_view kStarsEarnedQuest = "09";
-  static constexpr std::string_view kEnergySpentQuest = "10";
+  static inline const QuestFeed kGemsEarnedQuest{"08"};
+  static inline const QuestFeed kStarsEarnedQuest{"09"};
+  static inline const QuestFeed kEnergySpentQuest{"10"};
 
   ProtectedValue<int> _gem = 0;
   ProtectedValue<int> _star = 0;

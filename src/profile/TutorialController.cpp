@@ -192,6 +192,18 @@ bool TutorialController::CheckAndFinishTutorial(int tutorialIndex) {
   prefs.SetInt(DoneKey(currentTutorialIndex), 1);
   prefs.Save();
   LogStep("finished", currentStepIndex);
+  EndRunningTutorial();
+  return true;
+}
+
+bool TutorialController::StopTutorial(int tutorialIndex) {
+  if (!IsRunning(tutorialIndex)) return false;
+  LogStep("stopped", currentStepIndex);
+  EndRunningTutorial();
+  return true;
+}
+
+void TutorialController::EndRunningTutorial() {
   StopGlide();
   if (tutorialRoot) GetEngine().Destroy(tutorialRoot);
   tutorialRoot = {};
@@ -202,7 +214,6 @@ bool TutorialController::CheckAndFinishTutorial(int tutorialIndex) {
   isDoingTutorial = false;
   currentStepIndex = 0;
   currentTutorialIndex = -1;
-  return true;
 }
 
 void TutorialController::LogStep(const char* action, int step) {

@@ -81,6 +81,9 @@ class TutorialController : public Component {
   // Only while `tutorialIndex` (−1: whichever) runs: stores its done flag, removes the overlay
   // and returns true.
   bool CheckAndFinishTutorial(int tutorialIndex);
+  // Only while `tutorialIndex` runs: removes the overlay without storing the done flag, so the
+  // tutorial is offered again; returns true.
+  bool StopTutorial(int tutorialIndex);
 
  protected:
   void Awake() override;
@@ -94,6 +97,8 @@ class TutorialController : public Component {
   void Glide();
   void StopGlide();
   void LogStep(const char* action, int step);
+  // Removes the overlay and goes back to idle.
+  void EndRunningTutorial();
 
   // The hand that glides in tutorial 0's step 3, where it started, and its tween.
   struct GlideState {

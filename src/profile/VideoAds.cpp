@@ -69,9 +69,9 @@ void VideoAds::HandleShowResult(AdResult result) {
       break;
     case AdResult::Finished:
       Log::Info("The ad was successfully shown.");
-      Master::WaitAndDo(kRewardDelay, [self = RefAs<VideoAds>()] {
-        if (self) self->Reward_VideoAds();
-      });
+      // Paid at once: the network reports on a frame of its own, and a battle's energy dialog
+      // holds game time still, so a wait in game time would never end there.
+      Reward_VideoAds();
       break;
   }
 }

@@ -12,7 +12,6 @@ namespace lanehold {
 class VideoAds : public Component {
  public:
   static constexpr const char* kRewardedPlacement = "rewardedVideo";
-  static constexpr float kRewardDelay = 0.3f;
 
   // The live ad component.
   static inline Ref<VideoAds> instance;
@@ -24,7 +23,8 @@ class VideoAds : public Component {
   // The interstitial: nothing within TimeToShowAds seconds of game time of the last attempt;
   // otherwise the attempt is noted and the ad shown when one is ready.
   void ShowNormalAd();
-  // A finished video earns its reward 0.3 s of game time later; skipped and failed ones nothing.
+  // A finished video earns its reward at once, also while game time stands still; skipped and
+  // failed ones nothing.
   void HandleShowResult(AdResult result);
   // Refills the energy through the energy dialog on screen, when the choice stored under
   // "Reward_Choose" is the energy refill (1); without an energy dialog nothing is granted.

@@ -39,6 +39,13 @@ void ShowAmount(const Rules::Reward& reward, const Ref<Label>& gems, const Ref<L
   SetText(stars, std::to_string(reward[1]));
 }
 
+// Leaving without the timed reward sends its tutorial back to the map's gift button.
+void ReturnTutorialToGiftButton() {
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndContinueNextStepTutorial(TutorialsIndex::GetFreeReward, 0);
+  }
+}
+
 }  // namespace
 
 void FreeRewardDialog::AssignObjects() {
@@ -123,12 +130,14 @@ void FreeRewardDialog::GetFacebookShareRewardButton_OnClick() {
     Credit(currentShareFacebookReward, "share");
     Rules::SetDatTimeGetShareFacebookReward(engine);
   }
+  ReturnTutorialToGiftButton();
   CloseOnce();
 }
 
 void FreeRewardDialog::CloseButton_OnClick() {
   if (closing_) return;
   Master::PlaySoundButtonClick();
+  ReturnTutorialToGiftButton();
   CloseOnce();
 }
 

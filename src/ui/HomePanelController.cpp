@@ -15,10 +15,11 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TextureWidget.h"
+#include "profile/FreeRewardController.h"
 #include "profile/StatsController.h"
 #include "profile/TutorialController.h"
-#include "profile/VideoAds.h"
 #include "ui/LevelButton.h"
+#include "ui/UIControllerMenu.h"
 
 namespace lanehold {
 
@@ -27,6 +28,7 @@ LANEHOLD_REGISTER_COMPONENT(HomePanelController);
 namespace {
 
 constexpr const char* kLevelButtonTemplate = "UI/LevelButton";
+constexpr float kFreeRewardDialogSeconds = 0.4f;
 
 [[maybe_unused]] const bool kInstanceReset =
     Engine::AddClassStateReset([] { HomePanelController::instance = {}; });
@@ -79,8 +81,12 @@ void HomePanelController::OfferTutorials() {
   TutorialController* tutorial = Master::Tutorial.Get();
   if (!tutorial || tutorial->CheckAndStartTutorial(TutorialsIndex::BuildUnitInGameplay)) return;
   const StatsController* stats = Master::Stats.Get();
-  if (stats && stats->Star() >= TutorialController::kStarsForUpgradeTutorial) {
-    tutorial->CheckAndStartTutorial(TutorialsIndex::UpgradeStatsOfUnit);
+  if (stats && stats->Star() >= TutorialController::kStarsForUpgradeTutorial &&
+      tutorial->CheckAndStartTutorial(TutorialsIndex::UpgradeStatsOfUnit)) {
+    return;
+  }
+  if (FreeRewardController::TimeRemainingFreeReward(GetEngine()) == 0) {
+    tutorial->CheckAndStartTutorial(TutorialsIndex::GetFreeReward);
   }
 }
 
@@ -157,7 +163,11 @@ void HomePanelController::FreeRewardButton_OnClick() {
     tutorial->CheckAndContinueNextStepTutorial(TutorialsIndex::GetFreeReward, -1);
   }
   Master::PlaySoundButtonClick();
-  if (VideoAds* ads = VideoAds::instance.Get()) ads->ShowRewardVideo();
+  if (UIControllerMenu* menu = Master::UIMenu.Get()) {
+    menu->ShowDialog(UIController::Dialog::ListDialogs::FreeRewardDialog, kFreeRewardDialogSeconds,
+                     {}, nullptr, nullptr, DialogController::ShowDialogType::FromTop, true, false,
+                     true);
+  }
 }
 
 bool HomePanelController::IsAvailableToShow() {

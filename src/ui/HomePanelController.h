@@ -43,6 +43,7 @@ class HomePanelController : public Component {
   void SetLevelButton();
   void CheckAlertQuestComplete();
   void ToggleAudioSettingButton_OnClick(GameObject& button);
+  // The gift: the free-reward dialog, which pays what it shows.
   void FreeRewardButton_OnClick();
 
   // ---- Timed actions ----
@@ -78,7 +79,8 @@ class HomePanelController : public Component {
   void KeepMapInRange();
   void GlideToSlot(float slotX);
   static bool HasQuestToClaim();
-  // The first battle's tutorial, or else, with stars to spend, the unit upgrade tutorial.
+  // The first battle's tutorial; or else, with stars to spend, the unit upgrade tutorial; or
+  // else, while the timed free reward waits, the free reward's.
   void OfferTutorials();
 };
 

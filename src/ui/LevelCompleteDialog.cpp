@@ -102,12 +102,12 @@ void LevelCompleteDialog::OnOpen(const std::vector<std::string>&, std::function<
     allButtons->SetLocalPosition({allButtons->LocalPosition().x, kButtonsHiddenY});
     allButtons->SetActive(false);
   }
+  // The battle's counters stand as they were when it ended.
   const GameplayController* gameplay = Master::Gameplay.Get();
   const LevelController* waves = Master::Level.Get();
   const int unitsDead = gameplay ? gameplay->unitsDead.Get() : 0;
-  const int zombiesEscaped = gameplay ? gameplay->zombiesEscaped.Get() : 0;
   const int allowedDead = waves ? waves->currentLevelData.NumberOfUnitsAllowedDead : 0;
-  isVictory = RewardController::IsVictory(unitsDead, allowedDead, zombiesEscaped);
+  isVictory = gameplay && gameplay->IsVictory();
   const LevelDataController* levels = Master::LevelData.Get();
   const int level = levels ? levels->currentLevel : 0;
   isPlayedThisLevel = levels && level <= levels->lastLevel;

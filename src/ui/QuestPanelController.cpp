@@ -32,6 +32,7 @@ void QuestPanelController::SetListQuest() {
   GameObject& list = questGrid->Object();
   DestroyListItems(list);
   for (const auto& quest : quests->questDataCollection.ListQuestData) {
+    if (!QuestFeed::IsFed(quest.QuestID)) continue;
     const Ref<GameObject> row = AddListItem(list, *pf_questItem, "Quest_" + quest.QuestID);
     if (auto* item = row->GetComponent<QuestItemController>()) item->SetAttribute(quest);
   }

@@ -44,6 +44,24 @@ void UIControllerFirstMenu::OnAwake() {
 void UIControllerFirstMenu::OnStart() {
   if (Master::Audio) Master::Audio->PlayBackgroundMusic("bg_menu", 1, false);
   SetSettings();
+  ShowMoreGamesWhenLinked();
+}
+
+void UIControllerFirstMenu::ShowMoreGamesWhenLinked() {
+  GameObject* more = Master::GetChildByName(uiRoot.Get(), "Button_More");
+  if (more) more->SetActive(!MoreGamesLink().empty());
+}
+
+std::string UIControllerFirstMenu::MoreGamesLink() {
+  const Master* hub = Master::instance.Get();
+  if (!hub) return {};
+  return PlatformLink(hub->linkGooglePlayDeveloperStore, hub->linkAppsStoreDeveloperStore);
+}
+
+const std::string& UIControllerFirstMenu::PlatformLink(const std::string& androidLink,
+                                                       const std::string& iosLink) {
+  const bool android = Master::instance->platform == Master::Platform::Android;
+  return android ? androidLink : iosLink;
 }
 
 void UIControllerFirstMenu::OnUpdate() {
@@ -58,18 +76,12 @@ void UIControllerFirstMenu::Button_OnClick(GameObject& button) {
     Engine& engine = GetEngine();
     Transition([&engine] { engine.LoadScene("Menu"); }, nullptr, 0.6f, 0.2f);
   } else if (name == "Button_Rate" && hub) {
-    OpenStoreLink(hub->linkGooglePlay, hub->linkAppStore);
-  } else if (name == "Button_More" && hub) {
-    OpenStoreLink(hub->linkGooglePlayDeveloperStore, hub->linkAppsStoreDeveloperStore);
+    GetEngine().App().OpenUrl(PlatformLink(hub->linkGooglePlay, hub->linkAppStore));
+  } else if (name == "Button_More") {
+    if (const std::string link = MoreGamesLink(); !link.empty()) GetEngine().App().OpenUrl(link);
   } else if (name == "Button_Exit") {
     OpenExitDialog();
   }
-}
-
-void UIControllerFirstMenu::OpenStoreLink(const std::string& androidLink,
-                                          const std::string& iosLink) {
-  const bool android = Master::instance->platform == Master::Platform::Android;
-  GetEngine().App().OpenUrl(android ? androidLink : iosLink);
 }
 
 void UIControllerFirstMenu::OpenExitDialog() {

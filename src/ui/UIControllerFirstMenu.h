@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Ref.h"
 #include "ui/UIController.h"
 
@@ -27,7 +29,13 @@ class UIControllerFirstMenu : public UIController {
 
  private:
   void OpenExitDialog();
-  void OpenStoreLink(const std::string& androidLink, const std::string& iosLink);
+  // "More games" shows only while the build names a developer page for the platform.
+  void ShowMoreGamesWhenLinked();
+  // The developer page of the platform; empty when the build names none.
+  static std::string MoreGamesLink();
+  // Of two store links, the one of the platform the hub runs as.
+  static const std::string& PlatformLink(const std::string& androidLink,
+                                         const std::string& iosLink);
 };
 
 }  // namespace lanehold

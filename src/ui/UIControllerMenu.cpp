@@ -78,6 +78,18 @@ void UIControllerMenu::OnStart() {
   }
 }
 
+void UIControllerMenu::OnDestroy() {
+  StopMenuTutorials();
+  UIController::OnDestroy();
+}
+
+void UIControllerMenu::StopMenuTutorials() {
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (!tutorial) return;
+  tutorial->StopTutorial(TutorialsIndex::UpgradeStatsOfUnit);
+  tutorial->StopTutorial(TutorialsIndex::GetFreeReward);
+}
+
 void UIControllerMenu::OnUpdate() {
   ShowBalances();
 }

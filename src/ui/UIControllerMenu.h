@@ -51,6 +51,8 @@ class UIControllerMenu : public UIController {
   void OnStart() override;
   void OnUpdate() override;
   void AssignObject() override;
+  // Leaving the menu puts the map's own tutorials aside undone.
+  void OnDestroy() override;
 
  private:
   void ListenToButtons();
@@ -58,6 +60,10 @@ class UIControllerMenu : public UIController {
   void ShowBalances();
   // Moves the unit upgrade tutorial on when it is the running one.
   void AdvanceUpgradeTutorial();
+  // The tutorials that point at the menu's own buttons (the unit upgrade, the free reward) have
+  // nothing to show in another scene, where they would only keep the battle's tutorials from
+  // starting; stopped, they are offered again on the next visit.
+  static void StopMenuTutorials();
 };
 
 }  // namespace lanehold

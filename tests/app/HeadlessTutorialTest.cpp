@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/save/Preferences.h"
+#include "support/MenuProgress.h"
 #include "support/ScriptedRun.h"
 
 namespace lanehold {
@@ -85,6 +86,39 @@ TEST(HeadlessTutorialTest, ACardDroppedOffTheLanesGoesBackToTheCardsStep) {
   const auto started = test::FindEvent(events, "battle_started");
   ASSERT_TRUE(started);
   EXPECT_GT(started->gameTime, 12) << "the miss at 10 s started nothing";
+}
+
+// With stars to spend the map offers the unit upgrade. Left unbought for a battle, it stays
+// behind: the battle's own tutorials start, the results mark nothing done for it, and the map
+// offers it again.
+TEST(HeadlessTutorialTest, TheUnitUpgradeLeftUnboughtStaysBehindOnTheMap) {
+  test::ScriptedRun run;
+  test::SaveProgress(run.DataDirectory(), 1, {{1, 3}});
+  test::SaveProtectedValues(run.DataDirectory(), {{"Star", 200}});
+  // No unit placed: a zombie reaches the farm about 48 s in, and the results offer the way back.
+  const auto result =
+      run.Play("at 1 tap @LevelSelect_2\nat 53 tap @MenuButton\nat +3 quit\n",
+               {"--headless", "--scene", "Menu", "--seed", "2", "--max-seconds", "200"});
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  const auto events = run.Events();
+  EXPECT_TRUE(HappenInOrder(events, {{"tutorial", "id", "4"},
+                                     {"button_clicked", "button", "LevelSelect_2"},
+                                     {"tutorial", "action", "stopped"},
+                                     {"scene_loaded", "scene", "Play"},
+                                     {"tutorial", "id", "6"},
+                                     {"battle_over"},
+                                     {"dialog_opened", "dialog", "LevelCompleteDialog"},
+                                     {"button_clicked", "button", "MenuButton"},
+                                     {"scene_loaded", "scene", "Menu"},
+                                     {"tutorial", "id", "4"}}));
+  for (const auto& logged : test::EventsNamed(events, "tutorial")) {
+    if (logged.Field("id") == "4") {
+      EXPECT_NE(logged.Field("action"), "finished") << logged.line;
+    }
+  }
+  Preferences saved(run.DataDirectory() / "preferences.xml");
+  saved.Load();
+  EXPECT_EQ(saved.GetInt("isTutorialDone_4", 0), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
+#include "battle/UnitController.h"
 #include "core/Master.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/TextureWidget.h"
@@ -149,6 +150,24 @@ TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
   EXPECT_EQ(Master::Gameplay->zombiesEscaped, 1);
   EXPECT_TRUE(Master::isLevelComplete);
   EXPECT_EQ(EnemyCount(), 1);
+}
+
+TEST_F(BattleTest, AUnitLostAfterAWonBattleEndedLeavesItWon) {
+  Start({}, 1);
+  Seconds(1.05);
+  ASSERT_TRUE(Master::isLevelComplete);
+  ASSERT_TRUE(Master::Gameplay->IsVictory());
+  // A corpse's blast kills a unit while the results are still to come.
+  const Ref<GameObject> unit =
+      engine_->Instantiate(*Master::GetUnitPrefabByID("01"), Master::Gameplay->unitsRoot.Get());
+  engine_.Frames(1);
+  auto& fighter = *unit->GetComponent<UnitController>();
+  fighter.SetActive(true);
+  fighter.GetHit(100000);
+  Seconds(0.5);
+  ASSERT_TRUE(fighter.action.Dead);
+  EXPECT_EQ(Master::Gameplay->unitsDead, 0);
+  EXPECT_TRUE(Master::Gameplay->IsVictory());
 }
 
 // The first zombie escapes within three seconds; what would come after it never does.

@@ -226,6 +226,28 @@ TEST_F(UnitSelectTest, ADropAnywhereButAFreePositionCancelsAndChargesNothing) {
   EXPECT_TRUE(Events("unit_placed").empty());
 }
 
+TEST_F(UnitSelectTest, ADropTheGoldNoLongerPaysForCancelsThoughTheCardLookedAffordable) {
+  StartWithCards();
+  SetGold(100);
+  NextCheck();
+  ASSERT_TRUE(Card(0).isCanSelect && Card(1).isCanSelect);
+  // Time stands still, so no check of the cards comes between the two drops: both still look
+  // affordable when the second is pressed, as within one 0.2 s between checks.
+  engine_->GetClock().SetTimeScale(0);
+  DragTo(Card(0), ScreenOfPosition(1, 0));
+  Drop(ScreenOfPosition(1, 0));
+  ASSERT_EQ(Gold(), 50);
+  ASSERT_TRUE(Card(1).isCanSelect);
+  DragTo(Card(1), ScreenOfPosition(2, 0));
+  Drop(ScreenOfPosition(2, 0));
+
+  EXPECT_EQ(Gold(), 50);
+  EXPECT_EQ(UnitCount(), 1);
+  EXPECT_EQ(Events("unit_placed").size(), 1u);
+  EXPECT_FALSE(Card(1).isCountingdown);
+  EXPECT_FALSE(Master::Lane->positionOfLane.at(2)->Child(0)->ActiveSelf());
+}
+
 TEST_F(UnitSelectTest, WhileAZombieJamsTheCardsTheyAreCoveredAndCannotBePressed) {
   StartWithCards();
   SetGold(500);

@@ -116,11 +116,13 @@ TEST_F(LevelDataControllerTest, StarsAreStoredPerLevelKeyAndSummedUpToTheLastLev
   levels.SetStarAtLevel(1, 3);
   levels.SetStarAtLevel(2, 1);
   levels.SetStarAtLevel(3, 2);
-  levels.SetStarAtLevel(3, 1);  // overwrites
-  EXPECT_EQ(engine_->SecurePrefs().GetInt("StarAtLevel_3"), 1);
+  levels.SetStarAtLevel(3, 1);  // worse: the best stays
+  EXPECT_EQ(engine_->SecurePrefs().GetInt("StarAtLevel_3"), 2);
+  levels.SetStarAtLevel(2, 2);  // better: replaces
+  EXPECT_EQ(engine_->SecurePrefs().GetInt("StarAtLevel_2"), 2);
   EXPECT_EQ(levels.GetTotalStarAtLevelsGot(), 0);  // nothing completed yet
   levels.SetLastLevel(2);
-  EXPECT_EQ(levels.GetTotalStarAtLevelsGot(), 4);
+  EXPECT_EQ(levels.GetTotalStarAtLevelsGot(), 5);
 
   engine_.Restart();
   EXPECT_EQ(Start(nullptr).GetStarAtLevel(1), 3);

@@ -54,8 +54,9 @@ std::string WinTheFirstLevel(const std::string& mapShot) {
 
 TEST(MenuJourneyWindowTest, FromTheTitleScreenTheFirstLevelIsWonAndTheMapOpensTheSecond) {
   WindowRun run("menu");
-  // Back on the map the unit upgrade's hint would dim it; the tutorial window test follows it.
-  test::SaveTutorialsDone(run.DataDirectory(), {4});
+  // Back on the map the unit upgrade's or the free reward's hint would dim it; the tutorial
+  // window test follows the first.
+  test::SaveTutorialsDone(run.DataDirectory(), {4, 5});
   const auto result = run.Play(WinTheFirstLevel(run.Shot("map.png").string()), {"--seed", "3"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();

@@ -36,6 +36,8 @@ TEST(MenuWindowTest, AFreshMapShowsOnlyTheFirstLevel) {
 TEST(MenuWindowTest, TheMapGlidesToTheNextLevelAfterTwelveWon) {
   WindowRun run("menu_level30");
   test::SaveProgress(run.DataDirectory(), 29, {{1, 3}, {2, 2}, {28, 1}, {29, 3}});
+  // The free reward's hint would dim the map.
+  test::SaveTutorialsDone(run.DataDirectory(), {5});
   const test::ScratchDir overlay;
   overlay.Write("Data/Levels/LevelData.xml", test::LevelTableOfLength(40));
   const auto result =

@@ -30,8 +30,13 @@ int CrossPixels(const RgbaImage& image) {
 
 TEST(TitleScreenTest, ShowsTheLogoWithTheGameNameAndTheFourButtons) {
   WindowRun run("title");
+  // "More games" shows only with an address of the maker's page.
+  const test::ScratchDir overlay;
+  overlay.Write("Settings.xml", test::ShippedSettingsWith("GooglePlayDeveloperStore",
+                                                          "https://play.google.com/store"));
   const auto result =
-      run.Play("at 1 screenshot " + run.Shot("screen.png").string() + "\nat +0.2 quit\n");
+      run.Play("at 1 screenshot " + run.Shot("screen.png").string() + "\nat +0.2 quit\n",
+               {"--resources", overlay.Path().string()});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const RgbaImage image = run.Image("screen.png");
   ASSERT_EQ(image.width, 1280);

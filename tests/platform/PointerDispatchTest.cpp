@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/UiTestScene.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Panel.h"
@@ -228,6 +229,43 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"cameraDepthBeatsPanelDepth", false, 50, 50, true, 0, 0,
                                   "Second"},
                       OverlapCase{"dialogCameraFirst", true, 0, 0, false, 9, 9, "First"}),
+    test::CaseName());
+
+struct ColliderUnderButtonCase : test::Named {
+  bool takesPointerFirst;
+  bool behindTheButtonsCamera;
+  std::vector<std::string> clicks;
+};
+
+class ColliderUnderButtonTest : public PointerDispatchTest,
+                                public ::testing::WithParamInterface<ColliderUnderButtonCase> {};
+
+// A game object with a collider (a coin) lies where a button of a camera shows.
+TEST_P(ColliderUnderButtonTest, OnlyAColliderThatTakesThePointerFirstOnTheSameCameraKeepsIt) {
+  const ColliderUnderButtonCase& c = GetParam();
+  UiTestScene dialogs(engine_.Get(), "Dialog", 10);
+  UiTestScene& buttonScene = c.behindTheButtonsCamera ? dialogs : ui_;
+  Button& play = AddButton(buttonScene, "Play", {0, 0});
+  auto& coin = ui_.AddObject("Coin", {30, 0}).AddComponent<CircleCollider>();
+  coin.radius = 36;
+  coin.isTrigger = true;
+  coin.takesPointerFirst = c.takesPointerFirst;
+  IdleFrame(engine_.Get());  // the coin's body takes its place
+
+  PressAt(engine_.Get(), ScreenOf({20, 0}));
+  const bool pressed = play.IsPressed();
+  ReleaseAt(engine_.Get(), ScreenOf({20, 0}));
+  IdleFrame(engine_.Get());
+
+  EXPECT_EQ(recorder_.clicks, c.clicks);
+  EXPECT_EQ(pressed, !c.clicks.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColliderUnderButtonTest,
+    ::testing::Values(ColliderUnderButtonCase{"takesItFirst", true, false, {}},
+                      ColliderUnderButtonCase{"ordinaryCollider", false, false, {"Play"}},
+                      ColliderUnderButtonCase{"onACameraBehind", true, true, {"Play"}}),
     test::CaseName());
 
 TEST_F(PointerDispatchTest, ButtonsThatAreHiddenOrClippedAwayAreNotHit) {

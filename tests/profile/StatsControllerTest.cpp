@@ -125,6 +125,40 @@ TEST_F(StatsTest, FullEnergyKeepsTheCountdownAtTheFullPeriod) {
   }
 }
 
+// A battle started before the first tick spends a unit: the refill of that unit takes the whole
+// period, whatever the countdown held while the energy was full.
+struct SpendCase : test::Named {
+  std::optional<int> energyLeft;  // the energy of the last quit at noon; none: a first start
+  int countdownLeft;
+  double secondsAway;
+  int spentTo;  // the energy right after the spend
+  int countdownAfterSpend;
+};
+
+class SpendTest : public StatsTest, public testing::WithParamInterface<SpendCase> {};
+
+TEST_P(SpendTest, TheCountdownOfASpentUnitStartsAtTheFullPeriod) {
+  const SpendCase& c = GetParam();
+  if (c.energyLeft) LeftAtNoon(*c.energyLeft, c.countdownLeft);
+  StartAt(At(kNoon) + seconds(static_cast<long long>(c.secondsAway)));
+  Stats().Energy(c.spentTo, "battle");
+  EXPECT_EQ(Stats().timeRemainingCountdownEnergy, c.countdownAfterSpend);
+  Seconds(1.05);
+  EXPECT_EQ(Stats().Energy(), c.spentTo) << "no unit comes back after a second";
+  EXPECT_EQ(Stats().timeRemainingCountdownEnergy, c.countdownAfterSpend - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpendTest,
+    testing::Values(
+        // The countdown starts at 0 on a first start.
+        SpendCase{"FirstStart", std::nullopt, 0, 0, 4, 420},
+        // Ten minutes away refill the fifth unit, 3 minutes into the next: 30 − 180 = −150.
+        SpendCase{"AfterALongAbsence", 4, 30, 600, 4, 420},
+        // Already short of energy: the unit being refilled keeps its countdown.
+        SpendCase{"FromBelowTheMaximum", 3, 200, 0, 2, 200}),
+    test::CaseName());
+
 TEST_F(StatsTest, TheCountdownRunsInRealTimeWhileTheGameIsPaused) {
   LeftAtNoon(2, 10);
   StartAt(At(kNoon));

@@ -119,6 +119,24 @@ TEST_F(TutorialControllerTest, FinishingWithNothingRunningStoresNothing) {
   for (int i = 0; i <= Index::ReturnToMenu; ++i) EXPECT_EQ(StoredDone(i), 0) << i;
 }
 
+TEST_F(TutorialControllerTest, AStoppedTutorialLeavesNoOverlayAndIsOfferedAgain) {
+  ASSERT_TRUE(tutorial_->CheckAndStartTutorial(Index::UpgradeStatsOfUnit));
+  tutorial_->GoToNextStep(1);
+  EXPECT_FALSE(tutorial_->StopTutorial(Index::GetFreeReward)) << "not the running one";
+  EXPECT_EQ(ShownSteps(), Steps{"4.1"});
+
+  ASSERT_TRUE(tutorial_->StopTutorial(Index::UpgradeStatsOfUnit));
+  engine_.Frames(1);
+  EXPECT_FALSE(tutorial_->isDoingTutorial);
+  EXPECT_EQ(tutorial_->currentTutorialIndex, -1);
+  EXPECT_FALSE(tutorial_->tutorialRoot);
+  EXPECT_EQ(StoredDone(Index::UpgradeStatsOfUnit), 0);
+  EXPECT_FALSE(tutorial_->StopTutorial(Index::UpgradeStatsOfUnit)) << "nothing runs";
+
+  ASSERT_TRUE(tutorial_->CheckAndStartTutorial(Index::UpgradeStatsOfUnit));
+  EXPECT_EQ(ShownSteps(), Steps{"4.0"});
+}
+
 TEST_F(TutorialControllerTest, TheAutomaticFinishLeavesALaterTutorialAlone) {
   ASSERT_TRUE(tutorial_->CheckAndStartTutorial(Index::ViewZombieInfo, {}, true, 10));
   Seconds(2);

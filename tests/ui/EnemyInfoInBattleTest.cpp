@@ -6,10 +6,17 @@
 
 #include "app/Script.h"
 #include "battle/GameplayController.h"
+#include "core/GameCameras.h"
 #include "core/Master.h"
 #include "platform/UiTestScene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/PointerDispatch.h"
+#include "platform/widgets/Widget.h"
+#include "profile/StatsController.h"
 #include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
 #include "ui/EnemyInfoDialog.h"
@@ -105,6 +112,34 @@ TEST_F(EnemyInfoInBattleTest, TheNewEnemyButtonPausesTheBattleUntilTheInformatio
                                    {"dialog_opened", "dialog", "EnemyInfoDialog"},
                                    {"button_clicked", "button", "Button_Close"},
                                    {"dialog_closed", "dialog", "EnemyInfoDialog"}}));
+}
+
+TEST_F(EnemyInfoInBattleTest, ATapOnACoinLyingOverTheNewEnemyButtonTakesTheCoinOnly) {
+  hud_->SetNewEnemy("05");
+  const Ref<GameObject> coin = engine_->Instantiate(*Master::GetGameObjectInPrefabs("GoldDrop"),
+                                                    Master::Gameplay->gameplayRoot.Get());
+  Seconds(1.5f);  // on the HUD, fallen and lying still
+  ASSERT_TRUE(coin);
+  ASSERT_EQ(coin->GetComponent<RigidBody>(), nullptr);
+  // The coin's tap area centred on the button.
+  const Vec2 button = hud_->newEnemy->GetComponent<Widget>()->WorldCenter();
+  const auto& area = *coin->GetComponent<Collider>();
+  coin->SetPosition(coin->Position() + button - area.WorldCenter());
+  engine_.Frames(1);
+  const Camera& camera = *GameCameras::Screen(engine_.Get());
+  const Vec2 screen = camera.WorldToScreen(area.WorldCenter());
+  ASSERT_EQ(&PointerDispatch::TopmostTargetAt(engine_.Get(), screen).widget->Object(),
+            hud_->newEnemy.Get());
+
+  const int gold = Gold();
+  test::TapAt(engine_.Get(), screen);
+  test::IdleFrame(engine_.Get(), screen);
+  EXPECT_EQ(Showing(), nullptr);
+  EXPECT_EQ(engine_->GetClock().TimeScale(), 1);
+  EXPECT_TRUE(hud_->newEnemy->ActiveSelf());
+  Seconds(0.8f);
+  EXPECT_FALSE(coin);
+  EXPECT_GE(Gold(), gold + StatsController::GoldPerCoin);
 }
 
 }  // namespace

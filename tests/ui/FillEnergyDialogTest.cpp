@@ -177,34 +177,30 @@ class RewardedVideoRefillTest : public FillEnergyDialogTest {
   }
 };
 
-TEST_F(RewardedVideoRefillTest, AVideoFinishedWhileTimeStandsStillRefillsOnceTimeRuns) {
+TEST_F(RewardedVideoRefillTest, AVideoFinishedWhileTimeStandsStillRefillsAtOnce) {
   StartIn("Menu", 1, 0);
   Open({});
   engine_->GetClock().SetTimeScale(0);
   WatchToTheEnd();
   EXPECT_EQ(engine_->Prefs().GetInt("Reward_Choose"), 1);
-  Seconds(3);
-  EXPECT_EQ(Stats().Energy(), 1) << "the reward waits for game time";
-  EXPECT_TRUE(FillEnergyDialog::instance);
-
-  engine_->GetClock().SetTimeScale(1);
-  Seconds(0.25);
-  EXPECT_EQ(Stats().Energy(), 1);
-  Seconds(0.1);
   EXPECT_EQ(Stats().Energy(), 5);
   Seconds(1);
   EXPECT_FALSE(FillEnergyDialog::instance);
   EXPECT_EQ(engine_->SceneName(), "Menu");
 }
 
-TEST_F(RewardedVideoRefillTest, AVideoFinishedInABattleRefillsAndReturnsToTheMenu) {
+// The results leave game time stopped; a replay without energy opens the dialog over them.
+TEST_F(RewardedVideoRefillTest, AVideoFinishedOverABattlesResultsRefillsAndReturnsToTheMenu) {
   StartIn("Play", 1, 0);
-  Open({"ReplayScene"});
+  engine_->GetClock().SetTimeScale(0);
+  Master::Gameplay->ReplayGame();
+  Seconds(0.6);
+  ASSERT_TRUE(FillEnergyDialog::instance);
   WatchToTheEnd();
-  Seconds(0.4);
   EXPECT_EQ(Stats().Energy(), 5);
   Seconds(1.5);
   EXPECT_EQ(engine_->SceneName(), "Menu");
+  EXPECT_EQ(Stats().Energy(), 5);
 }
 
 TEST_F(RewardedVideoRefillTest, ASkippedVideoGrantsNothing) {

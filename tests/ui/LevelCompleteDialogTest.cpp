@@ -12,6 +12,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
 #include "support/TableText.h"
+#include "ui/FillEnergyDialog.h"
 #include "ui/ResultsTestScene.h"
 
 namespace lanehold {
@@ -217,15 +218,17 @@ TEST_F(LevelCompleteDialogTest, AReplayPaysGemsAtThirtyPercentAndSkipsTheUnlocks
   EXPECT_TRUE(dialog->isCanClick);
 }
 
-TEST_F(LevelCompleteDialogTest, TheStoredStarsAreThisBattlesEvenWhenFewer) {
+TEST_F(LevelCompleteDialogTest, AWorseReplayKeepsTheLevelsBestStars) {
   Start();
   Master::LevelData->SetLastLevel(1);
   Master::LevelData->SetStarAtLevel(1, 3);
-  ASSERT_TRUE(OpenResults(3));
-  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 1);
+  const auto dialog = OpenResults(3);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->star, 1);  // this battle's stars show and are paid
+  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 3);
   engine_.Restart();  // as stored, not only as held
   engine_.AddStartupObjects();
-  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 1);
+  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 3);
   EXPECT_EQ(Master::LevelData->lastLevel, 1);
 }
 
@@ -310,6 +313,25 @@ TEST_F(LevelCompleteDialogTest, NextRaisesTheLevelOnceTheCurtainHasClosed) {
   EXPECT_EQ(Master::LevelData->currentLevel, 2);
 }
 
+TEST_F(LevelCompleteDialogTest, NextWithNoEnergyOpensTheEnergyDialogToGoOnToTheNextLevel) {
+  NothingUnlocksAtLevelTwo();
+  Start();
+  const auto dialog = OpenResults();
+  ASSERT_TRUE(dialog);
+  UntilSinceOpen(3.5);
+  ASSERT_TRUE(dialog->isCanClick);
+  Stats().Energy(0);
+  Tap("NextButton");
+  Seconds(2);
+  GameObject* energy = Showing("FillEnergyDialog");
+  ASSERT_NE(energy, nullptr);
+  EXPECT_EQ(energy->GetComponent<FillEnergyDialog>()->agruments,
+            (std::vector<std::string>{"GoToLevel", "2"}));
+  EXPECT_EQ(engine_->SceneName(), "ResultsBattle");
+  EXPECT_EQ(Master::LevelData->currentLevel, 1);
+  EXPECT_EQ(Stats().Energy(), 0);
+}
+
 struct BattleEndCase : test::Named {
   int levels;
   int level;
@@ -355,6 +377,42 @@ INSTANTIATE_TEST_SUITE_P(Levels, BattleEndTest,
                                          BattleEndCase{"TheOnlyLevel", 1, 1, true},
                                          BattleEndCase{"LastOfTwo", 2, 2, true}),
                          test::CaseName());
+
+TEST_F(LevelCompleteDialogTest, ALastLevelLostToAnEscapeShowsTheDefeatWithReplayNotTheEnding) {
+  Start(test::LevelTable(2, false), 2);
+  Master::LevelData->SetLastLevel(1);
+  // The zombie has left its lane as it escaped: every sequence has spawned and the lanes are
+  // clear, yet the battle is lost.
+  Master::Gameplay->CountEscapedZombie();
+  for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) engine_.Frames(1);
+  ASSERT_TRUE(Master::isLevelComplete);
+  Seconds(2.1f);
+  EXPECT_FALSE(engine_->Find("Ending"));
+  GameObject* shown = Showing("LevelCompleteDialog");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->GetComponent<LevelCompleteDialog>()->isVictory);
+  EXPECT_NE(Master::GetChildByName(shown, "ReplayButton"), nullptr);
+  EXPECT_EQ(Master::GetChildByName(shown, "NextButton"), nullptr);
+  EXPECT_EQ(Master::LevelData->lastLevel, 1);
+  EXPECT_EQ(Master::LevelData->GetStarAtLevel(2), 0);
+}
+
+TEST_F(LevelCompleteDialogTest, LossesCountedAfterTheBattleEndedChangeNothing) {
+  Start(test::LevelTable(3, false), 1);
+  for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) engine_.Frames(1);
+  ASSERT_TRUE(Master::isLevelComplete);
+  // A corpse's blast takes every unit allowed, a straggler walks out, before the results open.
+  for (int unit = 0; unit < 5; ++unit) Master::Gameplay->CountDeadUnit();
+  Master::Gameplay->CountEscapedZombie();
+  Seconds(2.1f);
+  GameObject* shown = Showing("LevelCompleteDialog");
+  ASSERT_NE(shown, nullptr);
+  const auto* dialog = shown->GetComponent<LevelCompleteDialog>();
+  EXPECT_TRUE(dialog->isVictory);
+  EXPECT_EQ(dialog->star, 3);
+  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 3);
+  EXPECT_EQ(Master::Gameplay->unitsDead, 0);
+}
 
 }  // namespace
 }  // namespace lanehold

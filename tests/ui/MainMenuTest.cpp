@@ -11,6 +11,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
+#include "profile/FreeRewardController.h"
+#include "profile/TutorialController.h"
 #include "ui/CountdownText.h"
 #include "ui/HomePanelController.h"
 #include "ui/LevelButton.h"
@@ -171,11 +173,21 @@ TEST_F(MainMenuTest, ThePlusButtonOpensTheEnergyDialogWithNoPlaceToGoOn) {
   EXPECT_TRUE(MenuTestEnergyDialog::openings[0].empty());
 }
 
-TEST_F(MainMenuTest, TheFreeRewardButtonAsksForARewardedVideo) {
+TEST_F(MainMenuTest, TheGiftOpensTheFreeRewardDialogWhoseGetButtonPaysWhatItShows) {
   OpenMenu();
   test::LogCapture log;
   Tap("FreeRewardButton");
-  EXPECT_TRUE(log.Contains("rewardedVideo")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+  Seconds(0.5f);
+  EXPECT_FALSE(log.Contains("rewardedVideo")) << "no video";
+  ASSERT_TRUE(test::FindEvent(Events(), "dialog_opened", "dialog", "FreeRewardDialog"));
+  GameObject& timed = Named("RandomReward");
+  const int gems = std::stoi(Master::GetComponentOfChild<Label>(&timed, "GemValueLabel")->text);
+  const int stars = std::stoi(Master::GetComponentOfChild<Label>(&timed, "StarValueLabel")->text);
+  EXPECT_GT(gems, 0);
+  EXPECT_GT(stars, 0);
+  Tap("Button_GetRandomReward");
+  EXPECT_EQ(Master::Stats->Gem(), gems);
+  EXPECT_EQ(Master::Stats->Star(), stars);
 }
 
 TEST_F(MainMenuTest, WithNoEnergyALevelOpensTheEnergyDialogToGoToThatLevel) {
@@ -293,6 +305,84 @@ TEST_F(MainMenuTest, TheQuestAlertShowsExactlyWhileAQuestCanBeClaimed) {
   Seconds(0.7f);
   EXPECT_TRUE(Named("AlertQuestCompleteIcon").ActiveSelf());
 }
+
+// ---- The map's tutorials ----
+
+// A player past the first battle, with a star balance, on the map.
+class MapTutorialTest : public MainMenuTest {
+ protected:
+  void OpenMapWith(int stars, bool firstBattleDone = true) {
+    engine_->SecurePrefs().SetInt("Star", stars);
+    if (firstBattleDone) engine_->Prefs().SetInt("isTutorialDone_0", 1);
+    OpenMenu();
+  }
+  bool Running(int tutorial) { return Master::Tutorial->IsRunning(tutorial); }
+  int Step() { return Master::Tutorial->currentStepIndex; }
+  bool Done(int tutorial) { return Master::Tutorial->IsTutorialDone(tutorial); }
+};
+
+struct OfferCase : test::Named {
+  bool firstBattleDone;
+  int stars;
+  bool timedRewardTaken;
+  int offered;  // −1: none
+};
+
+class MapTutorialOfferTest : public MapTutorialTest,
+                             public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(MapTutorialOfferTest, TheMapOffersOneTutorialByWhatThePlayerCanDo) {
+  const OfferCase& c = GetParam();
+  if (c.timedRewardTaken) FreeRewardController::SetDateTimeGetReward(engine_.Get());
+  OpenMapWith(c.stars, c.firstBattleDone);
+  EXPECT_EQ(Master::Tutorial->currentTutorialIndex, c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MapTutorialOfferTest,
+    testing::Values(OfferCase{"TheFirstBattleComesFirst", false, 200, false, 0},
+                    OfferCase{"StarsToSpendOfferTheUnitUpgrade", true, 150, false, 4},
+                    OfferCase{"AWaitingFreeRewardOffersTheGift", true, 149, false, 5},
+                    OfferCase{"NothingWhileTheFreeRewardComesBack", true, 149, true, -1}),
+    test::CaseName());
+
+TEST_F(MapTutorialTest, TheFreeRewardsTutorialLeadsFromTheGiftToTheGetButton) {
+  OpenMapWith(0);
+  ASSERT_TRUE(Running(TutorialsIndex::GetFreeReward));
+  Tap("FreeRewardButton");
+  Seconds(0.5f);
+  EXPECT_EQ(Step(), 1);
+  Tap("Button_Close");
+  Seconds(0.5f);
+  EXPECT_EQ(Step(), 0) << "back to the gift";
+  EXPECT_TRUE(Running(TutorialsIndex::GetFreeReward));
+
+  Tap("FreeRewardButton");
+  Seconds(0.5f);
+  EXPECT_EQ(Step(), 1);
+  Tap("Button_GetRandomReward");
+  EXPECT_FALSE(Running(TutorialsIndex::GetFreeReward));
+  EXPECT_TRUE(Done(TutorialsIndex::GetFreeReward));
+}
+
+class MapTutorialLeftTest : public MapTutorialTest, public testing::WithParamInterface<int> {};
+
+// The map's tutorials point at the menu's buttons: a battle starts without them.
+TEST_P(MapTutorialLeftTest, LeavingTheMenuPutsItsTutorialAsideUndone) {
+  const int tutorial = GetParam();
+  OpenMapWith(tutorial == TutorialsIndex::UpgradeStatsOfUnit ? 200 : 0);
+  ASSERT_TRUE(Running(tutorial));
+  Tap(*ButtonOf(1));
+  Seconds(0.7f);
+  ASSERT_EQ(engine_->SceneName(), "Play");
+  EXPECT_FALSE(Master::Tutorial->isDoingTutorial);
+  EXPECT_FALSE(Master::Tutorial->tutorialRoot);
+  EXPECT_FALSE(Done(tutorial));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, MapTutorialLeftTest,
+                         testing::Values(TutorialsIndex::UpgradeStatsOfUnit,
+                                         TutorialsIndex::GetFreeReward));
 
 struct LevelSelectCase : test::Named {
   std::vector<std::string> arguments;

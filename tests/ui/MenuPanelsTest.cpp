@@ -131,6 +131,34 @@ TEST_F(QuestPanelTest, RowsFollowTheTableInOrderAndAreRebuiltOnEveryOpening) {
   EXPECT_TRUE(Row("02").isComplete);
 }
 
+std::vector<std::string> RowNames(const GameObject& list) {
+  std::vector<std::string> names;
+  for (const auto& row : list.Children()) names.push_back(row->Name());
+  return names;
+}
+
+// "07" is a deed no code of the game does, "99" a quest the game does not know.
+TEST_F(QuestPanelTest, QuestsNothingFeedsAreLeftOut) {
+  std::string table = "<QuestDataCollection><Quests>";
+  for (const char* id : {"01", "07", "99", "02"}) {
+    table += std::string("<Quest><QuestID>") + id +
+             "</QuestID><RequireValue><Value>4</Value><PercentIncreasePerStep>10"
+             "</PercentIncreasePerStep></RequireValue><Reward><Star>20</Star><Gem>2</Gem>"
+             "<PercentIncreasePerStep>5</PercentIncreasePerStep></Reward></Quest>";
+  }
+  engine_.WriteResource("Data/Quests/QuestData.xml", table + "</Quests></QuestDataCollection>");
+  OpenQuests(0);
+  EXPECT_EQ(RowNames(Named("ListQuests")), (std::vector<std::string>{"Quest_01", "Quest_02"}));
+}
+
+TEST_F(MenuPanelsTest, TheShippedQuestsListedAreTheOnesTheGameFeeds) {
+  OpenMenu();
+  OpenPanel(UIControllerMenu::Quests);
+  EXPECT_EQ(RowNames(Named("ListQuests")),
+            (std::vector<std::string>{"Quest_01", "Quest_02", "Quest_03", "Quest_04", "Quest_05",
+                                      "Quest_06", "Quest_08", "Quest_09", "Quest_10"}));
+}
+
 TEST_F(QuestPanelTest, AClaimPaysOnceMovesTheQuestOnAndShowsWhatItPaid) {
   OpenQuests(12);
   StatsController& stats = *Master::Stats;

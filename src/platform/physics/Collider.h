@@ -43,6 +43,9 @@ class Collider : public Component {
   // says what it meets in contacts. Set it before the collider's first physics step (a
   // template does); a later change reports the contacts it begins a step later.
   std::string category = "Default";
+  // A press on this collider is the game's even where a widget of the same camera lies over
+  // it: the widget is not pressed (a coin lying on the field under a HUD button).
+  bool takesPointerFirst = false;
 
   // The shape for the object's current scale.
   virtual ColliderShape Shape() const = 0;
@@ -55,6 +58,7 @@ class Collider : public Component {
     fields.Add("offset", &Collider::offset)
         .Add("isTrigger", &Collider::isTrigger)
         .Add("category", &Collider::category)
+        .Add("takesPointerFirst", &Collider::takesPointerFirst)
         .Add("enabled", &Collider::enabledField_);
   }
   void Awake() override;

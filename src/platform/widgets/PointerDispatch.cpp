@@ -1,5 +1,7 @@
 #include "platform/widgets/PointerDispatch.h"
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Engine.h"
@@ -21,6 +23,19 @@ ScrollView* ScrollViewAbove(GameObject& object) {
     }
   }
   return nullptr;
+}
+
+// Whether a collider that takes the pointer first lies at the screen point as the camera sees it.
+bool ColliderTakesPointerFirst(Engine& engine, const Camera& camera, Vec2 screen) {
+  for (const auto& object :
+       engine.GetPhysics().OverlapPoint(camera.ScreenToWorld(screen), camera.layers)) {
+    if (!object) continue;
+    for (const auto& component : object->Components()) {
+      const auto* collider = dynamic_cast<const Collider*>(component.get());
+      if (collider && collider->IsEnabled() && collider->takesPointerFirst) return true;
+    }
+  }
+  return false;
 }
 
 Button* WorkingButton(GameObject& object) {
@@ -53,7 +68,7 @@ void PointerDispatch::Update(Engine& engine) {
 void PointerDispatch::Press(Engine& engine, Vec2 screen) {
   Finish(false);  // a press never released (the window lost focus) ends without a click
   const Hit hit = TopmostTargetAt(engine, screen);
-  if (!hit.widget) return;
+  if (!hit.widget || ColliderTakesPointerFirst(engine, *hit.camera, screen)) return;
   GameObject& object = hit.widget->Object();
   pressedWidget_ = hit.widget->RefAs<Widget>();
   camera_ = hit.camera->RefAs<Camera>();

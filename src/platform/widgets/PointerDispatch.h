@@ -15,8 +15,9 @@ class Widget;
 // raycast-target widget under the pointer (highest camera depth first, then panel depth, then
 // widget depth) and plays the press to it: a Button there is pressed, and released on the
 // pointer's release, over itself (a click) or not; a raycast target without a Button swallows
-// the touch. A press inside a ScrollView drags it; once the drag passes kDragThreshold the
-// pressed button lets go without a click.
+// the touch. A collider of the widget's camera that takes the pointer first (see Collider)
+// keeps the press from the widget. A press inside a ScrollView drags it; once the drag passes
+// kDragThreshold the pressed button lets go without a click.
 class PointerDispatch {
  public:
   // Screen pixels the pointer may travel before a press becomes a scroll drag.
