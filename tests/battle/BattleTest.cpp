@@ -153,8 +153,10 @@ TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
 }
 
 TEST_F(BattleTest, AUnitLostAfterAWonBattleEndedLeavesItWon) {
-  Start({}, 1);
-  Seconds(1.05);
+  Start({{{0, {{"NOHEALTH", 1}}}}}, 1);  // a zombie at once, which its first hit kills
+  Seconds(0.5);
+  FirstEnemy().GetHit(1, false);
+  for (int frame = 0; frame < 180 && !Master::isLevelComplete; ++frame) Seconds(1.0 / 60);
   ASSERT_TRUE(Master::isLevelComplete);
   ASSERT_TRUE(Master::Gameplay->IsVictory());
   // A corpse's blast kills a unit while the results are still to come.
