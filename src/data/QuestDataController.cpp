@@ -33,26 +33,6 @@ int Scaled(int value, int step, float percent) {
   return Truncated(Master::IncreaseValues(static_cast<float>(value), step, percent));
 }
 
-// Each quest id once: the ids name the stored counters, so a second row would pay twice for
-// the same deeds. And each quest has its requirement: without one it would be complete for
-// ever and pay on every claim.
-void CheckQuests(const XmlDocument& document,
-                 const QuestDataController::QuestDataCollection& collection) {
-  auto questElement = document.Root().child("Quests").children("Quest").begin();
-  const auto& quests = collection.ListQuestData;
-  for (auto quest = quests.begin(); quest != quests.end(); ++quest, ++questElement) {
-    if (!questElement->child("RequireValue")) {
-      document.Fail(*questElement, "expected a <RequireValue> in <Quest>, found none");
-    }
-    const auto sameID = [&](const auto& earlier) { return earlier.QuestID == quest->QuestID; };
-    if (std::find_if(quests.begin(), quest, sameID) != quest) {
-      document.Fail(
-          questElement->child("QuestID"),
-          "expected each quest id once in <QuestID>, found \"" + quest->QuestID + "\" again");
-    }
-  }
-}
-
 }  // namespace
 
 bool QuestDataController::QuestIDRule::Allows(const std::string& id) const {
@@ -86,10 +66,8 @@ void QuestDataController::Start() {
 }
 
 void QuestDataController::LoadQuestData() {
-  const XmlDocument document =
-      LoadRequiredXml(GetEngine().Resources(), kResourcePath, "the quest table");
-  auto collection = ReadRecordDocument<QuestDataCollection>(document, kRootElement);
-  CheckQuests(document, collection);
+  auto collection = ReadRequiredRecord<QuestDataCollection>(GetEngine().Resources(), kResourcePath,
+                                                            kRootElement, "the quest table");
   for (QuestData& quest : collection.ListQuestData) {
     const int step = GetCurrentStep(quest.QuestID);
     auto& require = quest.RequireValue;

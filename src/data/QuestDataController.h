@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/QuestProgress.h"
+#include "platform/data/XmlRecord.h"
 
 namespace lanehold {
 
@@ -43,9 +44,9 @@ class QuestDataController : public QuestProgress {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("Value", self.Value, {1, Limits::requireValue});
+      m.Field("Value", self.Value, {1, Limits::requireValue}, kRequired);
       m.Field("PercentIncreasePerStep", self.PercentIncreasePerStep,
-              {Limits::requirePercentMin, Limits::percentPerStep});
+              {Limits::requirePercentMin, Limits::percentPerStep}, kRequired);
     }
   };
 
@@ -56,10 +57,10 @@ class QuestDataController : public QuestProgress {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("Star", self.Star, {0, Limits::reward});
-      m.Field("Gem", self.Gem, {0, Limits::reward});
-      m.Field("PercentIncreasePerStep", self.PercentIncreasePerStep,
-              {0.0f, Limits::percentPerStep});
+      m.Field("Star", self.Star, {0, Limits::reward}, kRequired);
+      m.Field("Gem", self.Gem, {0, Limits::reward}, kRequired);
+      m.Field("PercentIncreasePerStep", self.PercentIncreasePerStep, {0.0f, Limits::percentPerStep},
+              kRequired);
     }
   };
 
@@ -73,10 +74,11 @@ class QuestDataController : public QuestProgress {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("QuestID", self.QuestID, QuestIDRule{});
+      m.Field("QuestID", self.QuestID, QuestIDRule{}, kRequired);
       m.Field("QuestName", self.QuestName);
-      m.Field("RequireValue", self.RequireValue);
-      m.Field("Reward", self.Reward);
+      // Without a requirement a quest would be complete for ever and pay on every claim.
+      m.Field("RequireValue", self.RequireValue, kRequired);
+      m.Field("Reward", self.Reward, kRequired);
       m.Field("CurrentProgressValue", self.CurrentProgressValue);
       m.Field("CurrentStep", self.CurrentStep);
     }
@@ -87,7 +89,9 @@ class QuestDataController : public QuestProgress {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Quests", "Quest", self.ListQuestData, {1, Limits::quests});
+      // The ids name the stored counters: a second row would pay twice for the same deeds.
+      m.List("Quests", "Quest", self.ListQuestData, {1, Limits::quests},
+             UniqueBy("QuestID", &QuestData::QuestID));
     }
   };
 
@@ -99,7 +103,8 @@ class QuestDataController : public QuestProgress {
   static QuestDataController* Registered();
 
   // Reads the table again and scales every row to its stored step. Throws DataError when the
-  // table is missing, malformed or beyond the Limits.
+  // table is missing, malformed, beyond the Limits, lacks a required field or names a quest
+  // twice.
   void LoadQuestData();
   // The first row with exactly this id; nullptr when there is none.
   const QuestData* GetQuestDataByID(std::string_view id) const;

@@ -31,11 +31,18 @@ constexpr const char* kThreeLevels = R"(<?xml version="1.0"?>
       <LevelIndex>20</LevelIndex><NumberOfLanes>4</NumberOfLanes>
       <NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>
       <NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><InitialGold>200</InitialGold>
+      <Waves><Wave><Sequences><Sequence><Time>1</Time><Enemies>
+        <Enemy><EnemyID>01</EnemyID><Lane>4</Lane></Enemy>
+      </Enemies></Sequence></Sequences></Wave></Waves>
     </Level>
     <Level>
-      <LevelIndex>30</LevelIndex><NumberOfLanes>5</NumberOfLanes>
+      <NumberOfLanes>5</NumberOfLanes>
       <NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>
-      <NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><Unexpected>ignored</Unexpected>
+      <NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><InitialGold>0</InitialGold>
+      <Unexpected>ignored</Unexpected>
+      <Waves><Wave><Sequences><Sequence><Time>0</Time><Enemies>
+        <Enemy><EnemyID>01</EnemyID><Lane>5</Lane></Enemy>
+      </Enemies></Sequence></Sequences></Wave></Waves>
     </Level>
   </Levels>
 </LevelDataCollection>
@@ -63,7 +70,7 @@ TEST_F(LevelDataControllerTest, RegistersAndRenumbersLevelsInFileOrder) {
   EXPECT_EQ(levels.GetLevelDataByIndex(2)->NumberOfLanes, 4);
 }
 
-TEST_F(LevelDataControllerTest, ReadsWavesAndDefaultsMissingElements) {
+TEST_F(LevelDataControllerTest, ReadsWavesAndIgnoresElementsItDoesNotKnow) {
   const auto& levels = Start();
   const auto& first = *levels.GetLevelDataByIndex(1);
   EXPECT_EQ(first.InitialGold, 150);
@@ -74,8 +81,8 @@ TEST_F(LevelDataControllerTest, ReadsWavesAndDefaultsMissingElements) {
   EXPECT_EQ(sequence.ListEnemyAtSequence.at(0).Lane, 2);
 
   const auto& third = *levels.GetLevelDataByIndex(3);
-  EXPECT_TRUE(third.ListWaves.empty());
   EXPECT_EQ(third.InitialGold, 0);
+  EXPECT_EQ(third.ListWaves.at(0).ListSequences.at(0).ListEnemyAtSequence.at(0).Lane, 5);
 }
 
 TEST_F(LevelDataControllerTest, LevelOutsideTheTableGivesNothingAndALogLine) {

@@ -41,7 +41,7 @@ constexpr const char* kThreeQuests = R"(<?xml version="1.0"?>
     <Quest>
       <QuestID>05</QuestID><QuestName>Call in air strikes</QuestName>
       <RequireValue><Value>3</Value><PercentIncreasePerStep>30</PercentIncreasePerStep></RequireValue>
-      <Reward><Star>70</Star><Gem>5</Gem></Reward>
+      <Reward><Star>70</Star><Gem>5</Gem><PercentIncreasePerStep>0</PercentIncreasePerStep></Reward>
     </Quest>
   </Quests>
 </QuestDataCollection>

@@ -425,8 +425,11 @@ TEST_P(BattleEndTest, TwoSecondsAfterAWinTheResultsOpenOrAfterTheLastLevelTheEnd
   const BattleEndCase& c = GetParam();
   Start(test::LevelTable(c.levels, false), c.level);
   Master::LevelData->SetLastLevel(c.level - 1);
-  // The level title, then the first end test of the running battle.
-  for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) engine_.Frames(1);
+  // The level title, the zombie killed, then the first end test after it.
+  for (int frame = 0; frame < 480 && !Master::isLevelComplete; ++frame) {
+    engine_.Frames(1);
+    KillZombies();
+  }
   ASSERT_TRUE(Master::isLevelComplete);
   const auto over = Events("battle_over");
   ASSERT_EQ(over.size(), 1u);
