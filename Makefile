@@ -18,7 +18,7 @@ play:
 
 test:
 	@$(MAKE) --no-print-directory build PRESET=$(PRESET) WERROR=$(WERROR)
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) -j $(JOBS)
 
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release

@@ -34,14 +34,19 @@ class CrowdedBattle {
         .dataDirectory = folder_.Path() / "save"});
     engine_->AddScene("Startup");
     engine_->AddScene("Battlefield");
-    for (int i = 0; i < 3; ++i) engine_->Frame(kFrame);  // the battle starts and the wave spawns
-    spawned_ = Master::Gameplay && Master::Gameplay->enemiesRoot->ChildCount() == zombies;
+    // The battle starts, then the wave's sequences come a frame apart.
+    for (int i = 0; i < 60 && !AllHere(zombies); ++i) engine_->Frame(kFrame);
+    spawned_ = AllHere(zombies);
   }
 
   Engine& Get() { return *engine_; }
   bool Spawned() const { return spawned_; }
 
  private:
+  static bool AllHere(int zombies) {
+    return Master::Gameplay && Master::Gameplay->enemiesRoot->ChildCount() == zombies;
+  }
+
   TempFolder folder_;
   std::optional<Engine> engine_;
   bool spawned_ = false;
@@ -82,9 +87,9 @@ BENCHMARK(BM_BattleFrameWithOneHundredFiftyZombies)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The crowd as a sequence brings it: every zombie of a lane spawned at the same point, walking
-// on top of one another with nothing in their way. The cost per zombie should not grow with
-// the crowd.
+// The crowd as the wave brings it, a frame a sequence: every zombie of a lane spawned at the same
+// point, walking on top of one another with nothing in their way. The cost per zombie should not
+// grow with the crowd.
 void BM_BattleFrameWithWalkingZombies(benchmark::State& state) {
   const int zombies = static_cast<int>(state.range(0));
   CrowdedBattle battle(zombies);

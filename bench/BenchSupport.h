@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+
+#include "data/LevelDataController.h"
 
 namespace lanehold {
 
@@ -33,21 +36,27 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// A level table of one level with five lanes of `positions` build positions whose only wave has
-// one sequence, due at once, of `zombies` of the first kind spread over the lanes.
+// A level table of one level with five lanes of `positions` build positions whose only wave
+// brings `zombies` of the first kind spread over the lanes, all at once: in sequences as large
+// as the table takes, each due as soon as the one before it has come.
 inline std::string CrowdedLevel(int zombies, int positions = 6) {
-  std::string enemies;
-  for (int i = 0; i < zombies; ++i) {
-    enemies += "<Enemy><EnemyID>01</EnemyID><Lane>" + std::to_string(1 + i % 5) + "</Lane></Enemy>";
+  constexpr int kLargestSequence = LevelDataController::Limits::enemiesInSequence;
+  std::string sequences;
+  for (int first = 0; first < zombies; first += kLargestSequence) {
+    std::string enemies;
+    for (int i = first; i < std::min(zombies, first + kLargestSequence); ++i) {
+      enemies +=
+          "<Enemy><EnemyID>01</EnemyID><Lane>" + std::to_string(1 + i % 5) + "</Lane></Enemy>";
+    }
+    sequences += "<Sequence><Time>0</Time><Enemies>" + enemies + "</Enemies></Sequence>";
   }
   return "<LevelDataCollection><Levels><Level><NumberOfLanes>5</NumberOfLanes>"
          "<NumberOfPositionsCanBuildUnitInLane>" +
          std::to_string(positions) +
          "</NumberOfPositionsCanBuildUnitInLane>"
          "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold>"
-         "<Waves><Wave><Sequences><Sequence><Time>0</Time><Enemies>" +
-         enemies +
-         "</Enemies></Sequence></Sequences></Wave></Waves></Level></Levels></LevelDataCollection>";
+         "<Waves><Wave><Sequences>" +
+         sequences + "</Sequences></Wave></Waves></Level></Levels></LevelDataCollection>";
 }
 
 }  // namespace lanehold

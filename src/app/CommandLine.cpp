@@ -111,6 +111,9 @@ void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
       ->check(LocalDateTime());
   app.add_flag("!--no-vsync", options.vsync,
                "Draw frames as fast as possible, not at the display's rate");
+  app.add_flag("--fixed-step", options.fixedStep,
+               "Move the window's game on by 1/60 s a frame, however long a frame takes, "
+               "as --headless does");
   app.add_flag("--verbose", options.verbose, "Print information lines (renderer, start-up time)");
 }
 

@@ -25,6 +25,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;      // timed pointer and key commands
   std::optional<std::filesystem::path> eventLog;    // JSON lines of what happened
   bool vsync = true;
+  // Every frame drawn moves the game on by the headless step, however long it took to draw.
+  bool fixedStep = false;
   bool verbose = false;  // info lines of the log on stderr
 };
 

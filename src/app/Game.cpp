@@ -1,8 +1,12 @@
 #include "app/Game.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "app/StopSignals.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/TableLinks.h"
 #include "platform/base/DataError.h"
 #include "platform/base/Log.h"
 #include "platform/data/ResourceStore.h"
@@ -12,7 +16,31 @@ namespace lanehold {
 
 namespace {
 
+// The saves' folder, made when missing, must take files: a file, a device or a folder nothing can
+// be written in (/proc/self) would fail every save, so the run is refused before it starts. A
+// file is written and removed to know, as the permission bits do not tell it for every user.
+void CheckDataDirectory(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const auto expected = [&](const std::string& which) {
+    return DataError("--data-dir", 0,
+                     "expected a folder the saves can be written in, found \"" + folder.string() +
+                         "\", " + which);
+  };
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw expected(std::filesystem::exists(folder, error) ? "which is no folder"
+                                                          : "which cannot be made");
+  }
+  const std::filesystem::path probe =
+      folder / (".lanehold-write-test-" + std::to_string(::getpid()));
+  const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor < 0) throw expected("in which no file can be made");
+  ::close(descriptor);
+  std::filesystem::remove(probe, error);
+}
+
 EngineSettings SettingsFor(const CommandLine& options) {
+  CheckDataDirectory(options.dataDirectory);
   EngineSettings settings;
   if (options.overlayResources) settings.resourceRoots.push_back(*options.overlayResources);
   settings.resourceRoots.emplace_back(LANEHOLD_GENERATED_DIR);
@@ -26,13 +54,15 @@ EngineSettings SettingsFor(const CommandLine& options) {
 
 Game::Game(const CommandLine& options) : engine_(std::make_unique<Engine>(SettingsFor(options))) {
   if (options.eventLog) OpenEventLog(*options.eventLog);
-  if (options.script) LoadScript(*options.script);
   if (options.headless) {
     // Nothing leaves a headless run: addresses are logged, not opened.
     engine_->App().SetUrlOpener([](const std::string&) { return true; });
   }
   if (options.wallClock) engine_->App().SetWallClock(*options.wallClock);
   engine_->AddScene(kStartupScene);
+  CheckTableLinks(engine_->Resources());
+  // After the tables, which the script's dialog lines are checked against.
+  if (options.script) LoadScript(*options.script);
   if (options.level) ApplyLevel(*options.level);
   engine_->LoadScene(options.scene);
 }
@@ -57,7 +87,7 @@ void Game::OpenEventLog(const std::filesystem::path& file) {
 }
 
 void Game::LoadScript(const std::filesystem::path& file) {
-  script_.emplace(ParseScript(ReadWholeFile(file), file.string()), *engine_, file.string());
+  script_.emplace(ReadScriptFile(file), *engine_, file.string());
 }
 
 Input::Sample Game::FrameInput(const Input::Sample& device) {
@@ -84,7 +114,7 @@ void Game::RunHeadless(std::optional<double> maxSeconds) {
   while (true) {
     if (StopSignalReceived()) engine_->Quit();
     if (engine_->QuitRequested()) break;
-    engine_->Frame(kHeadlessStep);
+    engine_->Frame(kFixedStep);
     if (maxSeconds && engine_->GetClock().RealTime() >= *maxSeconds - 1e-9) break;
   }
 }

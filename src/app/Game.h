@@ -28,7 +28,8 @@ class Game {
   // Screenshots the script asked for in this frame.
   std::vector<std::string> TakeScriptScreenshots();
 
-  static constexpr float kHeadlessStep = 1.0f / 60.0f;
+  // The frame of a headless run, and of a window run with --fixed-step.
+  static constexpr float kFixedStep = 1.0f / 60.0f;
   static constexpr const char* kStartupScene = "Startup";
 
  private:

@@ -1,20 +1,60 @@
 #include "app/Script.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
+#include <map>
 #include <sstream>
 
 #include "core/Master.h"
 #include "platform/base/DataError.h"
 #include "platform/base/TextParsing.h"
+#include "platform/data/BoundedFile.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Widget.h"
+#include "ui/EnemyInfoDialog.h"
+#include "ui/LevelSelectDialog.h"
 #include "ui/UIController.h"
 
 namespace lanehold {
 
 namespace {
+
+// A step of an object path: a name or "*", and the index among the matches when it ends in "[k]".
+struct PathStep {
+  std::string name;
+  std::optional<int> index;
+};
+
+// The step, or nothing when it is none of "NAME", "*", "NAME[k]", "*[k]" (k a whole number that
+// an int holds).
+std::optional<PathStep> ReadStep(const std::string& step) {
+  const auto open = step.find('[');
+  if (open == std::string::npos) {
+    if (step.empty() || step.find(']') != std::string::npos) return std::nullopt;
+    return PathStep{step, std::nullopt};
+  }
+  if (open == 0 || step.back() != ']') return std::nullopt;
+  const std::string digits = step.substr(open + 1, step.size() - open - 2);
+  const bool allDigits = !digits.empty() && std::ranges::all_of(digits, [](unsigned char c) {
+    return std::isdigit(c);
+  });
+  const auto index = allDigits ? ParseInt(digits) : std::nullopt;
+  if (!index) return std::nullopt;
+  return PathStep{step.substr(0, open), *index};
+}
+
+// "NAME/STEP/…": a first name without an index, then steps.
+bool IsObjectPath(const std::string& path) {
+  const auto steps = SplitList(path, '/');
+  if (steps.empty()) return false;
+  const auto first = ReadStep(steps.front());
+  if (!first || first->index || first->name == "*") return false;
+  return std::all_of(steps.begin() + 1, steps.end(),
+                     [](const std::string& step) { return ReadStep(step).has_value(); });
+}
 
 struct LineReader {
   std::vector<std::string> words;
@@ -40,7 +80,13 @@ struct LineReader {
   }
   ScriptTarget Target() {
     const std::string& first = Word("a position \"X Y\" or \"@NAME\"");
-    if (first.starts_with('@') && first.size() > 1) return {std::nullopt, first.substr(1)};
+    if (first.starts_with('@') && first.size() > 1) {
+      if (!IsObjectPath(first.substr(1))) {
+        Fail("expected \"@NAME/STEP/...\", a STEP a name or * that may end in [k], k from 0 to " +
+             std::to_string(std::numeric_limits<int>::max()) + ", found \"" + first + "\"");
+      }
+      return {std::nullopt, first.substr(1)};
+    }
     const auto x = ParseFloat(first);
     const auto y = AtEnd() ? std::nullopt : ParseFloat(words[next]);
     if (!x || !y) Fail("expected a position \"X Y\" or \"@NAME\", found \"" + first + "\"");
@@ -126,23 +172,36 @@ ScriptCommand ReadCommand(LineReader& reader, double time) {
   return command;
 }
 
-// Splits "Name[k]" into the name and the index (-1 without one).
-std::pair<std::string, int> SplitStep(const std::string& step) {
-  const auto open = step.find('[');
-  if (open == std::string::npos || step.back() != ']') return {step, -1};
-  const auto index = ParseInt(step.substr(open + 1, step.size() - open - 2));
-  return {step.substr(0, open), index ? *index : -1};
-}
-
-GameObject* ChildByStep(const GameObject& parent, const std::string& step) {
-  const auto [name, index] = SplitStep(step);
+GameObject* ChildByStep(const GameObject& parent, const std::string& text) {
+  const auto step = ReadStep(text);
+  if (!step) return nullptr;
   int matches = 0;
   for (const auto& child : parent.Children()) {
-    if (child->IsDestroyed() || (name != "*" && child->Name() != name)) continue;
-    if (index < 0 ? child->ActiveInHierarchy() : matches == index) return child.get();
+    if (child->IsDestroyed() || (step->name != "*" && child->Name() != step->name)) continue;
+    if (step->index ? matches == *step->index : child->ActiveInHierarchy()) return child.get();
     ++matches;
   }
   return nullptr;
+}
+
+// The dialogs whose arguments a script can get wrong, and what each expects.
+using ArgumentCheck = std::optional<std::string> (*)(const std::vector<std::string>&);
+const std::map<std::string, ArgumentCheck, std::less<>> kDialogArguments = {
+    {"LevelSelectDialog", &LevelSelectDialog::RefusedArguments},
+    {"EnemyInfoDialog", &EnemyInfoDialog::RefusedArguments}};
+
+void CheckDialogArguments(const ScriptCommand& command, const std::string& fileName) {
+  const std::string& name = command.dialog.front();
+  const auto check = kDialogArguments.find(name);
+  if (check == kDialogArguments.end()) return;
+  const std::vector<std::string> arguments(command.dialog.begin() + 1, command.dialog.end());
+  const auto expected = check->second(arguments);
+  if (!expected) return;
+  std::string found;
+  for (const std::string& argument : arguments) found += (found.empty() ? "" : " ") + argument;
+  throw DataError(fileName, command.line,
+                  "expected " + *expected + " after \"" + name + "\", found " +
+                      (found.empty() ? "nothing" : "\"" + found + "\""));
 }
 
 }  // namespace
@@ -164,9 +223,13 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
   return commands;
 }
 
+std::vector<ScriptCommand> ReadScriptFile(const std::filesystem::path& file) {
+  return ParseScript(ReadBoundedFile(file, kLargestScriptBytes, "a script"), file.string());
+}
+
 GameObject* FindScriptObject(Engine& engine, const std::string& path) {
+  if (!IsObjectPath(path)) return nullptr;
   const auto steps = SplitList(path, '/');
-  if (steps.empty()) return nullptr;
   GameObject* node = engine.Find(steps.front()).Get();
   for (std::size_t i = 1; node && i < steps.size(); ++i) node = ChildByStep(*node, steps[i]);
   return node;
@@ -197,7 +260,11 @@ std::optional<Vec2> ScreenPointOf(Engine& engine, const GameObject& object) {
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Engine& engine,
                            std::string fileName)
-    : commands_(std::move(commands)), engine_(engine), fileName_(std::move(fileName)) {}
+    : commands_(std::move(commands)), engine_(engine), fileName_(std::move(fileName)) {
+  for (const ScriptCommand& command : commands_) {
+    if (command.kind == ScriptCommand::Kind::Dialog) CheckDialogArguments(command, fileName_);
+  }
+}
 
 std::optional<Vec2> ScriptPlayer::Resolve(const ScriptTarget& target) const {
   if (target.point) return target.point;

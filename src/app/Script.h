@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +41,15 @@ struct ScriptCommand {
   std::vector<std::string> dialog;
 };
 
+// The most a script file holds: a megabyte is tens of thousands of lines.
+inline constexpr std::size_t kLargestScriptBytes = 1 << 20;
+
 // Reads a script; throws DataError naming the file and the line of the first line it cannot read.
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName);
+// The script in the file: throws DataError naming the file when it is no regular file of at most
+// kLargestScriptBytes (a pipe or /dev/zero is refused without being read), or the line of the
+// first line it cannot read.
+std::vector<ScriptCommand> ReadScriptFile(const std::filesystem::path& file);
 
 // The centre of an object as its camera shows it (its picture, or its collider once it has one),
 // in design pixels; nothing when it is hidden or not drawn by any camera.
@@ -57,7 +66,9 @@ class ScriptPlayer {
   // touches blocked behind it, the screen dimmed.
   static constexpr float kDialogSeconds = 0.4f;
 
-  // `fileName` names the script in messages.
+  // `fileName` names the script in messages. Throws DataError naming the line of a dialog line
+  // whose arguments its dialog cannot show (a level that is not in the level table, a kind that
+  // is not in the enemy table), so the tables must be loaded.
   ScriptPlayer(std::vector<ScriptCommand> commands, Engine& engine, std::string fileName = {});
 
   // The input of the frame at `realTime`; also runs quits and asks for screenshots. Throws

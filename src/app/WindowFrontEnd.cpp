@@ -44,7 +44,8 @@ int WindowFrontEnd::Run() {
   while (!finished_) {
     const double now = application.MonotonicSeconds();
     // The clock cannot run back; a replaced one that does gives a frame of no time.
-    engine_.Frame(static_cast<float>(std::max(now - previous, 0.0)));
+    const auto elapsed = static_cast<float>(std::max(now - previous, 0.0));
+    engine_.Frame(options_.fixedStep.value_or(elapsed));
     previous = now;
   }
   return exitStatus_;

@@ -19,8 +19,12 @@ class Engine;
 struct WindowOptions {
   bool vsync = true;
   RendererKind renderer = RendererKind::Accelerated;
-  // Quit after this many seconds of real time.
+  // Quit after this many seconds of the engine's real time.
   std::optional<double> maxSeconds;
+  // Each frame moves the game on by this many seconds, however long it took: the run repeats
+  // a headless one frame for frame, and the engine's real time (a script's clock, the time
+  // limit) is frames × the step. Without it, a frame takes the real time since the last one.
+  std::optional<float> fixedStep;
   // Written from the last frame, before the program ends.
   std::optional<std::filesystem::path> screenshotAtExit;
   // When the program started, for the time to the first frame (reported as info).
@@ -28,11 +32,11 @@ struct WindowOptions {
 };
 
 // The game in a window: every frame takes the window's events as the frame's input, runs the
-// engine for the real time since the last frame (on the application's monotonic clock), draws
-// the scene and shows it. The window losing focus or being minimised is reported to the
-// application as going to the background. Ends when the window is closed, the game quits
-// (SIGTERM and SIGINT quit it) or the time is up; the engine's objects stay for their owner to
-// destroy as usual.
+// engine for the real time since the last frame (on the application's monotonic clock) or for
+// the fixed step, draws the scene and shows it. The window losing focus or being minimised is
+// reported to the application as going to the background. Ends when the window is closed, the
+// game quits (SIGTERM and SIGINT quit it) or the time is up; the engine's objects stay for their
+// owner to destroy as usual.
 class WindowFrontEnd {
  public:
   using SceneDrawing = std::function<RenderList(Engine&)>;

@@ -22,6 +22,7 @@ int RunInWindow(Game& game, const CommandLine& options,
   WindowOptions window;
   window.vsync = options.vsync;
   window.maxSeconds = options.maxSeconds;
+  if (options.fixedStep) window.fixedStep = Game::kFixedStep;
   window.screenshotAtExit = options.screenshot;
   window.startTime = startTime;
   Engine& engine = game.GetEngine();

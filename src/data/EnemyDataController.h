@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/XmlRecord.h"
 #include "platform/scene/Component.h"
 
 namespace lanehold {
@@ -17,16 +18,19 @@ class EnemyDataController : public Component {
   struct Limits {
     // Kinds have two-digit ids.
     static constexpr int kinds = 100;
-    static constexpr float health = 10000;
-    static constexpr float damage = 1000;
+    // A float counts every point of damage up to 2^24; the 1.5 and 39 levels of 5 % make the
+    // table's health about ten times larger, so a million keeps within that.
+    static constexpr float health = 1000000;
+    static constexpr float damage = 1000000;
     // A walk of MoveSpeed × 0.008 world units a second, scaled: even in the longest frame
     // (0.1 s) no zombie steps over the 400 px wall at the left edge.
     static constexpr float moveSpeed = 500;
     // The pause between strikes is 7 − AttackSpeed × 0.1 s, scaled, and never less than 0.2 s;
     // from about 47 on every kind strikes at that shortest pause.
     static constexpr float attackSpeed = 100;
-    // The lane seen from its start to the right edge of the screen, in hundredths of a unit.
-    static constexpr float range = 300;
+    // In hundredths of a world unit; the screen is 356 across, so a reach beyond it covers the
+    // whole lane. The bound only keeps the number finite.
+    static constexpr float range = 10000;
     // Gold drops are made in the frame the zombie dies.
     static constexpr int coinsDropped = 10;
   };
@@ -51,15 +55,16 @@ class EnemyDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("EnemyID", self.EnemyID);
+      m.Field("EnemyID", self.EnemyID, kRequired);
       m.Field("EnemyName", self.EnemyName);
-      // 0 (or no Health at all) is a zombie that its first hit kills.
-      m.Field("Health", self.Health, {0, Limits::health});
-      m.Field("Damage", self.Damage, {0, Limits::damage});
-      m.Field("MoveSpeed", self.MoveSpeed, {0, Limits::moveSpeed});
-      m.Field("AttackSpeed", self.AttackSpeed, {0, Limits::attackSpeed});
-      m.Field("Range", self.Range, {0, Limits::range});
+      // 0 is a zombie that its first hit kills.
+      m.Field("Health", self.Health, {0, Limits::health}, kRequired);
+      m.Field("Damage", self.Damage, {0, Limits::damage}, kRequired);
+      m.Field("MoveSpeed", self.MoveSpeed, {0, Limits::moveSpeed}, kRequired);
+      m.Field("AttackSpeed", self.AttackSpeed, {0, Limits::attackSpeed}, kRequired);
+      m.Field("Range", self.Range, {0, Limits::range}, kRequired);
       m.Field("Ability", self.Ability);
+      // Left out: a kind that drops nothing.
       m.Field("CoinDrop", self.CoinDrop, CoinDropRule{});
     }
   };
@@ -69,7 +74,9 @@ class EnemyDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Enemies", "Enemy", self.ListEnemiesData, {1, Limits::kinds});
+      // The levels, templates and unlock flags go by the id: one row a kind.
+      m.List("Enemies", "Enemy", self.ListEnemiesData, {1, Limits::kinds},
+             UniqueBy("EnemyID", &EnemyData::EnemyID));
     }
   };
 
@@ -87,8 +94,8 @@ class EnemyDataController : public Component {
   // The rows in file order: the collection's own list.
   const std::vector<EnemyData>& listEnemyData = enemyDataCollection.ListEnemiesData;
 
-  // Reads the table. Throws DataError when it is missing, malformed or beyond the Limits: there
-  // is no fallback.
+  // Reads the table. Throws DataError when it is missing, malformed, beyond the Limits, lacks a
+  // required field or names a kind twice: there is no fallback.
   void LoadEnemyData();
 
   // The first row with exactly this id; nullptr when there is none.

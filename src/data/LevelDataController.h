@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/data/XmlRecord.h"
 #include "platform/scene/Component.h"
 
 namespace lanehold {
@@ -39,8 +41,8 @@ class LevelDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("EnemyID", self.EnemyID);
-      m.Field("Lane", self.Lane, {1, Limits::lanes});
+      m.Field("EnemyID", self.EnemyID, kRequired);
+      m.Field("Lane", self.Lane, {1, Limits::lanes}, kRequired);
     }
   };
 
@@ -50,7 +52,7 @@ class LevelDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("Time", self.Time, {0, Limits::sequenceTime});
+      m.Field("Time", self.Time, {0, Limits::sequenceTime}, kRequired);
       m.List("Enemies", "Enemy", self.ListEnemyAtSequence, {0, Limits::enemiesInSequence});
     }
   };
@@ -75,12 +77,12 @@ class LevelDataController : public Component {
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
       m.Field("LevelIndex", self.LevelIndex);
-      m.Field("NumberOfLanes", self.NumberOfLanes, {1, Limits::lanes});
+      m.Field("NumberOfLanes", self.NumberOfLanes, {1, Limits::lanes}, kRequired);
       m.Field("NumberOfPositionsCanBuildUnitInLane", self.NumberOfPositionsCanBuildUnitInLane,
-              {1, Limits::positionsInLane});
+              {1, Limits::positionsInLane}, kRequired);
       m.Field("NumberOfUnitsAllowedDead", self.NumberOfUnitsAllowedDead,
-              {1, Limits::unitsAllowedDead});
-      m.Field("InitialGold", self.InitialGold, {0, Limits::initialGold});
+              {1, Limits::unitsAllowedDead}, kRequired);
+      m.Field("InitialGold", self.InitialGold, {0, Limits::initialGold}, kRequired);
       m.List("Waves", "Wave", self.ListWaves, {0, Limits::wavesInLevel});
     }
   };
@@ -94,13 +96,18 @@ class LevelDataController : public Component {
     }
   };
 
+  // The stars a level can earn.
+  static constexpr int kMaxStars = 3;
+
   LevelDataCollection levelDataCollection;
   int totalLevel = 40;
   int lastLevel = 0;
   int currentLevel = 1;
 
-  // Reads the table and the stored progress. Throws DataError when the table is missing,
-  // malformed or beyond the Limits: the game cannot run without it.
+  // Reads the table and the stored progress (a stored last level beyond the level map is a bad
+  // entry and reads as 0). Throws DataError when the table is missing, malformed, beyond the
+  // Limits, lacks a required field or has a level without an enemy: the game cannot run without
+  // it.
   void LoadLevelData();
   // The level of the 1-based number; nullptr (and an error in the log) outside 1..totalLevel.
   const LevelData* GetLevelDataByIndex(int levelIndex) const;
@@ -111,6 +118,14 @@ class LevelDataController : public Component {
   int GetTotalStarAtLevelsGot() const;
   // Authoring: writes a table to "Resources/Data/Levels/LevelData.xml" in the data folder.
   void Save(const LevelDataCollection& collection) const;
+
+  // Calls `visit` with every enemy of the collection read from `document` and the <Enemy>
+  // element it was read from, level by level in file order. The records keep no lines, so the
+  // elements are found again beside them, as the reader found them.
+  using EnemyVisit = std::function<void(const LevelData& level, const EnemyAtSequence& enemy,
+                                        pugi::xml_node element)>;
+  static void ForEachEnemy(const XmlDocument& document, const LevelDataCollection& collection,
+                           const EnemyVisit& visit);
 
   static std::string StarKey(int level) { return "StarAtLevel_" + std::to_string(level); }
   static constexpr const char* kLastLevelKey = "LastLevel";

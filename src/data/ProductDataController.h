@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/XmlRecord.h"
 #include "platform/scene/Component.h"
 
 namespace lanehold {
@@ -26,19 +27,19 @@ class ProductDataController : public Component {
     std::string ProductID;   // also names the product's icon
     std::string ProductSKU;  // the store's product code; the game does not use it
     bool IsConsumable = false;
-    std::string Type;  // the currency granted: "Gem" or "Star"; a card of any other (or none)
-                       // keeps its template's currency icon
+    std::string Type;  // the currency granted: "Gem" or "Star"; a card without one keeps its
+                       // template's currency icon
     int Value = 0;     // how much of it
     float Price = 0;   // shown with a "$"
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("ProductID", self.ProductID);
+      m.Field("ProductID", self.ProductID, kRequired);
       m.Field("ProductSKU", self.ProductSKU);
       m.Field("IsConsumable", self.IsConsumable);
-      m.Field("Type", self.Type);
-      m.Field("Value", self.Value, {1, Limits::value});
-      m.Field("Price", self.Price, {0.0f, Limits::price});
+      m.Field("Type", self.Type, OneOf{{"Gem", "Star"}, true});
+      m.Field("Value", self.Value, {1, Limits::value}, kRequired);
+      m.Field("Price", self.Price, {0.0f, Limits::price}, kRequired);
     }
   };
 
@@ -47,7 +48,9 @@ class ProductDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Products", "Product", self.ListProductsData, {1, Limits::products});
+      // A card a product, named and pictured by its id.
+      m.List("Products", "Product", self.ListProductsData, {1, Limits::products},
+             UniqueBy("ProductID", &ProductData::ProductID));
     }
   };
 
@@ -55,7 +58,8 @@ class ProductDataController : public Component {
   // The products in shop order: the collection's own list.
   const std::vector<ProductData>& listProductData = productDataCollection.ListProductsData;
 
-  // Reads the table. Throws DataError when it is missing, malformed or beyond the Limits.
+  // Reads the table. Throws DataError when it is missing, malformed, beyond the Limits, lacks a
+  // required field, names a product twice or a currency that is neither "Gem" nor "Star".
   void LoadProductData();
   // The first product with exactly this id; nullptr when there is none.
   const ProductData* GetProductDataByID(std::string_view id) const;

@@ -33,26 +33,6 @@ int Scaled(int value, int step, float percent) {
   return Truncated(Master::IncreaseValues(static_cast<float>(value), step, percent));
 }
 
-// Each quest id once: the ids name the stored counters, so a second row would pay twice for
-// the same deeds. And each quest has its requirement: without one it would be complete for
-// ever and pay on every claim.
-void CheckQuests(const XmlDocument& document,
-                 const QuestDataController::QuestDataCollection& collection) {
-  auto questElement = document.Root().child("Quests").children("Quest").begin();
-  const auto& quests = collection.ListQuestData;
-  for (auto quest = quests.begin(); quest != quests.end(); ++quest, ++questElement) {
-    if (!questElement->child("RequireValue")) {
-      document.Fail(*questElement, "expected a <RequireValue> in <Quest>, found none");
-    }
-    const auto sameID = [&](const auto& earlier) { return earlier.QuestID == quest->QuestID; };
-    if (std::find_if(quests.begin(), quest, sameID) != quest) {
-      document.Fail(
-          questElement->child("QuestID"),
-          "expected each quest id once in <QuestID>, found \"" + quest->QuestID + "\" again");
-    }
-  }
-}
-
 }  // namespace
 
 bool QuestDataController::QuestIDRule::Allows(const std::string& id) const {
@@ -61,6 +41,10 @@ bool QuestDataController::QuestIDRule::Allows(const std::string& id) const {
 
 std::string QuestDataController::QuestIDRule::Expected() const {
   return "two digits (\"01\")";
+}
+
+std::string QuestDataController::ProgressBinding(int step) {
+  return step > 0 ? std::to_string(step) : std::string();
 }
 
 QuestDataController* QuestDataController::Registered() {
@@ -82,10 +66,8 @@ void QuestDataController::Start() {
 }
 
 void QuestDataController::LoadQuestData() {
-  const XmlDocument document =
-      LoadRequiredXml(GetEngine().Resources(), kResourcePath, "the quest table");
-  auto collection = ReadRecordDocument<QuestDataCollection>(document, kRootElement);
-  CheckQuests(document, collection);
+  auto collection = ReadRequiredRecord<QuestDataCollection>(GetEngine().Resources(), kResourcePath,
+                                                            kRootElement, "the quest table");
   for (QuestData& quest : collection.ListQuestData) {
     const int step = GetCurrentStep(quest.QuestID);
     auto& require = quest.RequireValue;
@@ -107,11 +89,12 @@ const QuestDataController::QuestData* QuestDataController::GetQuestDataByID(
 }
 
 int QuestDataController::GetCurrentProgressValue(std::string_view questID) const {
-  return GetEngine().SecurePrefs().GetInt(ProgressKey(questID), 0);
+  const std::string step = ProgressBinding(GetCurrentStep(questID));
+  return GetEngine().SecurePrefs().GetIntBoundTo(ProgressKey(questID), step, {0, kIntMax}, 0);
 }
 
 int QuestDataController::GetCurrentStep(std::string_view questID) const {
-  return GetEngine().SecurePrefs().GetInt(StepKey(questID), 0);
+  return GetEngine().SecurePrefs().GetInt(StepKey(questID), {0, kMaxStep}, 0);
 }
 
 void QuestDataController::IncreaseProgressValue(std::string_view questID, int value,
@@ -125,20 +108,20 @@ void QuestDataController::IncreaseProgressValue(std::string_view questID, int va
   const int added = std::max(value, 1);
   // Counters only grow; one that reaches the largest int stays there.
   const auto total = std::min<std::int64_t>(std::int64_t{current} + added, kIntMax);
-  Store(questID, ProgressKey(questID), static_cast<int>(total));
+  Store(questID, static_cast<int>(total), GetCurrentStep(questID));
 }
 
 void QuestDataController::SetProgressValue(std::string_view questID, int value) {
-  Store(questID, ProgressKey(questID), value);
+  Store(questID, value, GetCurrentStep(questID));
 }
 
 void QuestDataController::IncreaseStep(std::string_view questID) {
   const int step = GetCurrentStep(questID);
-  if (step < kIntMax) SetStep(questID, step + 1);
+  if (step < kMaxStep) SetStep(questID, step + 1);
 }
 
 void QuestDataController::SetStep(std::string_view questID, int value) {
-  Store(questID, StepKey(questID), value);
+  Store(questID, GetCurrentProgressValue(questID), value);
 }
 
 bool QuestDataController::isHaveQuestComplete() {
@@ -153,14 +136,14 @@ void QuestDataController::Save(const QuestDataCollection& collection) const {
                      WriteRecordDocument(collection, kRootElement));
 }
 
-void QuestDataController::Store(std::string_view questID, const std::string& key, int value) {
+void QuestDataController::Store(std::string_view questID, int progress, int step) {
   auto& prefs = GetEngine().SecurePrefs();
-  prefs.SetInt(key, value);
+  prefs.SetInt(StepKey(questID), step);
+  prefs.SetIntBoundTo(ProgressKey(questID), progress, ProgressBinding(step));
   prefs.Save();
-  GetEngine().Events().Emit("quest_progress",
-                            {{"quest", std::string(questID)},
-                             {"value", static_cast<std::int64_t>(GetCurrentProgressValue(questID))},
-                             {"step", static_cast<std::int64_t>(GetCurrentStep(questID))}});
+  GetEngine().Events().Emit("quest_progress", {{"quest", std::string(questID)},
+                                               {"value", static_cast<std::int64_t>(progress)},
+                                               {"step", static_cast<std::int64_t>(step)}});
 }
 
 }  // namespace lanehold

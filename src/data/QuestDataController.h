@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/QuestProgress.h"
+#include "platform/data/XmlRecord.h"
 
 namespace lanehold {
 
@@ -43,9 +44,9 @@ class QuestDataController : public QuestProgress {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("Value", self.Value, {1, Limits::requireValue});
+      m.Field("Value", self.Value, {1, Limits::requireValue}, kRequired);
       m.Field("PercentIncreasePerStep", self.PercentIncreasePerStep,
-              {Limits::requirePercentMin, Limits::percentPerStep});
+              {Limits::requirePercentMin, Limits::percentPerStep}, kRequired);
     }
   };
 
@@ -56,10 +57,10 @@ class QuestDataController : public QuestProgress {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("Star", self.Star, {0, Limits::reward});
-      m.Field("Gem", self.Gem, {0, Limits::reward});
-      m.Field("PercentIncreasePerStep", self.PercentIncreasePerStep,
-              {0.0f, Limits::percentPerStep});
+      m.Field("Star", self.Star, {0, Limits::reward}, kRequired);
+      m.Field("Gem", self.Gem, {0, Limits::reward}, kRequired);
+      m.Field("PercentIncreasePerStep", self.PercentIncreasePerStep, {0.0f, Limits::percentPerStep},
+              kRequired);
     }
   };
 
@@ -73,10 +74,11 @@ class QuestDataController : public QuestProgress {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("QuestID", self.QuestID, QuestIDRule{});
+      m.Field("QuestID", self.QuestID, QuestIDRule{}, kRequired);
       m.Field("QuestName", self.QuestName);
-      m.Field("RequireValue", self.RequireValue);
-      m.Field("Reward", self.Reward);
+      // Without a requirement a quest would be complete for ever and pay on every claim.
+      m.Field("RequireValue", self.RequireValue, kRequired);
+      m.Field("Reward", self.Reward, kRequired);
       m.Field("CurrentProgressValue", self.CurrentProgressValue);
       m.Field("CurrentStep", self.CurrentStep);
     }
@@ -87,7 +89,9 @@ class QuestDataController : public QuestProgress {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Quests", "Quest", self.ListQuestData, {1, Limits::quests});
+      // The ids name the stored counters: a second row would pay twice for the same deeds.
+      m.List("Quests", "Quest", self.ListQuestData, {1, Limits::quests},
+             UniqueBy("QuestID", &QuestData::QuestID));
     }
   };
 
@@ -99,10 +103,13 @@ class QuestDataController : public QuestProgress {
   static QuestDataController* Registered();
 
   // Reads the table again and scales every row to its stored step. Throws DataError when the
-  // table is missing, malformed or beyond the Limits.
+  // table is missing, malformed, beyond the Limits, lacks a required field or names a quest
+  // twice.
   void LoadQuestData();
   // The first row with exactly this id; nullptr when there is none.
   const QuestData* GetQuestDataByID(std::string_view id) const;
+  // The stored counter and step (0 when absent). The counter is stored bound to the step, so
+  // that a step taken out of the file reads as a changed counter, not as a fresh quest.
   int GetCurrentProgressValue(std::string_view questID) const;
   int GetCurrentStep(std::string_view questID) const;
 
@@ -124,6 +131,12 @@ class QuestDataController : public QuestProgress {
   static std::string StepKey(std::string_view questID) {
     return "CurrentStepQuest_" + std::string(questID);
   }
+  // Steps a quest can reach: far beyond any claim a table's growth leaves payable, and few
+  // enough to scale a row quickly.
+  static constexpr int kMaxStep = 10000;
+  // What a counter is bound to: its quest's step once one was claimed. A quest never claimed
+  // keeps its counter unbound, as saves held it before.
+  static std::string ProgressBinding(int step);
   static constexpr const char* kResourcePath = "Data/Quests/QuestData";
   // The quest whose counter is the stars earned on levels, set when the table starts.
   static inline const QuestFeed kStarsOnLevelsQuest{"06"};
@@ -133,8 +146,8 @@ class QuestDataController : public QuestProgress {
   void Start() override;
 
  private:
-  // Stores one of the quest's values, saves at once and logs the quest's counter and step.
-  void Store(std::string_view questID, const std::string& key, int value);
+  // Stores the quest's counter and step, saves at once and logs them.
+  void Store(std::string_view questID, int progress, int step);
 };
 
 }  // namespace lanehold

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/EnemyDataController.h"
 #include "data/LevelDataController.h"
+#include "platform/data/XmlRecord.h"
 #include "platform/scene/Component.h"
 
 namespace lanehold {
@@ -27,7 +29,7 @@ class SkillDataController : public Component {
     // From the start (0 or 1) to the last slot of the level map.
     static constexpr int unlockAtLevel = LevelDataController::Limits::levels;
     // A blast or a rocket as strong as the strongest zombie the enemy table may hold.
-    static constexpr float damage = 10000;
+    static constexpr float damage = EnemyDataController::Limits::health;
     // A minute frozen at the most: longer would hold a wave for good.
     static constexpr float freezeTime = 60;
     // The circle reaches Raridus / 100 − 0.08 world units: below 8 it has no size, and at 420
@@ -39,6 +41,9 @@ class SkillDataController : public Component {
     static constexpr float range = 128;
   };
 
+  // Levels a skill can be upgraded to; a stored level beyond is a bad entry.
+  static constexpr int kMaxUpgradeLevel = 15;
+
   // One row of the table.
   struct SkillData {
     std::string SkillID;
@@ -49,16 +54,16 @@ class SkillDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("SkillID", self.SkillID);
+      m.Field("SkillID", self.SkillID, kRequired);
       m.Field("SkillName", self.SkillName);
-      m.Field("TimeCountdown", self.TimeCountdown, {0, Limits::timeCountdown});
-      m.Field("UnlockAtLevel", self.UnlockAtLevel, {0, Limits::unlockAtLevel});
+      m.Field("TimeCountdown", self.TimeCountdown, {0, Limits::timeCountdown}, kRequired);
+      m.Field("UnlockAtLevel", self.UnlockAtLevel, {0, Limits::unlockAtLevel}, kRequired);
       m.Field("Description", self.Description);
     }
   };
 
   // The kinds' records: a row with the effect values. A new record holds the base values that a
-  // row without its effect elements keeps.
+  // row without its effect elements keeps, so those elements may be left out.
   struct Skill_01_Data : SkillData {
     float Damage = 30;  // to the first zombie that walks into the charge
 
@@ -98,7 +103,8 @@ class SkillDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Skills", "Skill", self.ListSkillsData, {Limits::skills, Limits::skills});
+      m.List("Skills", "Skill", self.ListSkillsData, {Limits::skills, Limits::skills},
+             UniqueBy("SkillID", &SkillData::SkillID));
     }
   };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
-#include <utility>
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
@@ -23,20 +21,6 @@ namespace {
 
 constexpr const char* kRootElement = "UnitDataCollection";
 constexpr const char* kUnlockDialog = UIController::Dialog::ListDialogs::NewUnitUnlockDialog;
-
-// Each kind has one row: the cards, templates and stored levels go by the id. The records keep
-// no lines, so the elements are found again beside them, in the order they were read.
-void CheckUniqueIds(const XmlDocument& document,
-                    const UnitDataController::UnitDataCollection& collection) {
-  std::set<std::string, std::less<>> ids;
-  auto row = document.Root().child("Units").children("Unit").begin();
-  for (const auto& unit : collection.ListUnitsData) {
-    const pugi::xml_node id = (row++)->child("UnitID");
-    if (ids.insert(unit.UnitID).second) continue;
-    document.Fail(id,
-                  "expected each <UnitID> once in the table, found \"" + unit.UnitID + "\" again");
-  }
-}
 
 void RunIfPresent(const std::function<void()>& action) {
   if (action) action();
@@ -69,11 +53,8 @@ void UnitDataController::Awake() {
 void UnitDataController::LoadUnitData() {
   unitDataCollection.ListUnitsData.clear();
   totalUnit = 0;
-  const XmlDocument document =
-      LoadRequiredXml(GetEngine().Resources(), kResourcePath, "the unit table");
-  auto collection = ReadRecordDocument<UnitDataCollection>(document, kRootElement);
-  CheckUniqueIds(document, collection);
-  unitDataCollection = std::move(collection);
+  unitDataCollection = ReadRequiredRecord<UnitDataCollection>(
+      GetEngine().Resources(), kResourcePath, kRootElement, "the unit table");
   totalUnit = static_cast<int>(listUnitData.size());
 }
 
@@ -89,11 +70,11 @@ void UnitDataController::LoadUnitAvaiable() {
 }
 
 void UnitDataController::LoadUnitUpgradeData() {
-  const Preferences& prefs = GetEngine().Prefs();
+  const ProtectedPreferences& prefs = GetEngine().SecurePrefs();
   listUnitUpgradeData.clear();
   for (const UnitData& row : listUnitData) {
     const auto level = [&](const char* stat) {
-      return prefs.GetInt(UpgradeKey(row.UnitID, stat), 0);
+      return prefs.GetIntAcceptingPlain(UpgradeKey(row.UnitID, stat), {0, kMaxUpgradeLevel}, 0);
     };
     listUnitUpgradeData.push_back(
         {row.UnitID, level(UnitUpgradeType::Health), level(UnitUpgradeType::Damage),
@@ -136,7 +117,7 @@ int UnitDataController::GetStarRequireUpgrade(std::string_view unitID,
 std::optional<UnitDataController::UnitData> UnitDataController::doUpgradeUnitData(
     std::string_view unitID, std::string_view statName) {
   const int current = GetCurrentUpgradedStats(unitID, statName);
-  Preferences& prefs = GetEngine().Prefs();
+  ProtectedPreferences& prefs = GetEngine().SecurePrefs();
   prefs.SetInt(UpgradeKey(unitID, statName), current + 1);
   prefs.Save();
   // The loaded levels still hold the old one, so this is the price of the level just bought.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/LevelDataController.h"
+#include "platform/data/XmlRecord.h"
 #include "platform/scene/Component.h"
 
 namespace lanehold {
@@ -28,13 +29,16 @@ class UnitDataController : public Component {
   struct Limits {
     // The card row has room for eight cards beside the skill cards.
     static constexpr int kinds = 8;
-    // At least 1: the health bar shows health over its maximum.
-    static constexpr float health = 10000;
-    static constexpr float damage = 1000;
+    // At least 1: the health bar shows health over its maximum. A float counts every point of
+    // damage up to 2^24; the 1.5, ten levels of 20 % and the in-battle upgrade make the table's
+    // health about 16 times larger, so a million keeps within that.
+    static constexpr float health = 1000000;
+    static constexpr float damage = 1000000;
     // The shot interval is 7 − AttackSpeed × 0.1 s, the shortest at 70.
     static constexpr float attackSpeed = 70;
-    // The lane seen from its start to the right edge of the screen, in hundredths of a unit.
-    static constexpr float range = 300;
+    // In hundredths of a world unit; the screen is 356 across, so a reach beyond it covers the
+    // whole lane. The bound only keeps the number finite.
+    static constexpr float range = 10000;
     static constexpr float critical = 100;
     // Shots in a magazine (−1: a unit that never reloads) and before the in-battle upgrade.
     static constexpr int magazine = 999;
@@ -74,18 +78,20 @@ class UnitDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.Field("UnitID", self.UnitID, IdRule{});
+      m.Field("UnitID", self.UnitID, IdRule{}, kRequired);
       m.Field("UnitName", self.UnitName);
-      m.Field("Health", self.Health, {1, Limits::health});
-      m.Field("Damage", self.Damage, {0, Limits::damage});
-      m.Field("AttackSpeed", self.AttackSpeed, {0, Limits::attackSpeed});
-      m.Field("Range", self.Range, {0, Limits::range});
-      m.Field("Critical", self.Critical, {0, Limits::critical});
-      m.Field("NumberOfAmmoToReload", self.NumberOfAmmoToReload, MagazineRule{});
-      m.Field("NumberOfShootToUpgrade", self.NumberOfShootToUpgrade, {1, Limits::shotsToUpgrade});
-      m.Field("Price", self.Price, {0, Limits::price});
-      m.Field("TimeCountdownSelect", self.TimeCountdownSelect, {0, Limits::cooldown});
-      m.Field("UnlockAtLevel", self.UnlockAtLevel, {1, LevelDataController::Limits::levels});
+      m.Field("Health", self.Health, {1, Limits::health}, kRequired);
+      m.Field("Damage", self.Damage, {0, Limits::damage}, kRequired);
+      m.Field("AttackSpeed", self.AttackSpeed, {0, Limits::attackSpeed}, kRequired);
+      m.Field("Range", self.Range, {0, Limits::range}, kRequired);
+      m.Field("Critical", self.Critical, {0, Limits::critical}, kRequired);
+      m.Field("NumberOfAmmoToReload", self.NumberOfAmmoToReload, MagazineRule{}, kRequired);
+      m.Field("NumberOfShootToUpgrade", self.NumberOfShootToUpgrade, {1, Limits::shotsToUpgrade},
+              kRequired);
+      m.Field("Price", self.Price, {0, Limits::price}, kRequired);
+      m.Field("TimeCountdownSelect", self.TimeCountdownSelect, {0, Limits::cooldown}, kRequired);
+      m.Field("UnlockAtLevel", self.UnlockAtLevel, {1, LevelDataController::Limits::levels},
+              kRequired);
     }
   };
 
@@ -94,7 +100,9 @@ class UnitDataController : public Component {
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
-      m.List("Units", "Unit", self.ListUnitsData, {1, Limits::kinds});
+      // Each kind has one row: the cards, templates and stored levels go by the id.
+      m.List("Units", "Unit", self.ListUnitsData, {1, Limits::kinds},
+             UniqueBy("UnitID", &UnitData::UnitID));
     }
   };
 
@@ -116,6 +124,9 @@ class UnitDataController : public Component {
     static constexpr const char* Range = "Range";
     static constexpr const char* Critical = "Critical";
   };
+
+  // Permanent levels a stat can reach; a stored level beyond is a bad entry.
+  static constexpr int kMaxUpgradeLevel = 10;
 
   UnitDataCollection unitDataCollection;
   // The rows in file order: the collection's own list.
@@ -143,11 +154,13 @@ class UnitDataController : public Component {
   static void DescribeFields(FieldList<UnitDataController>& fields);
 
   // Reads the table. Throws DataError, naming the file, the line and the field, when it is
-  // missing, malformed, beyond the Limits or names a kind twice: there is no fallback.
+  // missing, malformed, beyond the Limits, lacks a required field or names a kind twice: there
+  // is no fallback.
   void LoadUnitData();
   // The rows unlocked by the last completed level: UnlockAtLevel ≤ lastLevel + 1.
   void LoadUnitAvaiable();
-  // Every row's levels from the preferences store (0 when absent).
+  // Every row's levels from the protected preferences (0 when absent; saves from before they
+  // were protected hold them plainly, which reads too).
   void LoadUnitUpgradeData();
 
   // The first row with exactly this id, or nullptr.

@@ -50,6 +50,15 @@ void EnemyInfoDialog::OnAwake() {
   ListenToCloseButton();
 }
 
+std::optional<std::string> EnemyInfoDialog::RefusedArguments(
+    const std::vector<std::string>& arguments) {
+  const EnemyDataController* enemies = Master::EnemyData.Get();
+  const bool kind = !arguments.empty() && enemies && enemies->GetEnemyDataByID(arguments[0]);
+  const bool from = arguments.size() == 1 || (arguments.size() == 2 && arguments[1] == kInBattle);
+  if (kind && from) return std::nullopt;
+  return std::string("an enemy kind of the enemy table, then \"") + kInBattle + "\" or nothing";
+}
+
 void EnemyInfoDialog::OnOpen(const std::vector<std::string>& agruments,
                              std::function<void()> closeAction) {
   enemyID = agruments.empty() ? std::string() : agruments[0];

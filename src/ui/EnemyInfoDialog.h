@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class TextureWidget;
 class EnemyInfoDialog : public DialogController {
  public:
   static constexpr float kSidesSeconds = 0.4f;
+  // The second argument of the battle's new-enemy button.
+  static constexpr const char* kInBattle = "Gameplay";
 
   std::string enemyID;
   EnemyDataController::EnemyData enemyData;  // the table's row, unscaled
@@ -37,6 +40,10 @@ class EnemyInfoDialog : public DialogController {
   Ref<Label> ability;
   std::array<Ref<GameObject>, 2> pos;  // where the card and the information slide to
   bool isOpenInGameplay = false;
+
+  // What the dialog expects when it cannot show `arguments` (a kind of the enemy table, then
+  // "Gameplay" or nothing); nothing when it can.
+  static std::optional<std::string> RefusedArguments(const std::vector<std::string>& arguments);
 
   void OnOpen(const std::vector<std::string>& agruments,
               std::function<void()> closeAction) override;

@@ -1,6 +1,7 @@
 #include "ui/LevelCompleteDialog.h"
 
 #include "battle/GameplayController.h"
+#include "battle/GoldDrop.h"
 #include "battle/LevelController.h"
 #include "core/AudioController.h"
 #include "core/EffectController.h"
@@ -12,12 +13,14 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/EventLog.h"
 #include "platform/time/Tween.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
 #include "profile/RewardController.h"
 #include "profile/StatsController.h"
+#include "ui/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -47,11 +50,65 @@ void PlaySound(const char* name, float volume = AudioController::kDefaultVolume)
   if (Master::Audio) Master::Audio->PlaySound(name, volume);
 }
 
+// Coins under `root` that nobody has tapped: lying, or still falling.
+int CoinsLyingUnder(const GameObject& root) {
+  int count = 0;
+  for (const auto& child : root.Children()) {
+    const auto* coin = child->GetComponent<GoldDrop>();
+    if (coin && !coin->IsCollecting()) ++count;
+    count += CoinsLyingUnder(*child);
+  }
+  return count;
+}
+
+// Coins stay on the HUD, where they fell, until tapped.
+int CoinsLyingOnField() {
+  const UIControllerGameplay* hud = Master::UIGameplay.Get();
+  return hud && hud->uiRoot ? CoinsLyingUnder(*hud->uiRoot) : 0;
+}
+
 }  // namespace
 
 void LevelCompleteDialog::DescribeFields(FieldList<LevelCompleteDialog>& fields) {
   fields.Add("victoryTitle", &LevelCompleteDialog::victoryTitle)
-      .Add("defeatTitle", &LevelCompleteDialog::defeatTitle);
+      .Add("defeatTitle", &LevelCompleteDialog::defeatTitle)
+      .Add("escapedReason", &LevelCompleteDialog::escapedReason)
+      .Add("unitsLostReason", &LevelCompleteDialog::unitsLostReason)
+      .Add("tapCoinsHint", &LevelCompleteDialog::tapCoinsHint)
+      .Add("upgradeHint", &LevelCompleteDialog::upgradeHint)
+      .Add("placeUnitsHint", &LevelCompleteDialog::placeUnitsHint)
+      .Add("starsWorthUpgrading", &LevelCompleteDialog::starsWorthUpgrading);
+}
+
+LevelCompleteDialog::DefeatReason LevelCompleteDialog::ReasonFor(int zombiesEscaped) {
+  return zombiesEscaped > 0 ? DefeatReason::Escaped : DefeatReason::UnitsLost;
+}
+
+const char* LevelCompleteDialog::EventName(DefeatReason reason) {
+  return reason == DefeatReason::Escaped ? "escaped" : "units_lost";
+}
+
+LevelCompleteDialog::DefeatHint LevelCompleteDialog::HintFor(int coinsLying, int starsHeld,
+                                                             int starsWorthUpgrading) {
+  if (coinsLying > 0) return DefeatHint::TapCoins;
+  if (starsHeld >= starsWorthUpgrading) return DefeatHint::UpgradeOnMap;
+  return DefeatHint::PlaceMoreUnits;
+}
+
+const std::string& LevelCompleteDialog::TextOf(DefeatReason reason) const {
+  return reason == DefeatReason::Escaped ? escapedReason : unitsLostReason;
+}
+
+const std::string& LevelCompleteDialog::TextOf(DefeatHint hint) const {
+  switch (hint) {
+    case DefeatHint::TapCoins:
+      return tapCoinsHint;
+    case DefeatHint::UpgradeOnMap:
+      return upgradeHint;
+    case DefeatHint::PlaceMoreUnits:
+      break;
+  }
+  return placeUnitsHint;
 }
 
 void LevelCompleteDialog::AssignObjects() {
@@ -75,6 +132,11 @@ void LevelCompleteDialog::AssignObjects() {
   allButtons = RefOf(part("AllButtons"));
   buttonsGrid = ComponentOf<Grid>(part("Buttons"));
   nextButton = RefOf(part("NextButton"));
+  starSlots_ = RefOf(part("StarSlots"));
+  defeatNotes_ = RefOf(part("DefeatNotes"));
+  reasonLabel_ = ComponentOf<Label>(part("ReasonLabel"));
+  hintLabel_ = ComponentOf<Label>(part("HintLabel"));
+  if (defeatNotes_) defeatNotes_->SetActive(false);
   if (missing.empty()) return;
   std::string names;
   for (const auto& name : missing) names += (names.empty() ? "\"" : ", \"") + name + "\"";
@@ -106,6 +168,7 @@ void LevelCompleteDialog::OnOpen(const std::vector<std::string>&, std::function<
   const GameplayController* gameplay = Master::Gameplay.Get();
   const LevelController* waves = Master::Level.Get();
   const int unitsDead = gameplay ? gameplay->unitsDead.Get() : 0;
+  const int zombiesEscaped = gameplay ? gameplay->zombiesEscaped.Get() : 0;
   const int allowedDead = waves ? waves->currentLevelData.NumberOfUnitsAllowedDead : 0;
   isVictory = gameplay && gameplay->IsVictory();
   const LevelDataController* levels = Master::LevelData.Get();
@@ -116,19 +179,30 @@ void LevelCompleteDialog::OnOpen(const std::vector<std::string>&, std::function<
     star = RewardController::StarsFor(unitsDead, allowedDead);
     PayAndRecordVictory(level);
   } else {
-    ShowDefeat();
+    ShowDefeat(ReasonFor(zombiesEscaped));
   }
   LogResult(level);
 }
 
-void LevelCompleteDialog::ShowDefeat() {
+void LevelCompleteDialog::ShowDefeat(DefeatReason reason) {
   PlaySound("snd_defeat", 0.3f);
   star = 0;
+  defeatReason_ = reason;
   ShowStatus(kDefeatPicture, defeatTitle);
+  ShowDefeatNotes(reason);
   SetText(starRewardLabel, "0");
   SetText(gemRewardLabel, "0");
   GetEngine().DestroyImmediate(nextButton);
   if (buttonsGrid) buttonsGrid->Reposition();
+}
+
+void LevelCompleteDialog::ShowDefeatNotes(DefeatReason reason) {
+  // The reason and the hint take the empty star slots' place.
+  if (starSlots_) starSlots_->SetActive(false);
+  if (defeatNotes_) defeatNotes_->SetActive(true);
+  const int starsHeld = Master::Stats ? Master::Stats->Star() : 0;
+  SetText(reasonLabel_, TextOf(reason));
+  SetText(hintLabel_, TextOf(HintFor(CoinsLyingOnField(), starsHeld, starsWorthUpgrading)));
 }
 
 void LevelCompleteDialog::PayAndRecordVictory(int level) {
@@ -145,11 +219,13 @@ void LevelCompleteDialog::ShowStatus(const char* picture, const std::string& tit
 }
 
 void LevelCompleteDialog::LogResult(int level) {
-  GetEngine().Events().Emit("level_result", {{"level", std::int64_t{level}},
-                                             {"victory", isVictory},
-                                             {"stars", std::int64_t{star}},
-                                             {"gems", std::int64_t{gemRewardValue}},
-                                             {"starReward", std::int64_t{starRewardValue}}});
+  EventLog::Fields fields{{"level", std::int64_t{level}},
+                          {"victory", isVictory},
+                          {"stars", std::int64_t{star}},
+                          {"gems", std::int64_t{gemRewardValue}},
+                          {"starReward", std::int64_t{starRewardValue}}};
+  if (defeatReason_) fields.emplace_back("reason", std::string(EventName(*defeatReason_)));
+  GetEngine().Events().Emit("level_result", fields);
 }
 
 void LevelCompleteDialog::OnShowComplete() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class FieldList;
 // slide-in a victory pops its stars in, reveals the reward, then runs the follow-ups (new unit,
 // new skill, rating prompt, each after the previous one's dialog has closed) before the buttons
 // slide up: menu, next level (victories only) and replay. The buttons do nothing until they have
-// arrived. Everything here runs in real time, as the battle stays frozen under it.
+// arrived. A defeat says why the battle was lost and gives one hint for the next try. Everything
+// here runs in real time, as the battle stays frozen under it.
 class LevelCompleteDialog : public DialogController {
  public:
   static constexpr const char* kVictoryPicture = "Textures/UI/Dialog/LevelComplete/victory";
@@ -48,11 +50,30 @@ class LevelCompleteDialog : public DialogController {
   int gemRewardValue = 0;
   int starRewardValue = 0;
 
+  // Why a battle was lost, as the event log names it.
+  enum class DefeatReason { Escaped, UnitsLost };
+  // The hint a defeat gives for the next try.
+  enum class DefeatHint { TapCoins, UpgradeOnMap, PlaceMoreUnits };
+
   // The words of the status label on the picture (template fields).
   std::string victoryTitle = "Victory!";
   std::string defeatTitle = "Defeat";
+  // The words of a defeat (template fields): its reason, then its hint.
+  std::string escapedReason = "A zombie got through";
+  std::string unitsLostReason = "Too many units fell";
+  std::string tapCoinsHint = "Tap the coins zombies drop";
+  std::string upgradeHint = "Upgrade your units on the map";
+  std::string placeUnitsHint = "Place more units";
+  // Stars held from which a defeat suggests upgrading (template field).
+  int starsWorthUpgrading = 150;
 
   static void DescribeFields(FieldList<LevelCompleteDialog>& fields);
+
+  // An escape ends the battle at once, so it is the reason whenever one happened.
+  static DefeatReason ReasonFor(int zombiesEscaped);
+  static const char* EventName(DefeatReason reason);
+  // Coins left lying on the field come first, then stars held for upgrades, else more units.
+  static DefeatHint HintFor(int coinsLying, int starsHeld, int starsWorthUpgrading);
 
   void OnOpen(const std::vector<std::string>& agruments,
               std::function<void()> closeAction) override;
@@ -71,7 +92,10 @@ class LevelCompleteDialog : public DialogController {
 
  private:
   void ListenToButtons();
-  void ShowDefeat();
+  void ShowDefeat(DefeatReason reason);
+  void ShowDefeatNotes(DefeatReason reason);
+  const std::string& TextOf(DefeatReason reason) const;
+  const std::string& TextOf(DefeatHint hint) const;
   void PayAndRecordVictory(int level);
   void ShowStatus(const char* picture, const std::string& title);
   void LogResult(int level);
@@ -91,6 +115,11 @@ class LevelCompleteDialog : public DialogController {
   void After(float seconds, std::function<void(LevelCompleteDialog&)> action);
 
   Ref<Label> statusLabel_;
+  Ref<GameObject> starSlots_;
+  Ref<GameObject> defeatNotes_;
+  Ref<Label> reasonLabel_;
+  Ref<Label> hintLabel_;
+  std::optional<DefeatReason> defeatReason_;
 };
 
 }  // namespace lanehold

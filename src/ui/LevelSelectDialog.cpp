@@ -19,6 +19,18 @@ namespace {
 constexpr float kCurtainSeconds = 0.6f;
 constexpr float kCurtainHold = 0.2f;
 
+int LevelCount() {
+  return Master::LevelData ? Master::LevelData->totalLevel : 0;
+}
+
+// The level the arguments name: their only one, a level of the table.
+std::optional<int> LevelOf(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1) return std::nullopt;
+  const auto level = ParseInt(arguments.front());
+  if (!level || *level < 1 || *level > LevelCount()) return std::nullopt;
+  return level;
+}
+
 }  // namespace
 
 void LevelSelectDialog::AssignObjects() {
@@ -30,15 +42,20 @@ void LevelSelectDialog::OnAwake() {
   On("CloseButton_OnClick", [this](const Message&) { CloseButton_OnClick(); });
 }
 
+std::optional<std::string> LevelSelectDialog::RefusedArguments(
+    const std::vector<std::string>& arguments) {
+  if (LevelOf(arguments)) return std::nullopt;
+  return "one level number from 1 to " + std::to_string(LevelCount());
+}
+
 void LevelSelectDialog::OnOpen(const std::vector<std::string>& arguments,
                                std::function<void()> closeAction) {
   DialogController::OnOpen(arguments, std::move(closeAction));
-  const int levelCount = Master::LevelData ? Master::LevelData->totalLevel : 1;
-  const auto level = arguments.empty() ? std::nullopt : ParseInt(arguments.front());
-  levelIndex = level && *level >= 1 && *level <= levelCount ? *level : 1;
-  if (levelIndex != level) {
-    Log::Error("level select dialog: expected a level number from 1 to " +
-               std::to_string(levelCount) + " as its first argument; it shows level 1");
+  const auto level = LevelOf(arguments);
+  levelIndex = level.value_or(1);
+  if (!level) {
+    Log::Error("level select dialog: expected " + *RefusedArguments(arguments) +
+               " as its argument; it shows level 1");
   }
   if (levelTitleLabel) levelTitleLabel->text = "Level " + std::to_string(levelIndex);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ class LevelSelectDialog : public DialogController {
 
   Ref<Label> levelTitleLabel;
   int levelIndex = 0;
+
+  // What the dialog expects when it cannot show `arguments` (one level number of the level
+  // table); nothing when it can.
+  static std::optional<std::string> RefusedArguments(const std::vector<std::string>& arguments);
 
   void OnOpen(const std::vector<std::string>& arguments,
               std::function<void()> closeAction) override;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/SkillDataController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -23,7 +24,7 @@ class TextureWidget;
 // buys it. The words shown are template fields and the skill table's descriptions.
 class SkillPanelController : public Component {
  public:
-  static constexpr int kMaxUpgradeLevel = 15;
+  static constexpr int kMaxUpgradeLevel = SkillDataController::kMaxUpgradeLevel;
   static constexpr const char* kLockedIcon = "Textures/Skills/skill_locked";
 
   // The widgets of one skill's block "Skill_0" + k.

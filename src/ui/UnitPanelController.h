@@ -28,7 +28,7 @@ class TextureWidget;
 // row says so and has no button. The words shown are template fields.
 class UnitPanelController : public Component {
  public:
-  static constexpr int kMaxUpgradeLevel = 10;
+  static constexpr int kMaxUpgradeLevel = UnitDataController::kMaxUpgradeLevel;
   static constexpr const char* kUnitSelectButtonTemplate = "UI/UnitSelect_UnitPanel";
   static constexpr const char* kStatsRowTemplate = "UI/StatsUpgradeItem";
   static constexpr const char* kStatIconFolder = "Textures/UI/UnitStats/";

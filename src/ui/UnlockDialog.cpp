@@ -22,6 +22,7 @@ std::string UnlockDialog::FirstId(std::string_view ids) {
 void UnlockDialog::AssignObjects() {
   isAutoPlaySound = false;
   nameLabel_ = Master::GetComponentOfChild<Label>(&Object(), "NameLabel");
+  descriptionLabel_ = Master::GetComponentOfChild<Label>(&Object(), "DescriptionLabel");
 }
 
 void UnlockDialog::OnAwake() {
@@ -48,11 +49,14 @@ void UnlockDialog::OnOpen(const std::vector<std::string>& agruments,
     return;
   }
   if (TextureWidget* picture = Picture()) picture->texture = PicturePath(id);
-  if (Label* label = nameLabel_.Get()) {
-    const auto name = NameOf(id);
-    label->text = name.value_or("");
-    label->Object().SetActive(name.has_value());
-  }
+  ShowText(nameLabel_.Get(), NameOf(id));
+  ShowText(descriptionLabel_.Get(), DescriptionOf(id));
+}
+
+void UnlockDialog::ShowText(Label* label, const std::optional<std::string>& text) {
+  if (!label) return;
+  label->text = text.value_or("");
+  label->Object().SetActive(text.has_value() && !text->empty());
 }
 
 void NewUnitUnlockDialog::AssignObjects() {
@@ -81,6 +85,11 @@ std::string NewSkillUnlockDialog::PicturePath(const std::string& id) const {
 std::optional<std::string> NewSkillUnlockDialog::NameOf(std::string_view id) const {
   const auto* row = Master::SkillData ? Master::SkillData->GetSkillDataByID(id) : nullptr;
   return row ? std::optional<std::string>(row->SkillName) : std::nullopt;
+}
+
+std::optional<std::string> NewSkillUnlockDialog::DescriptionOf(std::string_view id) const {
+  const auto* row = Master::SkillData ? Master::SkillData->GetSkillDataByID(id) : nullptr;
+  return row ? std::optional<std::string>(row->Description) : std::nullopt;
 }
 
 }  // namespace lanehold

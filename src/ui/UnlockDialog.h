@@ -15,9 +15,9 @@ class Label;
 class TextureWidget;
 
 // Announces a unit or skill kind that the level just won made available: its picture, its name
-// (when its table knows it) and the unlock sound. The opener hands over one text listing the
-// ids, each followed by "-"; the first kind is shown. The dialog's button closes it with the
-// standard close, which runs the opener's action.
+// and what it does (when its table knows them) and the unlock sound. The opener hands over one text
+// listing the ids, each followed by "-"; the first kind is shown. The dialog's button closes it
+// with the standard close, which runs the opener's action.
 class UnlockDialog : public DialogController {
  public:
   void OnOpen(const std::vector<std::string>& agruments,
@@ -36,12 +36,18 @@ class UnlockDialog : public DialogController {
   virtual std::string PicturePath(const std::string& id) const = 0;
   virtual std::string_view LogPrefix() const = 0;
   virtual std::optional<std::string> NameOf(std::string_view id) const = 0;
+  // What the kind does, for a template with a "DescriptionLabel"; none by default.
+  virtual std::optional<std::string> DescriptionOf(std::string_view) const { return {}; }
 
   // The texture widget of the descendant of that name, or none (and one error naming it).
   Ref<TextureWidget> FindPicture(const char* name);
 
  private:
+  // Shows the text on the label, or hides the label when there is none.
+  static void ShowText(Label* label, const std::optional<std::string>& text);
+
   Ref<Label> nameLabel_;
+  Ref<Label> descriptionLabel_;
 };
 
 // "New unit!": the picture is the unit's card.
@@ -57,7 +63,7 @@ class NewUnitUnlockDialog : public UnlockDialog {
   std::optional<std::string> NameOf(std::string_view id) const override;
 };
 
-// "New skill!": the picture is the skill's card.
+// "New skill!": the picture is the skill's card, with its description below the name.
 class NewSkillUnlockDialog : public UnlockDialog {
  public:
   Ref<TextureWidget> skillTexture;
@@ -68,6 +74,7 @@ class NewSkillUnlockDialog : public UnlockDialog {
   std::string PicturePath(const std::string& id) const override;
   std::string_view LogPrefix() const override { return "SkillUnlock "; }
   std::optional<std::string> NameOf(std::string_view id) const override;
+  std::optional<std::string> DescriptionOf(std::string_view id) const override;
 };
 
 }  // namespace lanehold

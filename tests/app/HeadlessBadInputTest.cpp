@@ -144,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "preferences.xml:2: damaged preferences file, <Int key=\"Gem\"> holds a whole "
                  "number out of range",
                  0},
+        // An older save's plain upgrade level, forged far beyond the last level.
+        BadInput{"UpgradeLevelBeyondTheLast",
+                 {Save("preferences.xml",
+                       "<Preferences>\n<Int key=\"Unit_01_Upgrade_Damage\">2147483647</Int>\n"
+                       "</Preferences>\n")},
+                 {"--scene", "Play", "--level", "1", "--max-seconds", "5"},
+                 "preferences.xml: bad entry \"Unit_01_Upgrade_Damage\", holds 2147483647, "
+                 "expected a whole number from 0 to 10; the file as it was is kept as ",
+                 0},
         // Options.
         BadInput{"LevelOutOfRange", {}, {"--level", "99"}, "expected a level from 1 to"},
         BadInput{"UnknownOption", {}, {"--fly"}, "--fly"},
@@ -178,6 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"--seed", "18446744073709551616"},
                  "--seed: expected a whole number from 0 to 18446744073709551615"},
+        // Every save of the run would fail.
+        BadInput{"SaveFolderThatIsADevice",
+                 {},
+                 {"--data-dir", "/dev/null"},
+                 "--data-dir: expected a folder the saves can be written in, found \"/dev/null\", "
+                 "which is no folder"},
+        BadInput{"SaveFolderThatTakesNoFiles",
+                 {},
+                 {"--data-dir", "/proc/self"},
+                 "found \"/proc/self\", in which no file can be made"},
+        // Read as it comes, it would fill the memory.
+        BadInput{"ScriptOfEndlessZeros",
+                 {},
+                 {"--script", "/dev/zero"},
+                 "/dev/zero: expected a script as a regular file of at most 1048576 bytes, found a "
+                 "device"},
         BadInput{"EventLogOnAFullDevice",
                  {},
                  {"--event-log", "/dev/full"},
@@ -226,6 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {Resource(kLevels, LevelTableWith("<Time>2<", "<Time>INF<"))},
                  {"--scene", "Play"},
                  "LevelData.xml:9: expected a number from 0 to 3600 in <Time>"},
+        // Checked before the first frame, not when the zombie is due.
+        BadInput{"LevelNamingAKindWithoutARow",
+                 {Resource(kLevels, LevelTableWith("<EnemyID>01<", "<EnemyID>42<"))},
+                 {"--scene", "Play"},
+                 "LevelData.xml:10: expected an enemy kind with a row in "
+                 "Data/Characters/EnemyData.xml in <EnemyID>, found \"42\""},
         BadInput{"EnemyWalkingBackwards",
                  {Resource(kEnemies, EnemyTableWith("<MoveSpeed>8<", "<MoveSpeed>-8<"))},
                  {"--scene", "Play"},

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
 
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -73,7 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"NegativeTime", "at -1 quit", 1, "a time in seconds"},
                     BadLine{"DialogWithoutName", "at 1 dialog", 1, "a dialog name"},
                     BadLine{"OrWithoutSkip", "at 1 tap @Coin or wait", 1, "\"skip\" after"},
-                    BadLine{"SkipWithoutAnObject", "at 1 tap 1 2 or skip", 1, "end of the line"}),
+                    BadLine{"SkipWithoutAnObject", "at 1 tap 1 2 or skip", 1, "end of the line"},
+                    // A bad index would otherwise pick the first child.
+                    BadLine{"IndexBelowZero", "at 1 tap @X/*[-1]", 1,
+                            "may end in [k], k from 0 to 2147483647, found \"@X/*[-1]\""},
+                    BadLine{"IndexBeyondAnInt", "at 1 drag 1 2 @X/*[99999999999] 1", 1,
+                            "found \"@X/*[99999999999]\""},
+                    BadLine{"IndexThatIsNoNumber", "at 1 down @X/Card[two]", 1,
+                            "found \"@X/Card[two]\""},
+                    BadLine{"UnclosedIndex", "at 1 hold @X/Card[2 1", 1, "found \"@X/Card[2\""},
+                    BadLine{"EmptyStep", "at 1 tap @X//Card", 1, "found \"@X//Card\""},
+                    BadLine{"IndexOnTheFirstName", "at 1 tap @X[0]", 1, "found \"@X[0]\""}),
     test::CaseName());
 
 class ScriptPlayerTest : public testing::Test {
@@ -214,6 +229,107 @@ TEST_F(ScriptPlayerTest, BackKeyLastsOneFrameAndQuitStopsTheEngine) {
   EXPECT_FALSE(engine_->QuitRequested());
   player.Step(0.5);
   EXPECT_TRUE(engine_->QuitRequested());
+}
+
+// Dialog lines are checked against the loaded tables before the first frame: a level or a kind
+// the dialog cannot show ends the run naming the line.
+struct DialogLine : test::Named {
+  const char* line;
+  const char* expected;  // nothing: the line is played
+};
+
+class ScriptDialogLineTest : public testing::TestWithParam<DialogLine> {};
+
+TEST_P(ScriptDialogLineTest, ArgumentsTheDialogCannotShowAreRefused) {
+  const auto& c = GetParam();
+  test::TestEngine engine;
+  engine.AddStartupObjects();
+  const auto play = [&] {
+    ScriptPlayer player(ParseScript(std::string("at 0 quit\n") + c.line, "s"), engine.Get(), "s");
+  };
+  if (!c.expected) {
+    EXPECT_NO_THROW(play());
+  } else {
+    EXPECT_TRUE(test::ThrowsDataError(play, {"s", 2, c.expected}));
+  }
+}
+
+constexpr const char* kLevelNumber =
+    "expected one level number from 1 to 40 after \"LevelSelectDialog\", found ";
+constexpr const char* kEnemyKind =
+    "expected an enemy kind of the enemy table, then \"Gameplay\" or nothing after "
+    "\"EnemyInfoDialog\", found ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptDialogLineTest,
+    testing::Values(
+        DialogLine{"FirstLevel", "at 1 dialog LevelSelectDialog 1", nullptr},
+        DialogLine{"LastLevel", "at 1 dialog LevelSelectDialog 40", nullptr},
+        DialogLine{"LevelBelowOne", "at 1 dialog LevelSelectDialog -1", "\"-1\""},
+        DialogLine{"LevelZero", "at 1 dialog LevelSelectDialog 0", "\"0\""},
+        DialogLine{"LevelBeyondTheTable", "at 1 dialog LevelSelectDialog 41", "\"41\""},
+        DialogLine{"LevelThatIsNoNumber", "at 1 dialog LevelSelectDialog abc", "\"abc\""},
+        DialogLine{"NoLevel", "at 1 dialog LevelSelectDialog", "nothing"},
+        DialogLine{"TwoLevels", "at 1 dialog LevelSelectDialog 7 8", "\"7 8\""},
+        DialogLine{"Kind", "at 1 dialog EnemyInfoDialog 05", nullptr},
+        DialogLine{"KindInBattle", "at 1 dialog EnemyInfoDialog 05 Gameplay", nullptr},
+        DialogLine{"KindWithoutARow", "at 1 dialog EnemyInfoDialog 99", "\"99\""},
+        DialogLine{"NoKind", "at 1 dialog EnemyInfoDialog", "nothing"},
+        DialogLine{"KindAndAWord", "at 1 dialog EnemyInfoDialog 05 Battle", "\"05 Battle\""},
+        DialogLine{"DialogOfFreeArguments", "at 1 dialog GotRewardDialog 5 7", nullptr}),
+    test::CaseName());
+
+// How every refusal of a script file begins.
+constexpr const char* kRegularFile = "expected a script as a regular file of at most 1048576 bytes";
+
+struct ScriptFileCase : test::Named {
+  std::function<std::filesystem::path(const test::ScratchDir&)> make;
+  const char* found;
+};
+
+class ScriptFileTest : public testing::TestWithParam<ScriptFileCase> {};
+
+// Each would be read for ever, wait for ever or fill the memory if it were read as it comes.
+TEST_P(ScriptFileTest, OnlyARegularFileOfBoundedSizeIsRead) {
+  const test::ScratchDir folder;
+  const std::filesystem::path file = GetParam().make(folder);
+  EXPECT_TRUE(test::ThrowsDataError(
+      [&] { ReadScriptFile(file); },
+      {file.string(), 0, kRegularFile + std::string(", found ") + GetParam().found}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScriptFileTest,
+    testing::Values(
+        ScriptFileCase{"Zeros", [](const auto&) { return std::filesystem::path("/dev/zero"); },
+                       "a device"},
+        ScriptFileCase{"PipeWithoutAWriter",
+                       [](const test::ScratchDir& folder) {
+                         const auto fifo = folder.Path() / "commands";
+                         EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                         return fifo;
+                       },
+                       "a pipe"},
+        ScriptFileCase{"Folder", [](const test::ScratchDir& folder) { return folder.Path(); },
+                       "a folder"},
+        ScriptFileCase{"MoreThanAMegabyte",
+                       [](const test::ScratchDir& folder) {
+                         return folder.Write("long.script",
+                                             std::string(kLargestScriptBytes + 1, '#'));
+                       },
+                       "1048577 bytes"},
+        ScriptFileCase{"Missing",
+                       [](const test::ScratchDir& folder) { return folder.Path() / "none"; },
+                       "one that cannot be opened"}),
+    test::CaseName());
+
+TEST(ScriptFileTest, AScriptOfTheLargestSizeIsReadLineByLine) {
+  const test::ScratchDir folder;
+  std::string text = "at 1 quit\n";
+  text += std::string(kLargestScriptBytes - text.size(), '#');
+  const auto commands = ReadScriptFile(folder.Write("full.script", text));
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].kind, Kind::Quit);
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ constexpr const char* kTestEnemy = R"(<Template>
 constexpr const char* kTestEnemies = R"(<EnemyDataCollection><Enemies>
   <Enemy><EnemyID>A</EnemyID><Health>100</Health><Damage>10</Damage><MoveSpeed>10</MoveSpeed>
     <AttackSpeed>80</AttackSpeed><Range>100</Range><CoinDrop>0</CoinDrop></Enemy>
-  <Enemy><EnemyID>FAST</EnemyID><Health>100</Health><MoveSpeed>400</MoveSpeed><Range>40</Range><CoinDrop>1</CoinDrop></Enemy>
-  <Enemy><EnemyID>NOHEALTH</EnemyID><Health>0</Health><MoveSpeed>10</MoveSpeed><CoinDrop>0</CoinDrop></Enemy>
-  <Enemy><EnemyID>UNSET</EnemyID><MoveSpeed>10</MoveSpeed><CoinDrop>0</CoinDrop></Enemy>
+  <Enemy><EnemyID>FAST</EnemyID><Health>100</Health><Damage>0</Damage><MoveSpeed>400</MoveSpeed>
+    <AttackSpeed>0</AttackSpeed><Range>40</Range><CoinDrop>1</CoinDrop></Enemy>
+  <Enemy><EnemyID>NOHEALTH</EnemyID><Health>0</Health><Damage>0</Damage><MoveSpeed>10</MoveSpeed>
+    <AttackSpeed>0</AttackSpeed><Range>0</Range><CoinDrop>0</CoinDrop></Enemy>
 </Enemies></EnemyDataCollection>)";
 
 struct Sequence {
@@ -76,7 +77,7 @@ class BattleTest : public testing::Test {
  protected:
   void SetUp() override {
     engine_.WriteResource("Data/Characters/EnemyData.xml", kTestEnemies);
-    for (const char* id : {"A", "FAST", "NOHEALTH", "UNSET"}) {
+    for (const char* id : {"A", "FAST", "NOHEALTH"}) {
       std::string text = kTestEnemy;
       text.replace(text.find("%s"), 2, id);
       engine_.WriteResource(std::string("Prefabs/Characters/Enemies/Enemy_") + id + ".prefab",
@@ -143,15 +144,6 @@ TEST_F(BattleTest, NextWaveWaitsForEmptyLanesThenAtMostHalfASecondPlusItsTime) {
   EXPECT_LE(waited, 1.5 + 0.25);  // the health check and the poll add up to one period each
 }
 
-TEST_F(BattleTest, ALevelWithoutSequencesEndsAtTheFirstEndTest) {
-  Start({});
-  Seconds(0.95);
-  EXPECT_FALSE(Master::isLevelComplete);
-  Seconds(0.1);
-  EXPECT_TRUE(Master::isLevelComplete);
-  EXPECT_FALSE(Master::isGameStart);
-}
-
 TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
   Start({{{0.1f, {{"FAST", 1}, {"A", 2}}}}});
   Seconds(3);
@@ -161,8 +153,10 @@ TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
 }
 
 TEST_F(BattleTest, AUnitLostAfterAWonBattleEndedLeavesItWon) {
-  Start({}, 1);
-  Seconds(1.05);
+  Start({{{0, {{"NOHEALTH", 1}}}}}, 1);  // a zombie at once, which its first hit kills
+  Seconds(0.5);
+  FirstEnemy().GetHit(1, false);
+  for (int frame = 0; frame < 180 && !Master::isLevelComplete; ++frame) Seconds(1.0 / 60);
   ASSERT_TRUE(Master::isLevelComplete);
   ASSERT_TRUE(Master::Gameplay->IsVictory());
   // A corpse's blast kills a unit while the results are still to come.
@@ -282,12 +276,10 @@ TEST_F(BattleTest, AZombieKilledDuringItsWindUpNeverShowsItsWeapon) {
   }
 }
 
-// A row whose health is 0 or missing: the zombie walks until its first hit kills it, and the
-// next wave then comes.
-class HealthlessZombieTest : public BattleTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(HealthlessZombieTest, ItsFirstHitKillsIt) {
-  Start({{{0, {{GetParam(), 1}}}}, {{0, {{"A", 2}}}}});
+// A row whose health is 0: the zombie walks until its first hit kills it, and the next wave then
+// comes.
+TEST_F(BattleTest, AZombieWithoutHealthDiesAtItsFirstHit) {
+  Start({{{0, {{"NOHEALTH", 1}}}}, {{0, {{"A", 2}}}}});
   Seconds(2);
   auto& enemy = FirstEnemy();
   EXPECT_TRUE(enemy.action.Walk);
@@ -299,8 +291,6 @@ TEST_P(HealthlessZombieTest, ItsFirstHitKillsIt) {
   Seconds(1);
   EXPECT_EQ(SpawnedSequences(), 2);
 }
-
-INSTANTIATE_TEST_SUITE_P(Rows, HealthlessZombieTest, testing::Values("NOHEALTH", "UNSET"));
 
 // The states a zombie logged, in order.
 std::vector<std::string> LoggedStates(const std::string& events) {

@@ -136,7 +136,9 @@ TEST_F(BattlefieldLayoutTest, FiveLanesOfSevenPositionsFit) {
       "Data/Levels/LevelData.xml",
       "<LevelDataCollection><Levels><Level><NumberOfLanes>5</NumberOfLanes>"
       "<NumberOfPositionsCanBuildUnitInLane>7</NumberOfPositionsCanBuildUnitInLane>"
-      "<NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead>"
+      "<NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><InitialGold>0</InitialGold>"
+      "<Waves><Wave><Sequences><Sequence><Time>1000</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
+      "<Lane>1</Lane></Enemy></Enemies></Sequence></Sequences></Wave></Waves>"
       "</Level></Levels></LevelDataCollection>");
   Build(1);
   ExpectFits(5, 7);

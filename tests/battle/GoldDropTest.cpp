@@ -33,7 +33,8 @@ constexpr float kPixel = 1.0f / 360.0f;
 
 // The battle's waves: one whose sequence waits longer than any test keeps the battle running.
 constexpr const char* kWaitingWave =
-    "<Wave><Sequences><Sequence><Time>1000</Time><Enemies/></Sequence></Sequences></Wave>";
+    "<Wave><Sequences><Sequence><Time>1000</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
+    "<Lane>1</Lane></Enemy></Enemies></Sequence></Sequences></Wave>";
 // A zombie of the shipped kind "01" (one or two coins) in lane 2 at once, then the long wait.
 constexpr const char* kZombieWave =
     "<Wave><Sequences><Sequence><Time>0</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
@@ -213,8 +214,9 @@ TEST_F(GoldDropTest, ACoinTappedTwicePaysOnce) {
 }
 
 TEST_F(GoldDropTest, ACoinCollectedAfterTheBattleEndedStillPays) {
-  StartBattle("");  // no sequence: the battle ends at its first end test
+  StartBattle();
   GoldDrop& coin = Drop();
+  Master::Gameplay->CountEscapedZombie();  // a zombie through: the next end test ends the battle
   // The level title, then the end test; the coin is tapped while the results are still to come.
   for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) Seconds(1.0 / 60);
   ASSERT_TRUE(Master::isLevelComplete);

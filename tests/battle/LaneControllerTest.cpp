@@ -19,7 +19,9 @@ class LaneControllerTest : public testing::Test {
         "Data/Levels/LevelData.xml",
         "<LevelDataCollection><Levels><Level><NumberOfLanes>3</NumberOfLanes>"
         "<NumberOfPositionsCanBuildUnitInLane>7</NumberOfPositionsCanBuildUnitInLane>"
-        "<NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead>"
+        "<NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><InitialGold>0</InitialGold>"
+        "<Waves><Wave><Sequences><Sequence><Time>1000</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
+        "<Lane>1</Lane></Enemy></Enemies></Sequence></Sequences></Wave></Waves>"
         "</Level></Levels></LevelDataCollection>");
     engine_.WriteResource("Scenes/Battlefield.scene",
                           R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");

@@ -52,8 +52,10 @@ constexpr const char* kSkillTable = R"(<SkillDataCollection><Skills>
 
 // STILL stands, PARKA stands and refuses freezes.
 constexpr const char* kZombies = R"(<EnemyDataCollection><Enemies>
-  <Enemy><EnemyID>STILL</EnemyID><Health>1000</Health><CoinDrop>0</CoinDrop></Enemy>
-  <Enemy><EnemyID>PARKA</EnemyID><Health>1000</Health><CoinDrop>0</CoinDrop></Enemy>
+  <Enemy><EnemyID>STILL</EnemyID><Health>1000</Health><Damage>0</Damage><MoveSpeed>0</MoveSpeed>
+    <AttackSpeed>0</AttackSpeed><Range>0</Range><CoinDrop>0</CoinDrop></Enemy>
+  <Enemy><EnemyID>PARKA</EnemyID><Health>1000</Health><Damage>0</Damage><MoveSpeed>0</MoveSpeed>
+    <AttackSpeed>0</AttackSpeed><Range>0</Range><CoinDrop>0</CoinDrop></Enemy>
 </Enemies></EnemyDataCollection>)";
 
 constexpr const char* kParka = R"(<Template>

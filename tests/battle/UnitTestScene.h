@@ -96,8 +96,9 @@ inline constexpr const char* kTestZombie = R"(<Template>
 // STILL stands and never strikes; STRIKER stands and strikes every 0.2 s what is within 1.5
 // world units in front of it.
 inline constexpr const char* kTestZombies = R"(<EnemyDataCollection><Enemies>
-  <Enemy><EnemyID>STILL</EnemyID><Health>1000</Health><CoinDrop>0</CoinDrop></Enemy>
-  <Enemy><EnemyID>STRIKER</EnemyID><Health>1000</Health><Damage>10</Damage>
+  <Enemy><EnemyID>STILL</EnemyID><Health>1000</Health><Damage>0</Damage><MoveSpeed>0</MoveSpeed>
+    <AttackSpeed>0</AttackSpeed><Range>0</Range><CoinDrop>0</CoinDrop></Enemy>
+  <Enemy><EnemyID>STRIKER</EnemyID><Health>1000</Health><Damage>10</Damage><MoveSpeed>0</MoveSpeed>
     <AttackSpeed>80</AttackSpeed><Range>150</Range><CoinDrop>0</CoinDrop></Enemy>
 </Enemies></EnemyDataCollection>)";
 
@@ -105,7 +106,8 @@ inline constexpr const char* kBattleLevel =
     "<LevelDataCollection><Levels><Level><NumberOfLanes>3</NumberOfLanes>"
     "<NumberOfPositionsCanBuildUnitInLane>4</NumberOfPositionsCanBuildUnitInLane>"
     "<NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><InitialGold>100</InitialGold>"
-    "<Waves><Wave><Sequences><Sequence><Time>3600</Time></Sequence></Sequences></Wave></Waves>"
+    "<Waves><Wave><Sequences><Sequence><Time>3600</Time><Enemies><Enemy><EnemyID>STILL</EnemyID>"
+    "<Lane>1</Lane></Enemy></Enemies></Sequence></Sequences></Wave></Waves>"
     "</Level></Levels></LevelDataCollection>";
 
 // The base behaviour on the shipped body and overlay: one bullet a shot.

@@ -17,8 +17,8 @@ namespace {
 using test::TestEngine;
 using StatsType = EnemyDataController::StatsType;
 
-// The walker is first but not the strongest in every stat; "05" appears twice; "07" has no
-// coin drop.
+// The walker is first but not the strongest in every stat; "07" has no coin drop; "09" is the
+// weakest in every stat.
 constexpr const char* kFourRows = R"(<?xml version="1.0"?>
 <EnemyDataCollection>
   <Enemies>
@@ -37,7 +37,8 @@ constexpr const char* kFourRows = R"(<?xml version="1.0"?>
       <MoveSpeed>20</MoveSpeed><AttackSpeed>10</AttackSpeed><Range>30</Range>
     </Enemy>
     <Enemy>
-      <EnemyID>05</EnemyID><EnemyName>Later</EnemyName><Health>1</Health>
+      <EnemyID>09</EnemyID><EnemyName>Crawler</EnemyName><Health>1</Health><Damage>1</Damage>
+      <MoveSpeed>1</MoveSpeed><AttackSpeed>1</AttackSpeed><Range>1</Range>
     </Enemy>
   </Enemies>
 </EnemyDataCollection>
@@ -71,7 +72,7 @@ TEST_F(EnemyDataControllerTest, RegistersAndKeepsRowsInFileOrderWithDefaultsForM
   EXPECT_EQ(corpse.Ability, "");
 }
 
-TEST_F(EnemyDataControllerTest, LookupTakesTheFirstRowOfAnIdAndMatchesExactly) {
+TEST_F(EnemyDataControllerTest, LookupMatchesTheIdExactly) {
   const auto& enemies = Start();
   EXPECT_EQ(enemies.GetEnemyDataByID("05"), &enemies.listEnemyData[1]);
   EXPECT_EQ(enemies.GetEnemyDataByID("5"), nullptr);

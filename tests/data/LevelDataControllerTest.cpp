@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/Master.h"
 #include "data/EnemyDataController.h"
 #include "platform/data/XmlDocument.h"
@@ -29,11 +31,18 @@ constexpr const char* kThreeLevels = R"(<?xml version="1.0"?>
       <LevelIndex>20</LevelIndex><NumberOfLanes>4</NumberOfLanes>
       <NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>
       <NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><InitialGold>200</InitialGold>
+      <Waves><Wave><Sequences><Sequence><Time>1</Time><Enemies>
+        <Enemy><EnemyID>01</EnemyID><Lane>4</Lane></Enemy>
+      </Enemies></Sequence></Sequences></Wave></Waves>
     </Level>
     <Level>
-      <LevelIndex>30</LevelIndex><NumberOfLanes>5</NumberOfLanes>
+      <NumberOfLanes>5</NumberOfLanes>
       <NumberOfPositionsCanBuildUnitInLane>6</NumberOfPositionsCanBuildUnitInLane>
-      <NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><Unexpected>ignored</Unexpected>
+      <NumberOfUnitsAllowedDead>3</NumberOfUnitsAllowedDead><InitialGold>0</InitialGold>
+      <Unexpected>ignored</Unexpected>
+      <Waves><Wave><Sequences><Sequence><Time>0</Time><Enemies>
+        <Enemy><EnemyID>01</EnemyID><Lane>5</Lane></Enemy>
+      </Enemies></Sequence></Sequences></Wave></Waves>
     </Level>
   </Levels>
 </LevelDataCollection>
@@ -61,7 +70,7 @@ TEST_F(LevelDataControllerTest, RegistersAndRenumbersLevelsInFileOrder) {
   EXPECT_EQ(levels.GetLevelDataByIndex(2)->NumberOfLanes, 4);
 }
 
-TEST_F(LevelDataControllerTest, ReadsWavesAndDefaultsMissingElements) {
+TEST_F(LevelDataControllerTest, ReadsWavesAndIgnoresElementsItDoesNotKnow) {
   const auto& levels = Start();
   const auto& first = *levels.GetLevelDataByIndex(1);
   EXPECT_EQ(first.InitialGold, 150);
@@ -72,8 +81,8 @@ TEST_F(LevelDataControllerTest, ReadsWavesAndDefaultsMissingElements) {
   EXPECT_EQ(sequence.ListEnemyAtSequence.at(0).Lane, 2);
 
   const auto& third = *levels.GetLevelDataByIndex(3);
-  EXPECT_TRUE(third.ListWaves.empty());
   EXPECT_EQ(third.InitialGold, 0);
+  EXPECT_EQ(third.ListWaves.at(0).ListSequences.at(0).ListEnemyAtSequence.at(0).Lane, 5);
 }
 
 TEST_F(LevelDataControllerTest, LevelOutsideTheTableGivesNothingAndALogLine) {
@@ -155,6 +164,21 @@ TEST_F(LevelDataControllerTest, ShippedTableHoldsFortyPlayableLevels) {
         }
       }
     }
+  }
+}
+
+TEST_F(LevelDataControllerTest, ALastLevelOrStarsOutsideTheMapAreBadEntriesThatReadAsNone) {
+  for (const int forged : {41, -5, std::numeric_limits<int>::max()}) {
+    engine_.Restart();
+    engine_->SecurePrefs().SetInt("LastLevel", forged);
+    engine_->SecurePrefs().SetInt("StarAtLevel_1", forged);
+    test::LogCapture log;
+    auto& levels = Start(nullptr);
+    EXPECT_EQ(levels.lastLevel, 0) << forged;
+    EXPECT_EQ(levels.GetStarAtLevel(1), 0) << forged;
+    EXPECT_TRUE(log.Contains("bad entry \"LastLevel\", holds " + std::to_string(forged) +
+                             ", expected a whole number from 0 to 40"));
+    EXPECT_TRUE(log.Contains("bad entry \"StarAtLevel_1\""));
   }
 }
 

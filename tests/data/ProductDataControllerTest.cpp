@@ -10,7 +10,7 @@ namespace {
 
 using test::TestEngine;
 
-// A star pack without a store code, a pack of no known type, and "gems" twice.
+// A star pack without a store code, a pack without a type, and a second gem pack.
 constexpr const char* kFourProducts = R"(<?xml version="1.0"?>
 <ProductsCollection>
   <Products>
@@ -25,7 +25,7 @@ constexpr const char* kFourProducts = R"(<?xml version="1.0"?>
       <ProductID>mystery</ProductID><Value>1</Value><Price>0</Price>
     </Product>
     <Product>
-      <ProductID>gems</ProductID><Type>Gem</Type><Value>7</Value><Price>9.5</Price>
+      <ProductID>more_gems</ProductID><Type>Gem</Type><Value>7</Value><Price>9.5</Price>
     </Product>
   </Products>
 </ProductsCollection>
@@ -42,7 +42,7 @@ class ProductDataControllerTest : public testing::Test {
   TestEngine engine_;
 };
 
-TEST_F(ProductDataControllerTest, KeepsTheProductsInShopOrderWithDefaultsForMissingElements) {
+TEST_F(ProductDataControllerTest, KeepsTheProductsInShopOrderWithDefaultsForOptionalElements) {
   const auto& shop = Start();
   EXPECT_EQ(&shop.listProductData, &shop.productDataCollection.ListProductsData);
   ASSERT_EQ(shop.listProductData.size(), 4u);
@@ -61,9 +61,10 @@ TEST_F(ProductDataControllerTest, KeepsTheProductsInShopOrderWithDefaultsForMiss
   EXPECT_EQ(shop.listProductData[2].Type, "");  // no type: the card keeps its own icon
 }
 
-TEST_F(ProductDataControllerTest, LookupTakesTheFirstProductOfAnIdAndMatchesExactly) {
+TEST_F(ProductDataControllerTest, LookupMatchesTheIdExactly) {
   const auto& shop = Start();
   EXPECT_EQ(shop.GetProductDataByID("gems"), &shop.listProductData[0]);
+  EXPECT_EQ(shop.GetProductDataByID("more_gems"), &shop.listProductData[3]);
   EXPECT_EQ(shop.GetProductDataByID("stars")->Value, 3000);
   EXPECT_EQ(shop.GetProductDataByID("Gems"), nullptr);
   EXPECT_EQ(shop.GetProductDataByID("stars "), nullptr);

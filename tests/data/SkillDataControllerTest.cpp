@@ -340,14 +340,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadSkillTable{"FourRows", BaseTableWith("</Skills>", "<Skill/></Skills>"), 2,
                       "expected 3 <Skill> elements in <Skills>, found 4"},
         BadSkillTable{"RowsOutOfOrder",
-                      BaseTableWith("<SkillID>02</SkillID>", "<SkillID>03</SkillID>"), 4,
-                      "expected the skill id \"02\" in row 2"},
+                      test::Replaced(BaseTableWith("<SkillID>03<", "<SkillID>02<"), "<SkillID>02<",
+                                     "<SkillID>03<"),
+                      4,
+                      "expected the skill id \"02\" in row 2 (the rows are \"01\", \"02\", "
+                      "\"03\" in that order), found \"03\""},
         BadSkillTable{"TwoRowsOfOneId",
                       BaseTableWith("<SkillID>03</SkillID>", "<SkillID>01</SkillID>"), 5,
-                      "expected the skill id \"03\" in row 3"},
+                      "expected each <SkillID> once in <Skills>, found \"01\" again"},
         BadSkillTable{"RowWithoutAnId", BaseTableWith("<SkillID>01</SkillID>", ""), 3,
-                      "expected the skill id \"01\" in row 1 (the rows are \"01\", \"02\", "
-                      "\"03\" in that order), found \"\""},
+                      "expected a <SkillID> in <Skill>, found none"},
+        BadSkillTable{"CooldownLeftOut", BaseTableWith("<TimeCountdown>20</TimeCountdown>", ""), 4,
+                      "expected a number from 0 to 600 in <TimeCountdown>, found no "
+                      "<TimeCountdown> in <Skill>"},
         BadSkillTable{"NegativeCooldown", BaseTableWith("<TimeCountdown>10<", "<TimeCountdown>-1<"),
                       3, "expected a number from 0 to 600 in <TimeCountdown>"},
         BadSkillTable{"CooldownThatIsNotANumber",
@@ -359,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSkillTable{"NegativeBlast",
                       BaseTableWith("</UnlockAtLevel></Skill>",
                                     "</UnlockAtLevel><Damage>-5</Damage></Skill>"),
-                      3, "expected a number from 0 to 10000 in <Damage>"},
+                      3, "expected a number from 0 to 1000000 in <Damage>"},
         BadSkillTable{"EndlessFreeze",
                       BaseTableWith("<SkillID>02</SkillID>",
                                     "<SkillID>02</SkillID><FreezeTime>INF</FreezeTime>"),
@@ -384,8 +389,8 @@ TEST(SkillTableLimitsTest, ValuesAtTheLimitsLoad) {
   table = test::Replaced(table, "<TimeCountdown>10<", "<TimeCountdown>600<");
   table = test::Replaced(table, "<UnlockAtLevel>3<", "<UnlockAtLevel>0<");
   table = test::Replaced(table, "<UnlockAtLevel>6<", "<UnlockAtLevel>40<");
-  table =
-      test::Replaced(table, "<SkillID>01</SkillID>", "<SkillID>01</SkillID><Damage>10000</Damage>");
+  table = test::Replaced(table, "<SkillID>01</SkillID>",
+                         "<SkillID>01</SkillID><Damage>1000000</Damage>");
   table = test::Replaced(table, "<SkillID>02</SkillID>",
                          "<SkillID>02</SkillID><FreezeTime>60</FreezeTime><Raridus>8</Raridus>");
   table = test::Replaced(table, "<SkillID>03</SkillID>",
@@ -393,7 +398,7 @@ TEST(SkillTableLimitsTest, ValuesAtTheLimitsLoad) {
   engine.WriteResource(kSkillFile, table);
   engine.AddStartupObjects();
   const auto& skills = *Master::SkillData;
-  EXPECT_FLOAT_EQ(skills.skill_01_data.Damage, 10000);
+  EXPECT_FLOAT_EQ(skills.skill_01_data.Damage, 1000000);
   EXPECT_FLOAT_EQ(skills.skill_02_data.Raridus, 8);
   EXPECT_FLOAT_EQ(skills.skill_03_data.Range, 128);
   EXPECT_EQ(skills.listSkillsData[0].UnlockAtLevel, 0);

@@ -41,18 +41,30 @@ std::string Product(const std::string& from, const std::string& to) {
 }
 
 const std::string kOneEnemy = test::kOneEnemyAtSequence;
-const std::string kOneSequence = "<Sequence><Time>1</Time></Sequence>";
-const std::string kOneLevel =
-    "<Level><NumberOfLanes>1</NumberOfLanes><NumberOfPositionsCanBuildUnitInLane>1"
-    "</NumberOfPositionsCanBuildUnitInLane><NumberOfUnitsAllowedDead>1"
-    "</NumberOfUnitsAllowedDead></Level>";
+const std::string kOneSequence =
+    "<Sequence><Time>1</Time><Enemies>" + kOneEnemy + "</Enemies></Sequence>";
 
-// Five lanes, an enemy in the first.
-const std::string kFiveLaneLevel =
-    "<Level><NumberOfLanes>5</NumberOfLanes><NumberOfPositionsCanBuildUnitInLane>1"
-    "</NumberOfPositionsCanBuildUnitInLane><NumberOfUnitsAllowedDead>1</NumberOfUnitsAllowedDead>"
-    "<Waves><Wave><Sequences><Sequence><Enemies>" +
-    kOneEnemy + "</Enemies></Sequence></Sequences></Wave></Waves></Level>";
+// A level of `lanes` lanes with one enemy in the first.
+std::string LevelOfLanes(int lanes) {
+  return "<Level><NumberOfLanes>" + std::to_string(lanes) +
+         "</NumberOfLanes><NumberOfPositionsCanBuildUnitInLane>1"
+         "</NumberOfPositionsCanBuildUnitInLane><NumberOfUnitsAllowedDead>1"
+         "</NumberOfUnitsAllowedDead><InitialGold>0</InitialGold><Waves><Wave><Sequences>" +
+         kOneSequence + "</Sequences></Wave></Waves></Level>";
+}
+
+const std::string kOneLevel = LevelOfLanes(1);
+const std::string kFiveLaneLevel = LevelOfLanes(5);
+
+// The table's first element that starts with `open`, written again after it.
+std::string WithFirstTwice(const std::string& table, const std::string& open,
+                           const std::string& close) {
+  const std::string element = test::FirstElement(table, open, close);
+  return Replaced(table, element, element + element);
+}
+
+constexpr const char* kNothingToSpawn =
+    "expected at least one <Enemy> in the <Waves> of <Level>, found none";
 
 struct BadTable : test::Named {
   const char* file;
@@ -124,6 +136,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "expected from 0 to 100 <Sequence> elements in <Sequences>, found 101"},
         BadTable{"TooManyWaves", kLevelFile, Level("<Waves>", "<Waves>" + Repeated("<Wave/>", 50)),
                  8, "expected from 0 to 50 <Wave> elements in <Waves>, found 51"},
+        // Left out, these would read as 0 or as nothing to spawn: a level won, and paid, at once.
+        BadTable{"GoldLeftOut", kLevelFile, Level("<InitialGold>150</InitialGold>", ""), 3,
+                 "expected an integer from 0 to 99999 in <InitialGold>, found no <InitialGold> in "
+                 "<Level>"},
+        BadTable{"TimeLeftOut", kLevelFile, Level("<Time>2</Time>", ""), 8,
+                 "expected a number from 0 to 3600 in <Time>, found no <Time> in <Sequence>"},
+        BadTable{"WavesLeftOut", kLevelFile,
+                 Replaced(Level("<Waves>", "<!--<Waves>"), "</Waves>", "</Waves>-->"), 3,
+                 kNothingToSpawn},
+        BadTable{"NoWave", kLevelFile,
+                 Replaced(Level("<Waves><Wave>", "<Waves><!--<Wave>"), "</Wave>", "</Wave>-->"), 3,
+                 kNothingToSpawn},
+        BadTable{"NoSequence", kLevelFile,
+                 Replaced(Level("<Sequences><Sequence>", "<Sequences><!--<Sequence>"),
+                          "</Sequence>", "</Sequence>-->"),
+                 3, kNothingToSpawn},
+        BadTable{
+            "EmptySequence", kLevelFile,
+            Replaced(Level("<Enemies><Enemy>", "<Enemies><!--<Enemy>"), "</Enemy>", "</Enemy>-->"),
+            3, kNothingToSpawn},
+        BadTable{"EnemyKindLeftOut", kLevelFile, Level("<EnemyID>01</EnemyID>", ""), 10,
+                 "expected a <EnemyID> in <Enemy>, found none"},
         BadTable{"LaneZero", kLevelFile, Level("<Lane>3<", "<Lane>0<"), 11,
                  "expected an integer from 1 to 5 in <Lane>"},
         BadTable{"LaneBeyondTheLevel", kLevelFile, Level("<Lane>3<", "<Lane>4<"), 11,
@@ -152,9 +186,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"NoKinds", kEnemyFile, "<EnemyDataCollection>\n<Enemies/>\n</EnemyDataCollection>",
                  2, "expected from 1 to 100 <Enemy> elements in <Enemies>, found 0"},
         BadTable{"NegativeHealth", kEnemyFile, Enemy("<Health>60<", "<Health>-1<"), 5,
-                 "expected a number from 0 to 10000 in <Health>"},
+                 "expected a number from 0 to 1000000 in <Health>"},
+        BadTable{"HealthBeyondWhatAFloatCounts", kEnemyFile,
+                 Enemy("<Health>60<", "<Health>1000001<"), 5, "from 0 to 1000000 in <Health>"},
+        // Left out, it would read as 0: a zombie that its first hit kills.
+        BadTable{"HealthLeftOut", kEnemyFile, Enemy("<Health>60</Health>", ""), 3,
+                 "expected a number from 0 to 1000000 in <Health>, found no <Health> in <Enemy>"},
+        BadTable{"KindLeftOut", kEnemyFile, Enemy("<EnemyID>01</EnemyID>", ""), 3,
+                 "expected a <EnemyID> in <Enemy>, found none"},
+        BadTable{"SameKindTwice", kEnemyFile,
+                 WithFirstTwice(test::kEnemyTable, "<Enemy>", "</Enemy>\n"), 13,
+                 "expected each <EnemyID> once in <Enemies>, found \"01\" again"},
         BadTable{"NegativeDamage", kEnemyFile, Enemy("<Damage>8<", "<Damage>-8<"), 6,
-                 "expected a number from 0 to 1000 in <Damage>"},
+                 "expected a number from 0 to 1000000 in <Damage>"},
         BadTable{"DamageThatIsNotANumber", kEnemyFile, Enemy("<Damage>8<", "<Damage>NaN<"), 6,
                  "in <Damage>, found \"NaN\""},
         BadTable{"WalkingBackwards", kEnemyFile, Enemy("<MoveSpeed>8<", "<MoveSpeed>-8<"), 7,
@@ -164,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"AttackSpeedBeyondTheShortestPause", kEnemyFile,
                  Enemy("<AttackSpeed>30<", "<AttackSpeed>101<"), 8,
                  "expected a number from 0 to 100 in <AttackSpeed>"},
-        BadTable{"ReachBeyondTheScreen", kEnemyFile, Enemy("<Range>40<", "<Range>INF<"), 9,
-                 "expected a number from 0 to 300 in <Range>, found \"INF\""},
+        BadTable{"EndlessReach", kEnemyFile, Enemy("<Range>40<", "<Range>INF<"), 9,
+                 "expected a number from 0 to 10000 in <Range>, found \"INF\""},
         BadTable{"CoinDropWord", kEnemyFile, Enemy("<CoinDrop>1,2<", "<CoinDrop>1,two<"), 10,
                  "expected nothing or a comma list of whole numbers from 0 to 10 in <CoinDrop>, "
                  "found \"1,two\""},
@@ -191,11 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"NoID", kQuestFile, Quest("<QuestID>01</QuestID>", ""), 3,
                  "found no <QuestID> in <Quest>"},
         BadTable{"SameIDTwice", kQuestFile,
-                 Quest("</Quest>\n",
-                       "</Quest>\n<Quest><QuestID>01</QuestID><RequireValue><Value>"
-                       "1</Value><PercentIncreasePerStep>1</PercentIncreasePerStep>"
-                       "</RequireValue></Quest>\n"),
-                 16, "expected each quest id once in <QuestID>, found \"01\" again"},
+                 WithFirstTwice(test::kQuestTable, "<Quest>", "</Quest>\n"), 17,
+                 "expected each <QuestID> once in <Quests>, found \"01\" again"},
+        BadTable{"RewardLeftOut", kQuestFile,
+                 Replaced(Quest("<Reward>", "<!--<Reward>"), "</Reward>", "</Reward>-->"), 3,
+                 "expected a <Reward> in <Quest>, found none"},
         BadTable{"NoRequirement", kQuestFile,
                  Quest("<RequireValue>\n<Value>10</Value>\n<PercentIncreasePerStep>10"
                        "</PercentIncreasePerStep>\n</RequireValue>",
@@ -246,7 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"NegativePrice", kProductFile, Product("<Price>0.99<", "<Price>-0.99<"), 9,
                  "expected a number from 0 to 999.99 in <Price>"},
         BadTable{"InfinitePrice", kProductFile, Product("<Price>0.99<", "<Price>INF<"), 9,
-                 "in <Price>, found \"INF\""}),
+                 "in <Price>, found \"INF\""},
+        BadTable{"PriceLeftOut", kProductFile, Product("<Price>0.99</Price>", ""), 3,
+                 "expected a number from 0 to 999.99 in <Price>, found no <Price> in <Product>"},
+        BadTable{"UnknownCurrency", kProductFile, Product("<Type>Gem<", "<Type>Banana<"), 7,
+                 "expected \"Gem\", \"Star\" or nothing in <Type>, found \"Banana\""},
+        BadTable{"SameIDTwice", kProductFile,
+                 WithFirstTwice(test::kProductTable, "<Product>", "</Product>\n"), 12,
+                 "expected each <ProductID> once in <Products>, found \"gem_pack_1\" again"}),
     test::CaseName());
 
 TEST(TableLimitsTest, QuestsAndProductsAtTheLimitsLoad) {
@@ -261,7 +312,8 @@ TEST(TableLimitsTest, QuestsAndProductsAtTheLimitsLoad) {
   for (int id = 2; id <= 99; ++id) {
     more += "<Quest><QuestID>" + std::string(id < 10 ? "0" : "") + std::to_string(id) +
             "</QuestID><RequireValue><Value>1</Value><PercentIncreasePerStep>100"
-            "</PercentIncreasePerStep></RequireValue></Quest>";
+            "</PercentIncreasePerStep></RequireValue><Reward><Star>0</Star><Gem>0</Gem>"
+            "<PercentIncreasePerStep>0</PercentIncreasePerStep></Reward></Quest>";
   }
   quests = Replaced(quests, "</Quests>", more + "</Quests>");
   engine.WriteResource(kQuestFile, quests);
@@ -269,8 +321,12 @@ TEST(TableLimitsTest, QuestsAndProductsAtTheLimitsLoad) {
   products = Replaced(products, "<Value>50<", "<Value>999999<");
   products = Replaced(products, "<Price>0.99<", "<Price>999.99<");
   products = Replaced(products, "<Type>Gem</Type>", "");
-  products = Replaced(products, "<Products>",
-                      "<Products>" + Repeated("<Product><Value>1</Value></Product>", 49));
+  std::string moreProducts;
+  for (int id = 1; id <= 49; ++id) {
+    moreProducts += "<Product><ProductID>pack_" + std::to_string(id) +
+                    "</ProductID><Value>1</Value><Price>0</Price></Product>";
+  }
+  products = Replaced(products, "<Products>", "<Products>" + moreProducts);
   engine.WriteResource(kProductFile, products);
   engine.AddStartupObjects();
 
@@ -298,11 +354,13 @@ TEST(TableLimitsTest, ValuesAtTheLimitsLoad) {
   level = Replaced(level, "<Enemies>", "<Enemies>" + Repeated(kOneEnemy, 199));
   level = Replaced(level, "<Levels>", "<Levels>" + Repeated(kOneLevel, 39));
   engine.WriteResource(kLevelFile, level);
+  // A boss of a million and a reach far beyond the screen are the modder's to choose.
   engine.WriteResource(kEnemyFile, R"(<EnemyDataCollection><Enemies>
-    <Enemy><EnemyID>01</EnemyID><Health>10000</Health><Damage>1000</Damage>
-      <MoveSpeed>500</MoveSpeed><AttackSpeed>100</AttackSpeed><Range>300</Range>
+    <Enemy><EnemyID>01</EnemyID><Health>1000000</Health><Damage>1000000</Damage>
+      <MoveSpeed>500</MoveSpeed><AttackSpeed>100</AttackSpeed><Range>10000</Range>
       <CoinDrop>0, 10</CoinDrop></Enemy>
-    <Enemy><EnemyID>02</EnemyID><Health>1</Health></Enemy>
+    <Enemy><EnemyID>02</EnemyID><Health>0</Health><Damage>0</Damage><MoveSpeed>0</MoveSpeed>
+      <AttackSpeed>0</AttackSpeed><Range>0</Range></Enemy>
   </Enemies></EnemyDataCollection>)");
   engine.AddStartupObjects();
 
@@ -311,6 +369,8 @@ TEST(TableLimitsTest, ValuesAtTheLimitsLoad) {
   EXPECT_EQ(last.InitialGold, 99999);
   EXPECT_EQ(last.ListWaves.at(0).ListSequences.at(0).ListEnemyAtSequence.size(), 200u);
   ASSERT_EQ(Master::EnemyData->listEnemyData.size(), 2u);
+  EXPECT_FLOAT_EQ(Master::EnemyData->listEnemyData[0].Health, 1000000);
+  EXPECT_FLOAT_EQ(Master::EnemyData->listEnemyData[0].Range, 10000);
   EXPECT_EQ(Master::EnemyData->listEnemyData[1].CoinDrop, "");
 }
 

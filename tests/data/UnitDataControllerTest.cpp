@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,17 @@ constexpr const char* kUnits = R"(<UnitDataCollection><Units>
     <NumberOfAmmoToReload>6</NumberOfAmmoToReload><NumberOfShootToUpgrade>12</NumberOfShootToUpgrade>
     <Price>50</Price><TimeCountdownSelect>4</TimeCountdownSelect><UnlockAtLevel>1</UnlockAtLevel></Unit>
   <Unit><UnitID>02</UnitID><Health>80</Health><UnlockAtLevel>2</UnlockAtLevel>
-    <NumberOfAmmoToReload>-1</NumberOfAmmoToReload><NumberOfShootToUpgrade>1</NumberOfShootToUpgrade></Unit>
+    <NumberOfAmmoToReload>-1</NumberOfAmmoToReload><NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>
+    <Damage>5</Damage><AttackSpeed>0</AttackSpeed><Range>50</Range>
+    <Critical>0</Critical><Price>40</Price><TimeCountdownSelect>3</TimeCountdownSelect></Unit>
   <Unit><UnitID>03</UnitID><Health>80</Health><UnlockAtLevel>3</UnlockAtLevel>
-    <NumberOfAmmoToReload>1</NumberOfAmmoToReload><NumberOfShootToUpgrade>1</NumberOfShootToUpgrade></Unit>
+    <NumberOfAmmoToReload>1</NumberOfAmmoToReload><NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>
+    <Damage>5</Damage><AttackSpeed>0</AttackSpeed><Range>50</Range>
+    <Critical>0</Critical><Price>40</Price><TimeCountdownSelect>3</TimeCountdownSelect></Unit>
   <Unit><UnitID>04</UnitID><Health>80</Health><UnlockAtLevel>3</UnlockAtLevel>
-    <NumberOfAmmoToReload>1</NumberOfAmmoToReload><NumberOfShootToUpgrade>1</NumberOfShootToUpgrade></Unit>
+    <NumberOfAmmoToReload>1</NumberOfAmmoToReload><NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>
+    <Damage>5</Damage><AttackSpeed>0</AttackSpeed><Range>50</Range>
+    <Critical>0</Critical><Price>40</Price><TimeCountdownSelect>3</TimeCountdownSelect></Unit>
 </Units></UnitDataCollection>)";
 
 class UnitDataControllerTest : public testing::Test {
@@ -68,7 +75,7 @@ TEST_F(UnitDataControllerTest, RegistersAndKeepsRowsInFileOrderWithTheUnlockedOn
   EXPECT_EQ(&units.listUnitData, &units.unitDataCollection.ListUnitsData);
   ASSERT_EQ(units.totalUnit, 4);
   EXPECT_EQ(units.listUnitData[1].UnitID, "02");
-  EXPECT_EQ(units.listUnitData[1].UnitName, "");  // missing: the default
+  EXPECT_EQ(units.listUnitData[1].UnitName, "");  // left out: no name
   EXPECT_EQ(units.listUnitData[1].NumberOfAmmoToReload, -1);
   // Level 1 completed: units up to level 2 are there.
   ASSERT_EQ(units.listUnitAvailable.size(), 2u);
@@ -241,33 +248,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadUnitTable{"NoUnits", "<UnitDataCollection>\n<Units/>\n</UnitDataCollection>", 2,
                      "expected from 1 to 8 <Unit> elements in <Units>, found 0"},
         BadUnitTable{"MoreKindsThanTheCardRowHolds",
-                     Unit("<Units>", "<Units>" + test::Repeated("<Unit><UnitID>x</UnitID>"
-                                                                "<Health>1</Health>"
-                                                                "<NumberOfAmmoToReload>1"
-                                                                "</NumberOfAmmoToReload>"
-                                                                "<NumberOfShootToUpgrade>1"
-                                                                "</NumberOfShootToUpgrade>"
-                                                                "<UnlockAtLevel>1</UnlockAtLevel>"
-                                                                "</Unit>",
-                                                                8)),
-                     2, "expected from 1 to 8 <Unit> elements in <Units>, found 9"},
+                     Unit("<Units>", "<Units>" + test::Repeated("<Unit/>", 8)), 2,
+                     "expected from 1 to 8 <Unit> elements in <Units>, found 9"},
         BadUnitTable{"NoId", Unit("<UnitID>01</UnitID>", "<UnitID></UnitID>"), 4,
                      "expected the unit's id"},
-        BadUnitTable{"TheSameIdTwice",
-                     Unit("</Unit>\n</Units>",
-                          "</Unit>\n<Unit><UnitID>01</UnitID><Health>1</Health>"
-                          "<NumberOfAmmoToReload>1</NumberOfAmmoToReload><NumberOfShootToUpgrade>1"
-                          "</NumberOfShootToUpgrade><UnlockAtLevel>1</UnlockAtLevel></Unit>\n"
-                          "</Units>"),
-                     16, "expected each <UnitID> once in the table, found \"01\" again"},
+        // The row again after itself: its second id is on line 17.
+        BadUnitTable{
+            "TheSameIdTwice",
+            Unit("</Units>", test::FirstElement(kOneUnit, "<Unit>", "</Unit>\n") + "</Units>"), 17,
+            "expected each <UnitID> once in <Units>, found \"01\" again"},
         BadUnitTable{"NoHealth", Unit("<Health>60<", "<Health>0<"), 5,
-                     "expected a number from 1 to 10000 in <Health>, found \"0\""},
+                     "expected a number from 1 to 1000000 in <Health>, found \"0\""},
         BadUnitTable{"NegativeDamage", Unit("<Damage>10<", "<Damage>-1<"), 6,
-                     "expected a number from 0 to 1000 in <Damage>"},
+                     "expected a number from 0 to 1000000 in <Damage>"},
         BadUnitTable{"AttackSpeedPastTheFastest", Unit("<AttackSpeed>56<", "<AttackSpeed>71<"), 7,
                      "expected a number from 0 to 70 in <AttackSpeed>"},
-        BadUnitTable{"ReachBeyondTheScreen", Unit("<Range>100<", "<Range>INF<"), 8,
-                     "expected a number from 0 to 300 in <Range>, found \"INF\""},
+        BadUnitTable{"EndlessReach", Unit("<Range>100<", "<Range>INF<"), 8,
+                     "expected a number from 0 to 10000 in <Range>, found \"INF\""},
         BadUnitTable{"CriticalAboveCertain", Unit("<Critical>5<", "<Critical>101<"), 9,
                      "expected a number from 0 to 100 in <Critical>"},
         BadUnitTable{"EmptyMagazine", Unit(">8</NumberOfAmmo", ">0</NumberOfAmmo"), 10,
@@ -279,6 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "expected an integer from 1 to 999 in <NumberOfShootToUpgrade>"},
         BadUnitTable{"NegativePrice", Unit("<Price>50<", "<Price>-5<"), 12,
                      "expected an integer from 0 to 99999 in <Price>"},
+        // Left out, the price would read as 0: a unit for free.
+        BadUnitTable{"PriceLeftOut", Unit("<Price>50</Price>\n", ""), 3,
+                     "expected an integer from 0 to 99999 in <Price>, found no <Price> in <Unit>"},
         BadUnitTable{"NegativeCooldown", Unit(">5</TimeCountdown", ">-1</TimeCountdown"), 13,
                      "expected a number from 0 to 600 in <TimeCountdownSelect>"},
         BadUnitTable{"UnlockedAtNoLevel", Unit(">1</UnlockAtLevel", ">0</UnlockAtLevel"), 14,
@@ -291,10 +291,10 @@ TEST(UnitTableLimitsTest, ValuesAtTheLimitsLoad) {
   test::TestEngine engine;
   std::string table = kOneUnit;
   for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-           {"<Health>60<", "<Health>10000<"},
-           {"<Damage>10<", "<Damage>1000<"},
+           {"<Health>60<", "<Health>1000000<"},
+           {"<Damage>10<", "<Damage>1000000<"},
            {"<AttackSpeed>56<", "<AttackSpeed>70<"},
-           {"<Range>100<", "<Range>300<"},
+           {"<Range>100<", "<Range>10000<"},
            {"<Critical>5<", "<Critical>100<"},
            {">8</NumberOfAmmo", ">-1</NumberOfAmmo"},
            {"<Price>50<", "<Price>99999<"},
@@ -307,6 +307,38 @@ TEST(UnitTableLimitsTest, ValuesAtTheLimitsLoad) {
   EXPECT_EQ(row.NumberOfAmmoToReload, -1);
   EXPECT_FLOAT_EQ(row.AttackSpeed, 70);
   EXPECT_EQ(row.UnlockAtLevel, 40);
+  EXPECT_FLOAT_EQ(row.Health, 1000000);
+  EXPECT_FLOAT_EQ(row.Range, 10000);
+}
+
+class ForgedUpgradeLevelTest : public UnitDataControllerTest,
+                               public testing::WithParamInterface<int> {};
+
+// A level outside 0..10 is a bad entry: it reads as 0 (and costs no time to apply), the others
+// stay; an older save's plain levels still read.
+TEST_P(ForgedUpgradeLevelTest, ReadsAsNoLevelAndTheOtherStatsKeepTheirs) {
+  StoreLevels("01", "Damage", GetParam());
+  StoreLevels("01", "Health", 2);
+  test::LogCapture log;
+  UnitDataController& units = Start();
+  EXPECT_EQ(units.GetCurrentUpgradedStats("01", "Damage"), 0);
+  EXPECT_EQ(units.GetCurrentUpgradedStats("01", "Health"), 2);
+  EXPECT_EQ(units.GetStarRequireUpgrade("01", "Damage"), 150);
+  EXPECT_EQ(units.GetUnitDataWithUpgradeByID("01")->Damage, 15);  // 10 × 1.5
+  EXPECT_TRUE(log.Contains("bad entry \"Unit_01_Upgrade_Damage\", holds " +
+                           std::to_string(GetParam()) + ", expected a whole number from 0 to 10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ForgedUpgradeLevelTest,
+                         testing::Values(std::numeric_limits<int>::max(), 300, 11, -5,
+                                         std::numeric_limits<int>::min()),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+TEST_F(UnitDataControllerTest, ABoughtLevelIsStoredProtected) {
+  UnitDataController& units = Start();
+  units.doUpgradeUnitData("01", "Range");
+  EXPECT_FALSE(engine_->Prefs().HoldsInt(UnitDataController::UpgradeKey("01", "Range")));
+  EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::UpgradeKey("01", "Range")), 1);
 }
 
 }  // namespace

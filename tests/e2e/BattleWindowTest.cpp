@@ -1,7 +1,6 @@
 // A battle of the shipped first level in a real window under Xvfb with no input but the pause
-// button; the screenshots stay in the build tree. The window's frame rate follows the machine's
-// load, so the test checks what happens and in which order; the headless HUD, battle and pause
-// tests pin the game-time windows.
+// button; the screenshots stay in the build tree. The test checks what happens and in which
+// order; the headless HUD, battle and pause tests pin the game-time windows.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -46,7 +45,7 @@ TEST(BattleWindowTest, LevelOneShowsItsTitleThenZombiesWalkAndThePauseButtonHold
   // The level title crosses the screen, "ready", "go", and the battle starts when it has gone;
   // gold comes with the timer and zombies spawn. Paused, the battle waits for the resume; then
   // gold comes again.
-  // The ribbon may still be sliding in on a slow machine: most of it is on screen.
+  // The ribbon may still be sliding in: most of it is on screen.
   EXPECT_GT(test::CountPixels(run.Image("title.png"), 400, 300, 480, 100, IsRibbonRed), 6000);
   const auto events = run.Events();
   EXPECT_TRUE(HappenInOrder(events, {{"sound", "name", "snd_showLevelTitle"},

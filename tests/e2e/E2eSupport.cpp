@@ -11,10 +11,11 @@ WindowRun::WindowRun(const std::string& name, std::filesystem::path dataDirector
   std::filesystem::create_directories(LANEHOLD_SCREENSHOT_DIR);
 }
 
-// The window keeps its vertical sync, which paces it at the display's rate under Xvfb too:
-// the scripts run in real time, and a window drawing as fast as it can would only take the CPU
-// from the other tests running beside it.
+// The game moves on by 1/60 s a frame whatever the frame cost, so that the scripts wait on
+// game time and a run repeats the headless run of its seed frame for frame; without vertical
+// sync the frames come as fast as the machine draws them.
 ProgramRun WindowRun::Play(const std::string& script, std::vector<std::string> extra) {
+  extra.insert(extra.begin(), {"--fixed-step", "--no-vsync"});
   return run_.Play(script, extra);
 }
 

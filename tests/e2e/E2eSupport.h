@@ -11,7 +11,8 @@
 namespace lanehold::test {
 
 // The game in a window, driven by a script, in a fresh data folder unless one is given; its
-// screenshots go to the build tree's screenshot folder.
+// screenshots go to the build tree's screenshot folder. The window steps the game by 1/60 s a
+// frame (--fixed-step): the script's times and waits are game time, whatever the machine.
 class WindowRun {
  public:
   explicit WindowRun(const std::string& name);

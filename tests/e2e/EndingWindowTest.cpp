@@ -1,6 +1,6 @@
 // The ending in a real window under Xvfb, laid over a battle as the last level's win lays it:
 // each slide's picture, title and caption show, the next button moves on, and the last one
-// leads to the title screen. Times are generous: the window's frame rate follows the load.
+// leads to the title screen.
 #include <gtest/gtest.h>
 
 #include <string>

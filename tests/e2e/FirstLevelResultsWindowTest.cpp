@@ -1,7 +1,7 @@
 // The shipped first level won in a real window under Xvfb as a player wins it, then its results,
-// the new unit's announcement and the way on to the second level. The window's frame rate
-// follows the machine's load, so the script waits for what it touches and the test checks what
-// happened and in which order; the headless battle test pins the game-time windows.
+// the new unit's announcement and the way on to the second level. The script waits for what it
+// touches and the test checks what happened and in which order; the headless battle test pins
+// the game-time windows.
 #include <gtest/gtest.h>
 
 #include <string>

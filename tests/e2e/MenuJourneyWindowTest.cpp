@@ -1,10 +1,9 @@
 // The way through the menus in a real window under Xvfb: from the title screen to the map, the
 // first level won as a player wins it and back on the map with the second level open; and, for a
 // player with stars and gems to spend, a unit's stat level and a skill level bought in their
-// panels, then the free-reward dialog. The window's frame rate follows the machine's load, so the
-// tests check what happens, in which order, and what the screenshots show; the headless battle
-// and panel tests pin the times and values. The screenshots stay in the build tree
-// (menu_map.png, menu_units.png, menu_skills.png, menu_free_reward.png).
+// panels, then the free-reward dialog. The tests check what happens, in which order, and what the
+// screenshots show; the headless battle and panel tests pin the times and values. The screenshots
+// stay in the build tree (menu_map.png, menu_units.png, menu_skills.png, menu_free_reward.png).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,9 +131,7 @@ TEST(MenuJourneyWindowTest, APlayerWithStarsAndGemsBuysAStatOfTheFarmerAndALevel
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Star"), 250);
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Gem"), 10);
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "UpgradeSkill_01"), 1);
-  Preferences saved(run.DataDirectory() / "preferences.xml");
-  saved.Load();
-  EXPECT_EQ(saved.GetInt("Unit_02_Upgrade_Damage", 0), 1);
+  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Unit_02_Upgrade_Damage"), 1);
 
   const RgbaImage units = run.Image("units.png");
   // The farmer stands in the beam of light in his blue overalls.

@@ -30,6 +30,10 @@ std::string ShotThenTap(const std::string& button, const std::filesystem::path& 
          "\nat +0 tap @" + button + "\n";
 }
 
+// Places the first unit in lane 1 before the first level's shambler comes; the results open about
+// eight seconds later.
+constexpr const char* kWin = "at 3.7 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 0.4\n";
+
 class ResultsWindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -37,12 +41,18 @@ class ResultsWindowTest : public testing::Test {
         "<NumberOfLanes>3</NumberOfLanes>"
         "<NumberOfPositionsCanBuildUnitInLane>5</NumberOfPositionsCanBuildUnitInLane>"
         "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>150</InitialGold>";
+    // The first and the last level: a shambler that the unit the script places first kills
+    // with its first shot (kWin); the second: a runner.
+    const std::string win =
+        "<Waves><Wave><Sequences><Sequence><Time>6</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
+        "<Lane>1</Lane></Enemy></Enemies></Sequence></Sequences></Wave></Waves>";
     overlay_.Write("Data/Levels/LevelData.xml",
-                   "<LevelDataCollection><Levels><Level>" + level + "</Level><Level>" + level +
+                   "<LevelDataCollection><Levels><Level>" + level + win + "</Level><Level>" +
+                       level +
                        "<Waves><Wave><Sequences><Sequence><Time>0.5</Time><Enemies><Enemy>"
                        "<EnemyID>04</EnemyID><Lane>2</Lane></Enemy></Enemies></Sequence>"
                        "</Sequences></Wave></Waves></Level><Level>" +
-                       level + "</Level></Levels></LevelDataCollection>");
+                       level + win + "</Level></Levels></LevelDataCollection>");
     // The shipped zombies, the runner made fast enough to escape within a second.
     std::string enemies =
         test::ReadFile(test::ShippedResources() / "Data/Characters/EnemyData.xml");
@@ -52,6 +62,13 @@ class ResultsWindowTest : public testing::Test {
     const auto end = enemies.find("</MoveSpeed>", speed);
     ASSERT_NE(end, std::string::npos);
     enemies.replace(speed, end - speed, "<MoveSpeed>400");
+    // The shambler comes within reach at once and falls to its first hit.
+    const auto shambler = enemies.find("<EnemyID>01</EnemyID>");
+    for (const auto& [element, value] : {std::pair{"Health", "0"}, std::pair{"MoveSpeed", "100"}}) {
+      const auto start = enemies.find(std::string("<") + element + ">", shambler);
+      const auto stop = enemies.find(std::string("</") + element + ">", start);
+      enemies.replace(start, stop - start, std::string("<") + element + ">" + value);
+    }
     overlay_.Write("Data/Characters/EnemyData.xml", enemies);
     // Winning the first level announces nothing: the farmer of level 2 comes with the first unit.
     overlay_.Write(
@@ -76,7 +93,8 @@ TEST_F(ResultsWindowTest, AWonBattleShowsThreeStarsAndItsRewardThenNextLeadsOn) 
   // The tutorials would dim the battle and the results in the screenshots.
   test::SaveEveryTutorialDone(run.DataDirectory());
   // The second level's runner shows once its battle runs.
-  const auto result = run.Play(ShotThenTap("NextButton", run.Shot("results.png")) +
+  const auto result = run.Play(std::string(kWin) + test::Rest(6) +
+                                   ShotThenTap("NextButton", run.Shot("results.png")) +
                                    test::WhenShown("Enemies/*[0]") + "at +0 quit\n",
                                Level(1));
   ASSERT_EQ(result.exitStatus, 0) << result.output;

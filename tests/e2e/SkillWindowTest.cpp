@@ -1,10 +1,10 @@
 // The three skills cast by script in battles of a real window under Xvfb, with every skill
 // unlocked from the first level and zombies on the field: the blast charge laid ahead of a
 // sprinter blows up under it, the freeze holds a group (all but the freeze-proof hothead), and the
-// air strike's plane drops its rockets on a frozen group. The window's frame
-// rate follows the machine's load, so each moment is caught by a burst of screenshots of which
-// the one that shows it best is kept (build/<preset>/screenshots/skill_*.png); the test checks
-// what happens and in which order, the headless skill tests pin the numbers and the game times.
+// air strike's plane drops its rockets on a frozen group. Each moment is caught by a burst of
+// screenshots of which the one that shows it best is kept (build/<preset>/screenshots/skill_*.png);
+// the test checks what happens and in which order, the headless skill tests pin the numbers and the
+// game times.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,8 +101,8 @@ class SkillWindowTest : public testing::Test {
   }
 
   // Script lines taking `count` screenshots `name`_0.png … every `every` seconds, the first
-  // `after` seconds after the line before them (the window's pace follows the machine's load, so
-  // the moments are counted from what the script waited for, not from the start).
+  // `after` seconds after the line before them (the moments are counted from what the script
+  // waited for, not from the start).
   static std::string Burst(const WindowRun& run, const std::string& name, double after,
                            double every, int count) {
     std::string lines;
@@ -136,7 +136,7 @@ class SkillWindowTest : public testing::Test {
 
 TEST_F(SkillWindowTest, AChargeLaidAheadOfASprinterBlowsUpUnderIt) {
   // The sprinter comes in along the middle lane at about 260 px a second, 3 s after the battle
-  // starts (about 2 s in, later on a loaded machine), and reaches the charge 3 s later.
+  // starts (about 2 s in), and reaches the charge 3 s later.
   WriteOverlay(Level(Sequence(3, {{"04", 2}})), 60);
   WindowRun run("skill");
   // The tutorials would dim the battle in the screenshots.

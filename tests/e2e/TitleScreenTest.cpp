@@ -1,6 +1,6 @@
 // The title screen in a real window under Xvfb, driven by scripts; the screenshots stay in the
-// build tree (see WindowRun::Shot). The window's frame rate follows the machine's load, so these
-// tests check what happens and in which order; the headless tests pin the game-time windows.
+// build tree (see WindowRun::Shot). These tests check what happens and in which order; the
+// headless tests pin the game-time windows.
 #include <gtest/gtest.h>
 
 #include "e2e/E2eSupport.h"

@@ -1,8 +1,8 @@
 // Units in a real window under Xvfb: a first level of three lanes played through the whole life
 // of a unit (support/UnitsBattle.h) to victory, and the card row over the cues of the top lane's
-// units on a five-lane level of the test's own. The window's frame rate follows the machine's
-// load, so the tests check what happens, in which order, and what the screenshots show, never
-// game-time windows. The screenshots stay in the build tree.
+// units on a five-lane level of the test's own. The tests check what happens, in which order, and
+// what the screenshots show; the headless battle tests pin the game-time windows. The screenshots
+// stay in the build tree.
 #include <gtest/gtest.h>
 
 #include <string>

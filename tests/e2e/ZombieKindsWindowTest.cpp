@@ -3,9 +3,9 @@
 // farmer that killed it, the jammer plants itself and blocks the cards until a freeze cuts its
 // signal (which the hothead beside it shrugs off), and the rock lobber throws at the farmer in its
 // lane. The script waits for each effect to show before it photographs it, then taps it so that
-// the log tells where it was; the window's frame rate follows the machine's load, so the test
-// checks what happens, in which order, and what the screenshots show, never game-time windows.
-// The screenshots stay in the build tree (screenshots/kinds_*.png).
+// the log tells where it was. The window steps the game by 1/60 s a frame, so each screenshot
+// shows the same frame of the battle on every machine. The screenshots stay in the build tree
+// (screenshots/kinds_*.png).
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -161,8 +161,8 @@ class ZombieKindsWindowTest : public testing::Test {
   // holds the hothead's lane, short of where the jammer plants itself. Then the effects as they
   // come: the bomber's blast, the corpse's explosion, the jammer's waves (a card dragged onto a
   // free position while they show, then the freeze dropped on the jammer, the hothead's marker,
-  // the same card dragged again while the jammer is frozen), the rock in flight, and the waves
-  // once more when the freeze has worn off.
+  // the same card dragged again while the jammer is frozen, once its cover has gone, a few frames
+  // after the jam stops), the rock in flight, and the waves once more when the freeze has worn off.
   std::string Script(const WindowRun& run) const {
     return test::WhenShown("Enemies/*[0]") + Place(kFarmer, 5, 6) + Place(kFlamer, 4, 2) +
            Place(kGunner, 1, 0) + Place(kFarmer, 2, 6) + Place(kShotgunner, 3, 0) +
@@ -173,7 +173,7 @@ class ZombieKindsWindowTest : public testing::Test {
            run.Shot("jammer.png").string() + "\nat +0 drag " + Card(kEngineer) +
            " 294 280 0.3\n"
            "at +0.1 drag @SkillSelectGrid/*[1] @Enemy_09 0.3\n" +
-           test::WhenShown("Enemy_03/CanNotEffectSkill2") + "at +0.3 drag " + Card(kEngineer) +
+           test::WhenShown("Enemy_03/CanNotEffectSkill2") + "at +0.6 drag " + Card(kEngineer) +
            " @Lane_1/*[3] 0.3\n" + Photograph(run, "Enemy_05/WeaponCollier", 0.1, "rock.png") +
            test::WhenShown("Enemy_09/Weapon") + "at +0.3 quit\n";
   }

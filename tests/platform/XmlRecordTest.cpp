@@ -398,6 +398,80 @@ TEST(XmlRecordLimitsTest, AMissingElementOrListIsJudgedByItsDefault) {
        "<Checked>"}));
 }
 
+// A table whose rows have a required key, told apart by it, and a text naming one of a few
+// things; its gold must be written even though 0 is a value it takes.
+struct KeyedRow {
+  std::string Id;
+  std::string Currency;
+
+  template <class Self, class Mapper>
+  static void Map(Self& self, Mapper& m) {
+    m.Field("Id", self.Id, kRequired);
+    m.Field("Currency", self.Currency, OneOf{{"Gem", "Star"}, true});
+  }
+};
+
+struct KeyedTable {
+  int Gold = 0;
+  std::vector<KeyedRow> Rows;
+
+  template <class Self, class Mapper>
+  static void Map(Self& self, Mapper& m) {
+    m.Field("Gold", self.Gold, {0, 9}, kRequired);
+    m.List("Rows", "Row", self.Rows, {0, 9}, UniqueBy("Id", &KeyedRow::Id));
+  }
+};
+
+KeyedTable ReadKeyed(const std::string& body) {
+  const XmlDocument document = XmlDocument::Parse("<Table>\n" + body + "\n</Table>\n", "keyed.xml");
+  return ReadRecordDocument<KeyedTable>(document, "Table");
+}
+
+TEST(XmlRecordRequiredTest, WrittenDefaultsAndLeftOutOptionalTextsRead) {
+  const KeyedTable read = ReadKeyed(
+      "<Gold>0</Gold><Rows><Row><Id>a</Id></Row><Row><Id>b</Id><Currency>Star</Currency></Row>"
+      "</Rows>");
+  EXPECT_EQ(read.Gold, 0);
+  ASSERT_EQ(read.Rows.size(), 2u);
+  EXPECT_EQ(read.Rows[0].Currency, "");
+  EXPECT_EQ(read.Rows[1].Currency, "Star");
+  const std::string written = WriteRecordDocument(read, "Table");
+  EXPECT_NE(written.find("<Gold>0</Gold>"), std::string::npos) << written;
+}
+
+struct KeyedCase : test::Named {
+  const char* body;  // starts on line 2 of the document
+  int line;
+  const char* message;
+};
+
+class XmlRecordRequiredTest : public testing::TestWithParam<KeyedCase> {};
+
+TEST_P(XmlRecordRequiredTest, RefusesNamingTheLineAndWhatWasExpected) {
+  const auto& c = GetParam();
+  EXPECT_TRUE(test::ThrowsDataError([&] { ReadKeyed(c.body); }, {"keyed.xml", c.line, c.message}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlRecordRequiredTest,
+    testing::Values(
+        KeyedCase{"MissingRequiredNumber", "<Rows/>", 1,
+                  "keyed.xml:1: expected an integer from 0 to 9 in <Gold>, found no <Gold> in "
+                  "<Table>"},
+        KeyedCase{"MissingRequiredText",
+                  "<Gold>1</Gold>\n<Rows>\n<Row><Currency>Gem</Currency></Row>\n</Rows>", 4,
+                  "keyed.xml:4: expected a <Id> in <Row>, found none"},
+        KeyedCase{"KeyTwice",
+                  "<Gold>1</Gold>\n<Rows>\n<Row><Id>a</Id></Row>\n<Row><Id>b</Id></Row>\n"
+                  "<Row>\n<Id>a</Id></Row>\n</Rows>",
+                  7, "keyed.xml:7: expected each <Id> once in <Rows>, found \"a\" again"},
+        KeyedCase{
+            "UnknownText",
+            "<Gold>1</Gold>\n<Rows>\n<Row><Id>a</Id><Currency>Banana</Currency></Row>\n</Rows>", 4,
+            "keyed.xml:4: expected \"Gem\", \"Star\" or nothing in <Currency>, found "
+            "\"Banana\""}),
+    test::CaseName());
+
 TEST(XmlRecordTest, WrongRootIsADataError) {
   const XmlDocument document = XmlDocument::Parse("<Levels>\n</Levels>", "LevelData.xml");
   try {

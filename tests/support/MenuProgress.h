@@ -10,7 +10,7 @@
 
 namespace lanehold::test {
 
-// A level table of `count` levels without waves, enough for the level map to open them all.
+// A level table of `count` levels of one zombie, enough for the level map to open them all.
 inline std::string LevelTableOfLength(int count) {
   std::string table = "<LevelDataCollection><Levels>";
   for (int i = 0; i < count; ++i) {
@@ -18,7 +18,8 @@ inline std::string LevelTableOfLength(int count) {
         "<Level><NumberOfLanes>3</NumberOfLanes>"
         "<NumberOfPositionsCanBuildUnitInLane>5</NumberOfPositionsCanBuildUnitInLane>"
         "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>150</InitialGold>"
-        "</Level>";
+        "<Waves><Wave><Sequences><Sequence><Time>1000</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
+        "<Lane>1</Lane></Enemy></Enemies></Sequence></Sequences></Wave></Waves></Level>";
   }
   return table + "</Levels></LevelDataCollection>";
 }

@@ -103,6 +103,13 @@ inline std::string ShippedWith(const std::string& path, const std::string& from,
   return Replaced(text, from, to);
 }
 
+// The first element that starts with `open`, up to and including the `close` after it.
+inline std::string FirstElement(const std::string& text, const std::string& open,
+                                const std::string& close) {
+  const auto start = text.find(open);
+  return text.substr(start, text.find(close, start) + close.size() - start);
+}
+
 inline std::string Repeated(const std::string& piece, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += piece;

@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kLevelTable = R"(<LevelDataCollection><Levels><Level>
   <NumberOfLanes>3</NumberOfLanes><NumberOfPositionsCanBuildUnitInLane>5</NumberOfPositionsCanBuildUnitInLane>
   <NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>150</InitialGold>
-  <Waves><Wave><Sequences><Sequence><Time>1000</Time><Enemies/></Sequence></Sequences></Wave></Waves>
+  <Waves><Wave><Sequences><Sequence><Time>1000</Time><Enemies><Enemy><EnemyID>01</EnemyID><Lane>1</Lane></Enemy></Enemies></Sequence></Sequences></Wave></Waves>
 </Level></Levels></LevelDataCollection>)";
 
 // The wave and battle controllers beside the real HUD.

@@ -34,8 +34,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Level 1: two waves of four sequences (eight in all) whose waits never run out in a test, five
-// units may be lost, 150 gold to start.
+// Level 1: two waves of four sequences (eight in all) whose waits never run out in a test, the
+// last with a zombie, five units may be lost, 150 gold to start.
 constexpr const char* kLevelTable = R"(<LevelDataCollection><Levels><Level>
   <LevelIndex>1</LevelIndex><NumberOfLanes>3</NumberOfLanes>
   <NumberOfPositionsCanBuildUnitInLane>5</NumberOfPositionsCanBuildUnitInLane>
@@ -47,7 +47,7 @@ constexpr const char* kLevelTable = R"(<LevelDataCollection><Levels><Level>
     </Sequences></Wave>
     <Wave><Sequences>
       <Sequence><Time>1000</Time><Enemies/></Sequence><Sequence><Time>1000</Time><Enemies/></Sequence>
-      <Sequence><Time>1000</Time><Enemies/></Sequence><Sequence><Time>1000</Time><Enemies/></Sequence>
+      <Sequence><Time>1000</Time><Enemies/></Sequence><Sequence><Time>1000</Time><Enemies><Enemy><EnemyID>01</EnemyID><Lane>1</Lane></Enemy></Enemies></Sequence>
     </Sequences></Wave>
   </Waves>
 </Level></Levels></LevelDataCollection>)";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/GoldDrop.h"
 #include "battle/LevelController.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/widgets/Label.h"
@@ -91,6 +92,8 @@ TEST_P(StarRuleTest, LossesDecideVictoryAndStarsAndOnlyAVictoryIsRecorded) {
             std::string::npos)
       << results[0];
   EXPECT_NE(results[0].find("\"stars\": " + std::to_string(c.stars)), std::string::npos);
+  // Only a defeat has a reason.
+  EXPECT_EQ(results[0].find("\"reason\"") != std::string::npos, c.stars == 0) << results[0];
 }
 
 // Five units may be lost: under 20 % lost gives 3 stars, under 45 % gives 2.
@@ -142,6 +145,83 @@ TEST_F(LevelCompleteDialogTest, DefeatPaysNothingRemovesNextAndShowsTheButtonsAf
   EXPECT_TRUE(dialog->isCanClick);
   EXPECT_FLOAT_EQ(dialog->allButtons->LocalPosition().y, LevelCompleteDialog::kButtonsShownY);
   EXPECT_TRUE(StartsOf("snd_showStar").empty());
+}
+
+struct DefeatCase {
+  const char* name;
+  int unitsDead;
+  int zombiesEscaped;
+  int coinsLying;
+  int coinsTapped;  // flying to the counter when the results open
+  int starsHeld;
+  std::string LevelCompleteDialog::*reason;
+  std::string LevelCompleteDialog::*hint;
+  const char* eventReason;
+};
+
+void PrintTo(const DefeatCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DefeatNotesTest : public LevelCompleteDialogTest,
+                        public testing::WithParamInterface<DefeatCase> {
+ protected:
+  // Coins thrown onto the HUD as a dead zombie throws them; `tapped` of them are then tapped.
+  void DropCoins(int count, int tapped) {
+    const auto coin = Master::GetGameObjectInPrefabs("GoldDrop");
+    ASSERT_TRUE(coin);
+    for (int i = 0; i < count; ++i) {
+      const Ref<GameObject> drop = engine_->Instantiate(*coin, Master::UIGameplay->uiRoot.Get());
+      engine_.Frames(1);
+      if (i < tapped) drop->GetComponent<GoldDrop>()->OnTouchIn();
+    }
+  }
+};
+
+TEST_P(DefeatNotesTest, ADefeatSaysWhyAndGivesTheHintThatFitsThePlayer) {
+  const DefeatCase c = GetParam();
+  Start();
+  Stats().Star(c.starsHeld);
+  DropCoins(c.coinsLying + c.coinsTapped, c.coinsTapped);
+  const auto dialog = OpenResults(c.unitsDead, c.zombiesEscaped);
+  ASSERT_TRUE(dialog);
+  const auto* reason = Master::GetComponentOfChild<Label>(&dialog->Object(), "ReasonLabel").Get();
+  const auto* hint = Master::GetComponentOfChild<Label>(&dialog->Object(), "HintLabel").Get();
+  ASSERT_TRUE(reason && hint);
+  EXPECT_TRUE(reason->Object().ActiveInHierarchy());
+  EXPECT_FALSE(Master::GetChildByName(&dialog->Object(), "StarSlots")->ActiveSelf());
+  EXPECT_EQ(reason->text, (*dialog).*c.reason);
+  EXPECT_EQ(hint->text, (*dialog).*c.hint);
+  const auto results = Events("level_result");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_NE(results[0].find(std::string("\"reason\": \"") + c.eventReason + "\""),
+            std::string::npos)
+      << results[0];
+}
+
+using D = LevelCompleteDialog;
+INSTANTIATE_TEST_SUITE_P(
+    Situations, DefeatNotesTest,
+    testing::Values(
+        DefeatCase{"escape", 0, 1, 0, 0, 40, &D::escapedReason, &D::placeUnitsHint, "escaped"},
+        // The battle ends on whichever loss came first, but an escape is the one to name.
+        DefeatCase{"escapeAndLosses", 5, 1, 0, 0, 0, &D::escapedReason, &D::placeUnitsHint,
+                   "escaped"},
+        DefeatCase{"coinsBeforeStars", 5, 0, 2, 0, 400, &D::unitsLostReason, &D::tapCoinsHint,
+                   "units_lost"},
+        DefeatCase{"tappedCoinsCountNot", 5, 0, 0, 2, 0, &D::unitsLostReason, &D::placeUnitsHint,
+                   "units_lost"},
+        DefeatCase{"starsForAnUpgrade", 5, 0, 0, 0, 150, &D::unitsLostReason, &D::upgradeHint,
+                   "units_lost"},
+        DefeatCase{"starsJustShort", 5, 0, 0, 0, 149, &D::unitsLostReason, &D::placeUnitsHint,
+                   "units_lost"}));
+
+TEST_F(LevelCompleteDialogTest, AVictoryKeepsTheStarSlotsAndSaysNoReason) {
+  Start();
+  const auto dialog = OpenResults();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(Master::GetChildByName(&dialog->Object(), "StarSlots")->ActiveSelf());
+  EXPECT_FALSE(Master::GetChildByName(&dialog->Object(), "DefeatNotes")->ActiveSelf());
 }
 
 TEST_F(LevelCompleteDialogTest, StarsPopInHalfASecondApartThenTheRewardThenTheButtons) {
@@ -345,8 +425,11 @@ TEST_P(BattleEndTest, TwoSecondsAfterAWinTheResultsOpenOrAfterTheLastLevelTheEnd
   const BattleEndCase& c = GetParam();
   Start(test::LevelTable(c.levels, false), c.level);
   Master::LevelData->SetLastLevel(c.level - 1);
-  // The level title, then the first end test of the running battle.
-  for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) engine_.Frames(1);
+  // The level title, the zombie killed, then the first end test after it.
+  for (int frame = 0; frame < 480 && !Master::isLevelComplete; ++frame) {
+    engine_.Frames(1);
+    KillZombies();
+  }
   ASSERT_TRUE(Master::isLevelComplete);
   const auto over = Events("battle_over");
   ASSERT_EQ(over.size(), 1u);

@@ -227,11 +227,11 @@ TEST_F(QuestPanelTest, ARowScrolledOutOfTheListCannotBeClaimedFromBehindTheTopBa
 
 // ---- Shop ----
 
-// Three products: gems, stars, and one of another currency, which keeps the card's own icon.
+// Three products: gems, stars, and one without a currency, which keeps the card's own icon.
 constexpr const char* kProductTable = R"(<ProductsCollection><Products>
   <Product><ProductID>gem_pack_2</ProductID><Type>Gem</Type><Value>160</Value><Price>0.99</Price></Product>
   <Product><ProductID>star_pack_4</ProductID><Type>Star</Type><Value>20000</Value><Price>14.99</Price></Product>
-  <Product><ProductID>coin_pack</ProductID><Type>Coin</Type><Value>5</Value><Price>2</Price></Product>
+  <Product><ProductID>coin_pack</ProductID><Value>5</Value><Price>2</Price></Product>
 </Products></ProductsCollection>)";
 
 struct CardCase {

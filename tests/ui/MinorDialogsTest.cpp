@@ -137,7 +137,8 @@ struct UnlockCase {
   const char* ids;
   const char* expectedPicture;
   const char* logLine;
-  const char* name;  // of the first kind, from its table
+  const char* name;         // of the first kind, from its table
+  const char* description;  // likewise; nullptr for a dialog that shows none
 };
 
 // Printed by its values, so the names ctest lists stay the same from build to build.
@@ -161,6 +162,12 @@ TEST_P(UnlockDialogsTest, ShowsTheFirstKindNamedByItsTableAndClosesIntoTheOpener
   const auto* name = Master::GetComponentOfChild<Label>(dialog, "NameLabel").Get();
   EXPECT_EQ(name->text, c.name);
   EXPECT_TRUE(name->Object().ActiveSelf());
+  const auto* description = Master::GetComponentOfChild<Label>(dialog, "DescriptionLabel").Get();
+  EXPECT_EQ(description != nullptr, c.description != nullptr);
+  if (description) {
+    EXPECT_EQ(description->text, c.description);
+    EXPECT_TRUE(description->Object().ActiveSelf());
+  }
   EXPECT_TRUE(log.Contains(c.logLine));
   EXPECT_EQ(Plays("snd_unlockUnit"), 1);
 
@@ -174,10 +181,12 @@ TEST_P(UnlockDialogsTest, ShowsTheFirstKindNamedByItsTableAndClosesIntoTheOpener
 INSTANTIATE_TEST_SUITE_P(Kinds, UnlockDialogsTest,
                          testing::Values(UnlockCase{"NewUnitUnlockDialog", "Unit", "03-05-",
                                                     "Textures/Characters/Units/Unit_03/Card",
-                                                    "UnitUnlock 03-05-", "Rifleman"},
+                                                    "UnitUnlock 03-05-", "Rifleman", nullptr},
                                          UnlockCase{"NewSkillUnlockDialog", "Skill", "02-",
                                                     "Textures/Skills/Skill_02/Skill_02_Card",
-                                                    "SkillUnlock 02-", "Frost Ring"}));
+                                                    "SkillUnlock 02-", "Frost Ring",
+                                                    "Freezes every zombie inside the ring where "
+                                                    "you let go."}));
 
 TEST_F(MinorDialogsTest, AnUnlockDialogWithoutANameOrArgumentsShowsWhatItHas) {
   Start();
@@ -193,6 +202,14 @@ TEST_F(MinorDialogsTest, AnUnlockDialogWithoutANameOrArgumentsShowsWhatItHas) {
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_TRUE(log.Contains("NewSkillUnlockDialog: expected the unlocked ids"));
   EXPECT_EQ(Master::GetComponentOfChild<TextureWidget>(empty, "Skill")->texture, "");
+}
+
+TEST_F(MinorDialogsTest, ASkillTheTableDoesNotKnowShowsNoDescription) {
+  Start();
+  GameObject* unknown = Open("NewSkillUnlockDialog", {"99-"});
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_FALSE(Master::GetChildByName(unknown, "DescriptionLabel")->ActiveSelf());
+  EXPECT_TRUE(Master::GetChildByName(unknown, "HowToCastLabel")->ActiveSelf());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/EnemyController.h"
 #include "battle/GameplayController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
@@ -23,18 +24,18 @@
 
 namespace lanehold::test {
 
-// A level that allows five lost units; an endless one waits 1000 s for its only sequence, so
-// its battle never ends by itself.
+// A level that allows five lost units and brings one zombie of the shipped kind "01": an endless
+// one after 1000 s, so its battle never ends by itself; another at once, for the test to kill
+// (KillZombies) and win.
 inline std::string TestLevel(bool endless) {
   return std::string(
              "<Level><NumberOfLanes>3</NumberOfLanes>"
              "<NumberOfPositionsCanBuildUnitInLane>5</NumberOfPositionsCanBuildUnitInLane>"
              "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>150</"
-             "InitialGold>") +
-         (endless ? "<Waves><Wave><Sequences><Sequence><Time>1000</Time><Enemies/></Sequence>"
-                    "</Sequences></Wave></Waves>"
-                  : "") +
-         "</Level>";
+             "InitialGold><Waves><Wave><Sequences><Sequence><Time>") +
+         (endless ? "1000" : "0") +
+         "</Time><Enemies><Enemy><EnemyID>01</EnemyID><Lane>1</Lane></Enemy></Enemies>"
+         "</Sequence></Sequences></Wave></Waves></Level>";
 }
 
 inline std::string LevelTable(int levels, bool endless = true) {
@@ -72,6 +73,16 @@ class ResultsTest : public testing::Test {
 
   StatsController& Stats() { return *Master::Stats; }
   void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+  // Every zombie on the field takes a hit no zombie survives.
+  void KillZombies() {
+    std::vector<EnemyController*> zombies;
+    const auto collect = [&](const auto& self, const GameObject& object) -> void {
+      if (auto* enemy = object.GetComponent<EnemyController>()) zombies.push_back(enemy);
+      for (const auto& child : object.Children()) self(self, *child);
+    };
+    for (const auto& root : engine_->Roots()) collect(collect, *root);
+    for (EnemyController* zombie : zombies) zombie->GetHit(1e6f, false);
+  }
 
   // The open dialog of that name, or nullptr.
   static GameObject* Showing(const std::string& name) {

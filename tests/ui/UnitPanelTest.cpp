@@ -116,7 +116,7 @@ TEST_F(UnitPanelTest, ExactlyThePriceBuysTheLevelAndTheRowAsksTwiceAsMuchForTheN
   EXPECT_TRUE(Buyable(RowOf("Damage")));
   Tap(BuyButton("Damage"));
   EXPECT_EQ(Master::Stats->Star(), 0);
-  EXPECT_EQ(engine_->Prefs().GetInt(UnitDataController::UpgradeKey("01", "Damage"), 0), 1);
+  EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::UpgradeKey("01", "Damage"), 0), 1);
   const Row& damage = RowOf("Damage");
   EXPECT_EQ(damage.starRequire->text, "300");
   EXPECT_EQ(LitPips(damage), 1);
@@ -132,7 +132,7 @@ TEST_F(UnitPanelTest, ExactlyThePriceBuysTheLevelAndTheRowAsksTwiceAsMuchForTheN
   EXPECT_EQ(bought->Number("price"), 150);
   // A second touch of the dimmed button buys nothing.
   Tap(BuyButton("Damage"));
-  EXPECT_EQ(engine_->Prefs().GetInt(UnitDataController::UpgradeKey("01", "Damage"), 0), 1);
+  EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::UpgradeKey("01", "Damage"), 0), 1);
   EXPECT_EQ(test::EventsNamed(Events(), "upgrade_bought").size(), 1u);
 }
 

@@ -72,6 +72,21 @@ TEST_F(FrontEndTest, FramesTakeTheirTimeFromTheApplicationsMonotonicClock) {
   EXPECT_DOUBLE_EQ(engine_->GetClock().RealTime(), 2.5);
 }
 
+// A clock ten seconds on at every reading, and running back once: each frame is still the step,
+// and the time limit counts the frames.
+TEST_F(FrontEndTest, AFixedStepIgnoresTheClockAndTheTimeLimitCountsFrames) {
+  double reading = 100;
+  engine_->App().SetMonotonicClock([&] { return reading += reading == 150 ? -30 : 10; });
+  WindowOptions options = Options();
+  options.fixedStep = 1.0f / 60;
+  options.maxSeconds = 0.5;
+  WindowFrontEnd frontEnd(engine_.Get(), options, CountingFrames(std::nullopt));
+  EXPECT_EQ(frontEnd.Run(), 0);
+  EXPECT_EQ(frames_, 30);
+  EXPECT_NEAR(engine_->GetClock().RealTime(), 0.5, 1e-6);
+  EXPECT_NEAR(engine_->GetClock().DeltaTime(), 1.0 / 60, 1e-7);
+}
+
 TEST_F(FrontEndTest, RunsInRealTimeUntilTheTimeIsUp) {
   WindowOptions options = Options();
   options.maxSeconds = 0.25;

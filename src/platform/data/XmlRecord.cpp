@@ -1,5 +1,6 @@
 #include "platform/data/XmlRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -102,6 +103,19 @@ std::size_t XmlRecordReader::ItemCount(pugi::xml_node list, const char* item) {
   return static_cast<std::size_t>(std::distance(items.begin(), items.end()));
 }
 
+void XmlRecordReader::FailMissing(const char* element) const {
+  document_.Fail(node_,
+                 std::string("expected a <") + element + "> in <" + node_.name() + ">, found none");
+}
+
+void XmlRecordReader::FailDuplicate(const char* wrapper, pugi::xml_node item, const char* element,
+                                    const std::string& key) const {
+  const pugi::xml_node keyElement = item.child(element);
+  document_.Fail(keyElement ? keyElement : item, std::string("expected each <") + element +
+                                                     "> once in <" + wrapper + ">, found \"" + key +
+                                                     "\" again");
+}
+
 void XmlRecordReader::FailRule(const char* element, pugi::xml_node child,
                                const std::string& expected) const {
   if (child) document_.Fail(child, Expected(expected, child, TextOf(child)));
@@ -118,6 +132,19 @@ void XmlRecordReader::FailCount(const char* wrapper, const char* item, pugi::xml
       "expected " + howMany + " <" + item + "> elements in <" + wrapper + ">, found ";
   if (list) document_.Fail(list, expected + std::to_string(found));
   document_.Fail(node_, expected + "no <" + wrapper + "> in <" + node_.name() + ">");
+}
+
+bool OneOf::Allows(const std::string& text) const {
+  return (orNothing && text.empty()) || std::ranges::find(texts, text) != texts.end();
+}
+
+std::string OneOf::Expected() const {
+  std::string expected;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) expected += i + 1 == texts.size() && !orNothing ? " or " : ", ";
+    expected += "\"" + texts[i] + "\"";
+  }
+  return orNothing ? expected + " or nothing" : expected;
 }
 
 void XmlRecordWriter::WriteScalar(pugi::xml_node element, int value) {

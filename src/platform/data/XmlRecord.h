@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -40,15 +42,24 @@ namespace lanehold {
 // ignored, the order of elements does not matter, and for a repeated element the first counts.
 // A value that does not parse as its type throws DataError with the element's line.
 //
-// A field may also name the values it takes beyond its type, and a list how many items it holds:
+// A field may also name the values it takes beyond its type, and a list how many items it holds
+// and which field of its items tells them apart:
 //
 //   m.Field("NumberOfLanes", self.NumberOfLanes, {1, 5});   // Bounds, both ends included
 //   m.Field("CoinDrop", self.CoinDrop, CoinDropRule{});     // any XmlFieldRule
+//   m.Field("Type", self.Type, OneOf{{"Gem", "Star"}});     // one of a few texts
 //   m.List("Levels", "Level", self.ListLevelData, {1, 40});  // item count
+//   m.List("Units", "Unit", self.ListUnitsData, {1, 8}, UniqueBy("UnitID", &UnitData::UnitID));
 //
-// The reader refuses a value outside them with DataError naming the element, its line and what
-// it takes; a missing element is refused when its default is outside them. The writer ignores
-// them.
+// A field the game cannot do without is declared required, with or without a rule; its element
+// must be there (a default of 0 would read as a free unit or a level without gold):
+//
+//   m.Field("InitialGold", self.InitialGold, {0, 99999}, kRequired);
+//   m.Field("RequireValue", self.RequireValue, kRequired);
+//
+// The reader refuses a value outside them, a missing required element and a key met twice with
+// DataError naming the element, its line and what it takes; a missing element is also refused
+// when its default is outside them. The writer ignores them.
 
 class XmlRecordReader;
 class XmlRecordWriter;
@@ -92,18 +103,46 @@ struct Bounds {
   }
 
   static std::string Text(Number value) {
-    if constexpr (std::is_same_v<Number, float>) {
-      return FormatFloat(value);
-    } else if constexpr (std::is_same_v<Number, double>) {
-      return FormatDouble(value);
-    } else {
+    if constexpr (std::is_integral_v<Number>) {
       return std::to_string(value);
+    } else if (value == std::trunc(value) && std::abs(value) < Number{1e15}) {
+      return std::to_string(static_cast<long long>(value));  // 1000000, not 1e+06
+    } else if constexpr (std::is_same_v<Number, float>) {
+      return FormatFloat(value);
+    } else {
+      return FormatDouble(value);
     }
   }
 };
 
 // How many items a list may hold, both ends included.
 using Count = Bounds<std::size_t>;
+
+// Whether a field's element may be left out (the field keeps its default) or must be written.
+enum class Presence { Optional, Required };
+inline constexpr Presence kRequired = Presence::Required;
+
+// A text that names one of a few things (a currency, a kind); with `orNothing` the empty text
+// too, for a field that may be left out.
+struct OneOf {
+  std::vector<std::string> texts;
+  bool orNothing = false;
+
+  bool Allows(const std::string& text) const;
+  std::string Expected() const;
+};
+
+// The field that tells the items of a list apart: each value once in the list.
+template <class Item>
+struct UniqueKey {
+  const char* element;
+  std::string Item::*key;
+};
+
+template <class Item>
+UniqueKey<Item> UniqueBy(const char* element, std::string Item::*key) {
+  return {element, key};
+}
 
 // Reads the fields of one element (the record's own element) into a record.
 class XmlRecordReader {
@@ -112,22 +151,30 @@ class XmlRecordReader {
       : document_(document), node_(node) {}
 
   template <XmlValue V>
-  void Field(const char* element, V& value) const {
+  void Field(const char* element, V& value, Presence presence = Presence::Optional) const {
     const pugi::xml_node child = node_.child(element);
-    if (child) Read(child, value);
+    if (child) {
+      Read(child, value);
+    } else if (presence == Presence::Required) {
+      FailMissing(element);
+    }
   }
 
   // The field, refused unless the rule allows its value (read, or the default when missing).
   template <XmlScalar V, XmlFieldRule<V> Rule>
-  void Field(const char* element, V& value, const Rule& rule) const {
+  void Field(const char* element, V& value, const Rule& rule,
+             Presence presence = Presence::Optional) const {
     const pugi::xml_node child = node_.child(element);
     if (child) Read(child, value);
-    if (!rule.Allows(value)) FailRule(element, child, rule.Expected());
+    if ((!child && presence == Presence::Required) || !rule.Allows(value)) {
+      FailRule(element, child, rule.Expected());
+    }
   }
 
   template <XmlNumber V>
-  void Field(const char* element, V& value, std::type_identity_t<Bounds<V>> bounds) const {
-    Field<V, Bounds<V>>(element, value, bounds);
+  void Field(const char* element, V& value, std::type_identity_t<Bounds<V>> bounds,
+             Presence presence = Presence::Optional) const {
+    Field<V, Bounds<V>>(element, value, bounds, presence);
   }
 
   // A present wrapper replaces the list with its `item` children; other children are ignored.
@@ -153,6 +200,23 @@ class XmlRecordReader {
     List(wrapper, item, values);
   }
 
+  // The counted list, refused when two of its items hold the same key.
+  template <XmlRecord V>
+  void List(const char* wrapper, const char* item, std::vector<V>& values, Count count,
+            const UniqueKey<V>& unique) const {
+    List(wrapper, item, values, count);
+    const pugi::xml_node list = node_.child(wrapper);
+    if (!list) return;
+    auto element = list.children(item).begin();
+    for (auto value = values.begin(); value != values.end(); ++value, ++element) {
+      const std::string& key = (*value).*unique.key;
+      const auto sameKey = [&](const V& earlier) { return earlier.*unique.key == key; };
+      if (std::find_if(values.begin(), value, sameKey) != value) {
+        FailDuplicate(wrapper, *element, unique.element, key);
+      }
+    }
+  }
+
   // Reads one element's content: the text of a scalar, the fields of a record.
   template <XmlValue V>
   void Read(pugi::xml_node element, V& value) const {
@@ -173,6 +237,9 @@ class XmlRecordReader {
   void ReadScalar(pugi::xml_node element, std::string& value) const;
 
   static std::size_t ItemCount(pugi::xml_node list, const char* item);
+  [[noreturn]] void FailMissing(const char* element) const;
+  [[noreturn]] void FailDuplicate(const char* wrapper, pugi::xml_node item, const char* element,
+                                  const std::string& key) const;
   [[noreturn]] void FailRule(const char* element, pugi::xml_node child,
                              const std::string& expected) const;
   [[noreturn]] void FailCount(const char* wrapper, const char* item, pugi::xml_node list,
@@ -187,19 +254,20 @@ class XmlRecordWriter {
  public:
   explicit XmlRecordWriter(pugi::xml_node node) : node_(node) {}
 
+  // Presence, rules, counts and keys only concern the reader.
   template <XmlValue V>
-  void Field(const char* element, const V& value) {
+  void Field(const char* element, const V& value, Presence = Presence::Optional) {
     Write(node_.append_child(element), value);
   }
 
-  // Rules and counts only concern the reader.
   template <XmlScalar V, XmlFieldRule<V> Rule>
-  void Field(const char* element, const V& value, const Rule&) {
+  void Field(const char* element, const V& value, const Rule&, Presence = Presence::Optional) {
     Field(element, value);
   }
 
   template <XmlNumber V>
-  void Field(const char* element, const V& value, std::type_identity_t<Bounds<V>>) {
+  void Field(const char* element, const V& value, std::type_identity_t<Bounds<V>>,
+             Presence = Presence::Optional) {
     Field(element, value);
   }
 
@@ -211,6 +279,12 @@ class XmlRecordWriter {
 
   template <XmlValue V>
   void List(const char* wrapper, const char* item, const std::vector<V>& values, Count) {
+    List(wrapper, item, values);
+  }
+
+  template <XmlRecord V>
+  void List(const char* wrapper, const char* item, const std::vector<V>& values, Count,
+            const UniqueKey<V>&) {
     List(wrapper, item, values);
   }
 
