@@ -111,6 +111,8 @@ void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
       ->check(LocalDateTime());
   app.add_flag("!--no-vsync", options.vsync,
                "Draw frames as fast as possible, not at the display's rate");
+  app.add_flag("--ads", options.simulatedAds,
+               "Tests: run the simulated ad network (interstitials, videos with a skip button)");
   app.add_flag("--verbose", options.verbose, "Print information lines (renderer, start-up time)");
 }
 

@@ -25,7 +25,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;      // timed pointer and key commands
   std::optional<std::filesystem::path> eventLog;    // JSON lines of what happened
   bool vsync = true;
-  bool verbose = false;  // info lines of the log on stderr
+  bool simulatedAds = false;  // the simulated ad network instead of our own reward card
+  bool verbose = false;       // info lines of the log on stderr
 };
 
 // The outcome of reading the arguments: the options, or the exit status and what to print.

@@ -36,7 +36,7 @@ TEST(EnergyDialogWindowTest, ReplayWithoutEnergyOffersGemsOrAVideoAndTheVideoCan
           "\n"
           "at 7 tap @SkipButton\n"
           "at 8 quit\n",
-      {"--scene", "Play", "--wall-clock", "2030-06-15 12:00:00"});
+      {"--scene", "Play", "--wall-clock", "2030-06-15 12:00:00", "--ads"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
 
   const auto events = run.Events();
