@@ -1,5 +1,6 @@
 #include "battle/BulletController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -94,8 +95,38 @@ void BulletController::CollisionController(GameObject& other) {
   if (playAnimationWhenHitZombie) PlayHit();
 }
 
+std::optional<float> BulletController::BodyFront() const {
+  const auto* body = Object().GetComponent<BoxCollider>();
+  if (!body) return std::nullopt;
+  return body->WorldCenter().x + body->Shape().halfExtents.x;
+}
+
+float BulletController::SecondsToReach(float worldX) const {
+  const std::optional<float> front = BodyFront();
+  const GameObject* parent = Object().Parent();
+  if (movement != Movement::Move || !front || !parent || moveSpeed <= 0) return 0;
+  const float worldSpeed = moveSpeed * parent->LossyScale().x;
+  return worldSpeed > 0 ? std::max(0.0f, (worldX - *front) / worldSpeed) : 0;
+}
+
+void BulletController::StretchToReach(float worldX) {
+  const std::optional<float> front = BodyFront();
+  if (movement != Movement::Fixed || !front) return;
+  GameObject& self = Object();
+  const float origin = self.Position().x;
+  if (*front >= worldX || *front <= origin) return;
+  const float stretch = (worldX - origin) / (*front - origin);
+  stretch_ *= stretch;
+  self.SetLocalScale({self.LocalScale().x * stretch, self.LocalScale().y});
+}
+
 void BulletController::PlayHit() {
   if (isPlaySoundWhenHitEnemy) Master::PlaySound(soundName);
+  if (stretch_ != 1) {
+    GameObject& self = Object();
+    self.SetLocalScale({self.LocalScale().x / stretch_, self.LocalScale().y});
+    stretch_ = 1;
+  }
   if (!animator) {
     DestroySelf();  // nothing to play the hit on
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/AnimationWatcher.h"
@@ -49,6 +50,16 @@ class BulletController : public Component {
 
   static constexpr float kOutOfScreenX = 1280;
 
+  // What it takes the bullet's own body to reach world x `worldX`, where its unit's range ends,
+  // flying right from where it is: the seconds a flying bullet needs (0 when it is there
+  // already). A bullet without a body of its own (a group, a beam) reaches whatever its parts
+  // reach: 0.
+  float SecondsToReach(float worldX) const;
+  // A bullet that stays where it is made stretches along its x axis, picture and body, until
+  // its body reaches world x `worldX`; it draws its hit at its own size again. Other bullets,
+  // and one that reaches that far already, stay as they are.
+  void StretchToReach(float worldX);
+
   // Every kind of bullet reads the same settings (the kinds that add some list them too).
   template <class Self>
   static void DescribeFields(FieldList<Self>& fields) {
@@ -78,6 +89,8 @@ class BulletController : public Component {
   void MoveAlongOwnAxis(float distance);
   void DestroySelf();
   void PlayHit();
+  // The right edge of the bullet's own body in the world; nothing without a body.
+  std::optional<float> BodyFront() const;
 
   void Awake() override;
   void Start() final;
@@ -86,6 +99,7 @@ class BulletController : public Component {
 
  private:
   AnimationWatcher animations_;
+  float stretch_ = 1;  // along x, to reach the end of its unit's range
 };
 
 // "Fixed" or "Move".

@@ -27,8 +27,8 @@ void Enemy05::Attack() {
 }
 
 void Enemy05::Throw() {
-  // The target may have gone in the meantime: then nothing is thrown.
-  if (!status.IsCanAttack || !weapon || !weaponCollider) {
+  // The target may have gone in the meantime, or the lobber died: then nothing is thrown.
+  if (stopAllAction || !status.IsCanAttack || !weapon || !weaponCollider) {
     status.IsAttacking = false;
     return;
   }
@@ -49,6 +49,12 @@ void Enemy05::Throw() {
             kLandedDelay, [this] { PutTheRockAway(); }, SelfRef());
       },
       SelfRef());
+}
+
+// The base hides the rock's picture; its body must not fly on unseen.
+void Enemy05::Dead() {
+  EnemyController::Dead();
+  PutTheRockAway();
 }
 
 void Enemy05::PutTheRockAway() {

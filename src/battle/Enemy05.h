@@ -9,7 +9,7 @@ namespace lanehold {
 
 // The rock lobber: its strike throws a rock that flies 200 units to the left of where it
 // leaves the hand. The flying body is "WeaponCollier"; the weapon, the rock's picture, rides on
-// it.
+// it. A lobber that dies throws nothing more, and the rock it has in the air goes with it.
 class Enemy05 : public EnemyController {
  public:
   static constexpr float kThrowDelay = 0.3f;
@@ -26,6 +26,7 @@ class Enemy05 : public EnemyController {
  protected:
   void OnAwake() override;
   void Attack() override;
+  void Dead() override;
 
  private:
   void Throw();

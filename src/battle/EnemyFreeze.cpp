@@ -1,6 +1,5 @@
 #include "battle/EnemyFreeze.h"
 
-#include "core/Master.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Tween.h"
@@ -13,17 +12,13 @@ EnemyFreeze::EnemyFreeze(Ref<TextureWidget> picture, Ref<Component> host)
   HidePicture();
 }
 
-void EnemyFreeze::Freeze(float seconds, std::function<void()> onThaw) const {
+void EnemyFreeze::Freeze(float seconds, std::function<void()> onThaw) {
   if (picture_) picture_->Object().SetActive(true);
   FillPicture();
-  if (!host_) return;
-  Master::WaitAndDo(
-      seconds,
-      [freeze = *this, thaw = std::move(onThaw)] {
-        freeze.HidePicture();
-        if (thaw) thaw();
-      },
-      host_);
+  thaw_.Freeze(host_, seconds, [this, thaw = std::move(onThaw)] {
+    HidePicture();
+    if (thaw) thaw();
+  });
 }
 
 void EnemyFreeze::HidePicture() const {

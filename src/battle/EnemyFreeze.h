@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/ThawTimer.h"
 #include "platform/scene/Ref.h"
 
 namespace lanehold {
@@ -10,9 +11,9 @@ class Component;
 class TextureWidget;
 
 // The look and the timer of a zombie's freeze: the freeze picture fills in from empty over
-// 0.6 s, and when the freeze's time is up the picture hides and the zombie is told to thaw. Each
-// freeze has its own timer, so a second freeze does not make the first one last longer. The
-// timer is a delayed action of the host, so it dies with the zombie.
+// 0.6 s, and when the freeze's time is up the picture hides and the zombie is told to thaw. A
+// second freeze during the first restarts the picture and lasts its own time: the thaw waits
+// for the freeze that ends last (ThawTimer). The host, the zombie, owns this and its timers.
 class EnemyFreeze {
  public:
   static constexpr float kFillSeconds = 0.6f;
@@ -21,7 +22,7 @@ class EnemyFreeze {
   // Hides the picture.
   EnemyFreeze(Ref<TextureWidget> picture, Ref<Component> host);
 
-  void Freeze(float seconds, std::function<void()> onThaw) const;
+  void Freeze(float seconds, std::function<void()> onThaw);
   void HidePicture() const;
 
  private:
@@ -29,6 +30,7 @@ class EnemyFreeze {
 
   Ref<TextureWidget> picture_;
   Ref<Component> host_;
+  ThawTimer thaw_;
 };
 
 }  // namespace lanehold

@@ -1,5 +1,6 @@
 #include "battle/UnitController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BulletController.h"
@@ -179,14 +180,31 @@ void UnitController::ShootController() {
 }
 
 void UnitController::SetTimeToShoot() {
-  timeToShoot = UnitTuning(&UnitDataController::maxTimeToShoot, 7) - data.AttackSpeed * 0.1f;
-  if (timeToShoot <= 0) timeToShoot = UnitTuning(&UnitDataController::minTimeToShoot, 0.05f);
+  timeToShoot = ShotWait();
+}
+
+float UnitController::ShotWait() const {
+  const float wait = UnitTuning(&UnitDataController::maxTimeToShoot, 7) - data.AttackSpeed * 0.1f;
+  return wait > 0 ? wait : UnitTuning(&UnitDataController::minTimeToShoot, 0.05f);
+}
+
+// The countdown moves in steps of timeUpdate, so the wait rounds up to whole steps, one at least.
+float UnitController::ShotInterval() const {
+  if (timeUpdate <= 0) return ShotWait();
+  constexpr float kRoundingSlack = 1e-4f;
+  const float steps = std::ceil(ShotWait() / timeUpdate - kRoundingSlack);
+  return std::max(1.0f, steps) * timeUpdate;
+}
+
+float UnitController::ShotAnimationSpeed(float kindSpeed) const {
+  const float length = animator ? animator->StateLength("Shoot") : 0;
+  return std::max(kindSpeed, length / ShotInterval());
 }
 
 void UnitController::PlayShot(float animationSpeed) {
   SetStatus("Shoot");
-  SetAnimationSpeed(animationSpeed);
   SetTimeToShoot();
+  SetAnimationSpeed(ShotAnimationSpeed(animationSpeed));
   PlayAnimation("Shoot", [this] { Idle(); });
 }
 
@@ -211,8 +229,8 @@ void UnitController::CheckIsCanShoot() {
 }
 
 bool UnitController::CanFire(bool refuseWhileShooting) const {
-  return !action.Dead && status.IsCanShoot && !status.IsFreezing &&
-         !(refuseWhileShooting && action.Shoot);
+  const bool heldByLastShot = refuseWhileShooting && action.Shoot && timeToShoot > 0;
+  return !action.Dead && status.IsCanShoot && !status.IsFreezing && !heldByLastShot;
 }
 
 void UnitController::CountShot(bool usesAmmo) {
@@ -226,11 +244,8 @@ void UnitController::LogShot(int bullets) const {
 
 void UnitController::Shoot() {
   if (!CanFire(true)) return;
-  SetAnimationSpeed(1);
   CountShot(true);
-  SetTimeToShoot();
-  SetStatus("Shoot");
-  PlayAnimation("Shoot", [this] { Idle(); });
+  PlayShot(1);
   LogShot(1);
   CreateBullet(-1);
 }
@@ -256,7 +271,20 @@ void UnitController::CreateBullet(float timeToDestroy) {
   }
   const Ref<GameObject>& spawn = status.IsUpgraded ? upgradeSpawnBullet : normalSpawnBullet;
   bullet->SetPosition(spawn ? spawn->Position() : Object().Position());
+  if (auto* behaviour = bullet->GetComponent<BulletController>()) {
+    timeToDestroy = FitToRange(*behaviour, timeToDestroy);
+  }
   if (timeToDestroy != -1) GetEngine().Destroy(bullet, timeToDestroy);
+}
+
+// A bullet reaches as far as the unit aims, also once Range has grown past what its template
+// was made for: a short-lived one lives until it has flown there, one that stays where it is
+// made stretches to it.
+float UnitController::FitToRange(BulletController& bullet, float timeToDestroy) const {
+  const float rangeEnd = Object().Position().x + data.Range / 100;
+  bullet.StretchToReach(rangeEnd);
+  if (timeToDestroy == -1) return -1;
+  return std::max(timeToDestroy, bullet.SecondsToReach(rangeEnd));
 }
 
 void UnitController::CreateBulletAfter(float delay, float timeToDestroy) {

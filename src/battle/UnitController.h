@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "battle/AnimationWatcher.h"
+#include "battle/ThawTimer.h"
 #include "data/UnitDataController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -16,6 +17,7 @@ namespace lanehold {
 
 class Animator;
 class AudioSource;
+class BulletController;
 class BoxCollider;
 class Label;
 class Slider;
@@ -120,7 +122,9 @@ class UnitController : public Component {
   virtual void PlayShootSound();
 
   // The shared opening of every kind's shot: not dead, a zombie in reach, not frozen and, for
-  // kinds that play the shot animation, not already shooting.
+  // kinds that play the shot animation, not held by the last shot's animation. That one holds
+  // back only a shot that comes early (the first after a zombie came into reach): once the
+  // wait to the next shot has run out, the new shot cuts a shot animation still playing.
   bool CanFire(bool refuseWhileShooting) const;
   // Counts the shot and, for kinds that use ammunition, takes it from the magazine.
   void CountShot(bool usesAmmo);
@@ -130,10 +134,21 @@ class UnitController : public Component {
   void CreateBullet(float timeToDestroy);
   // Fires such a bullet `delay` seconds from now, unless the unit is gone by then.
   void CreateBulletAfter(float delay, float timeToDestroy);
+  // The lifetime that lets the bullet reach the end of the unit's range (stretching one that
+  // stays where it is made); −1 stays −1.
+  float FitToRange(BulletController& bullet, float timeToDestroy) const;
   void SetStatus(const std::string& name);
-  // The shot's own part of a kind that plays the shot animation: the "Shoot" state at
-  // `animationSpeed`, back to idle when it has played, and the wait to the next shot.
+  // The shot's own part of a kind that plays the shot animation: the wait to the next shot, and
+  // the "Shoot" state at `animationSpeed`, or quicker where it would outlast that wait (see
+  // ShotAnimationSpeed), back to idle when it has played.
   void PlayShot(float animationSpeed);
+  // The wait to the next shot as AttackSpeed gives it, and the time the countdown takes to run
+  // it out (whole steps of timeUpdate).
+  float ShotWait() const;
+  float ShotInterval() const;
+  // The kind's speed for the shot animation, raised so that the animation ends within the shot
+  // interval: every level of AttackSpeed shortens the interval, whatever the animation's length.
+  float ShotAnimationSpeed(float kindSpeed) const;
   // Plays the state from its start and runs `onComplete` once it has played through.
   void PlayAnimation(const std::string& name, std::function<void()> onComplete);
   void SetAnimationSpeed(float speed);
@@ -179,6 +194,7 @@ class UnitController : public Component {
 
   AnimationWatcher animations_;
   Ref<AudioSource> upgradeSound_;
+  ThawTimer thaw_;
 };
 
 }  // namespace lanehold

@@ -81,14 +81,11 @@ void UnitController::GetFreeze(float timeFreeze) {
     Master::Effect->Fill(freezeEffect, kFreezeFillTime, 0, 1, nullptr);
   }
   EmitEvent("unit_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
-  Master::WaitAndDo(
-      timeFreeze,
-      [this] {
-        status.IsFreezing = false;
-        SetAnimationSpeed(1);
-        SetShown(freezeEffect, false);
-      },
-      SelfRef());
+  thaw_.Freeze(SelfRef(), timeFreeze, [this] {
+    status.IsFreezing = false;
+    SetAnimationSpeed(1);
+    SetShown(freezeEffect, false);
+  });
 }
 
 void UnitController::Dead() {

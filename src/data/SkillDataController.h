@@ -45,6 +45,7 @@ class SkillDataController : public Component {
     std::string SkillName;
     float TimeCountdown = 0;  // the card's cooldown after a cast
     int UnlockAtLevel = 0;
+    std::string Description;  // what the skill does and where it acts best, for the player
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
@@ -52,6 +53,7 @@ class SkillDataController : public Component {
       m.Field("SkillName", self.SkillName);
       m.Field("TimeCountdown", self.TimeCountdown, {0, Limits::timeCountdown});
       m.Field("UnlockAtLevel", self.UnlockAtLevel, {0, Limits::unlockAtLevel});
+      m.Field("Description", self.Description);
     }
   };
 

@@ -332,26 +332,44 @@ TEST_F(BattleTest, AZombieLogsItsStateOnlyWhenItChanges) {
       << "a state repeated: " << testing::PrintToString(states);
 }
 
-TEST_F(BattleTest, AFrozenZombieStandsUntilItsFirstFreezeIsUp) {
+// A second freeze during the first: the zombie stands until the one that ends last is over.
+struct FreezeCase : test::Named {
+  float first;
+  double secondAfter;
+  float second;
+  double thawsAt;  // seconds after the first freeze
+};
+
+class FreezeTest : public BattleTest, public testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(FreezeTest, AFrozenZombieStandsUntilTheFreezeThatEndsLastIsUp) {
+  const auto& c = GetParam();
   Start({{{0, {{"A", 1}}}}});
   Seconds(0.5);
   auto& enemy = FirstEnemy();
   auto& picture = *enemy.freezeEffect;
-  enemy.GetFreeze(1);
+  enemy.GetFreeze(c.first);
   const Vec2 frozenAt = enemy.Object().Position();
-  Seconds(0.7);
-  EXPECT_TRUE(picture.Object().ActiveSelf());
+  Seconds(c.secondAfter);
   EXPECT_FLOAT_EQ(picture.fillAmount, 1);  // filled in over 0.6 s
-  enemy.GetFreeze(2);                      // does not make the first one last longer
-  Seconds(0.25);
-  EXPECT_TRUE(enemy.status.IsFreezing);
-  EXPECT_EQ(enemy.Object().Position(), frozenAt);
+  enemy.GetFreeze(c.second);
   Seconds(0.1);
+  EXPECT_LT(picture.fillAmount, 1);  // and again
+  Seconds(c.thawsAt - c.secondAfter - 0.2);
+  EXPECT_TRUE(enemy.status.IsFreezing);
+  EXPECT_TRUE(picture.Object().ActiveSelf());
+  EXPECT_EQ(enemy.Object().Position(), frozenAt);
+  Seconds(0.2);
   EXPECT_FALSE(enemy.status.IsFreezing);
   EXPECT_FALSE(picture.Object().ActiveSelf());
   Seconds(0.3);
   EXPECT_LT(enemy.Object().Position().x, frozenAt.x);
 }
+
+INSTANTIATE_TEST_SUITE_P(Freezes, FreezeTest,
+                         testing::Values(FreezeCase{"ALongerOneLengthensIt", 1, 0.7, 2, 2.7},
+                                         FreezeCase{"AShorterOneChangesNothing", 2, 0.7, 0.5, 2}),
+                         test::CaseName());
 
 TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
   Start({{{0, {{"A", 1}}}}});

@@ -168,6 +168,34 @@ TEST_F(BulletTest, ThePiercingBeamStrikesEveryZombieOnItsLineEachWith30PerCentOf
   EXPECT_EQ(Hits().size(), 3u);  // once, and touching does nothing
 }
 
+TEST_F(BulletTest, ABulletIsMadeToReachWhereItsUnitAims) {
+  const float aim = from_.x + 310 * kPixel;
+  // Flying 600 px a second, its body's front 10 px ahead of it: 300 px to go.
+  const BulletController& flying = Fire(BulletTemplate("BulletController", R"(moveSpeed="600")"));
+  EXPECT_NEAR(flying.SecondsToReach(aim), 0.5f, 1e-4f);
+  EXPECT_EQ(flying.SecondsToReach(from_.x), 0);
+
+  // One that stays where it is made stretches, body and picture, and hits at its own size.
+  Zombie("STILL", 2, from_, 290);
+  BulletController& slash =
+      Fire(BulletTemplate("BulletController",
+                          R"(movement="Fixed" playAnimationWhenHitZombie="true"
+                             animationNameWhenHitZombie="Hit" hitSpriteSize="64 64")"));
+  const Ref<GameObject> stretched = slash.Object().SelfRef();
+  slash.StretchToReach(aim);
+  EXPECT_NEAR(stretched->LocalScale().x, 31, 1e-3);  // its 10 px to 310
+  Seconds(0.1);
+  ASSERT_EQ(Hits().size(), 1u);
+  EXPECT_FLOAT_EQ(stretched->LocalScale().x, 1);
+
+  // A beam, or a group, has no body of its own to stretch.
+  BulletController& beam = Fire(R"(<Template><Object name="Beam">
+    <Component type="BulletController" movement="Fixed"/></Object></Template>)");
+  beam.StretchToReach(aim);
+  EXPECT_FLOAT_EQ(beam.Object().LocalScale().x, 1);
+  EXPECT_EQ(beam.SecondsToReach(aim), 0);
+}
+
 struct PropelledCase : test::Named {
   const char* behaviour;
 };

@@ -27,6 +27,8 @@
 #include "battle/LaneController.h"
 #include "core/Master.h"
 #include "core/QuestProgress.h"
+#include "data/EnemyDataController.h"
+#include "data/SkillDataController.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/AnimationClip.h"
@@ -301,6 +303,33 @@ TEST_F(EnemyKindsTest, ALobberWhoseTargetGoesBeforeTheThrowThrowsNothingAndWalks
   EXPECT_GE(Until([&] { return lobber.action.Walk; }, 0.25), 0);
 }
 
+// A lobber shot dead during its strike: before the rock leaves its hand, or with the rock on
+// its way to a unit 0.55 world units off, which it would reach about 0.18 s into the flight.
+struct DeadLobberCase : test::Named {
+  double killedAfter;  // seconds into the strike
+  int throws;
+};
+
+class DeadLobberTest : public EnemyKindsTest, public testing::WithParamInterface<DeadLobberCase> {};
+
+TEST_P(DeadLobberTest, ADeadLobbersRockHurtsNobody) {
+  auto& lobber = static_cast<Enemy05&>(Start("05"));
+  const TestUnit& unit = PlaceUnit(lobber, 0.55f);
+  ASSERT_GE(Until([&] { return lobber.action.Attack; }, 1), 0);
+  Seconds(GetParam().killedAfter);
+  lobber.GetHit(10000, false);
+  ASSERT_GE(Until([&] { return lobber.action.Dead; }, 0.1), 0);
+  Seconds(1.2);
+  EXPECT_EQ(Logged("enemy_throw"), GetParam().throws);
+  EXPECT_FALSE(lobber.weaponCollider->ActiveSelf());
+  EXPECT_TRUE(unit.hits.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Strikes, DeadLobberTest,
+                         testing::Values(DeadLobberCase{"DuringTheWindUp", 0.1, 0},
+                                         DeadLobberCase{"WithTheRockInTheAir", 0.35, 1}),
+                         test::CaseName());
+
 // A bomber that reaches a unit blows up at the end of its attack animation; one shot dead
 // before that never shows its blast.
 struct BomberCase : test::Named {
@@ -423,6 +452,17 @@ TEST_F(EnemyKindsTest, TheJammerStandsAt490AndJamsUntilFrozenOrDead) {
   for (std::size_t i = 0; i < jams.size(); ++i) {
     EXPECT_NE(jams[i].find(i % 2 == 0 ? R"("on": true)" : R"("on": false)"), std::string::npos)
         << jams[i];
+  }
+}
+
+// A jammer stands where few units reach and holds the battle until it falls: its information,
+// in the library and when it is first met, names the two skills that reach it.
+TEST_F(EnemyKindsTest, TheJammersInformationNamesTheSkillsThatBeatIt) {
+  Start("09");
+  const std::string& ability = Master::EnemyData->GetEnemyDataByID("09")->Ability;
+  for (const char* skill : {"02", "03"}) {
+    const std::string& name = Master::SkillData->GetSkillDataByID(skill)->SkillName;
+    EXPECT_NE(ability.find(name), std::string::npos) << ability << " should name " << name;
   }
 }
 

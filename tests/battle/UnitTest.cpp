@@ -153,6 +153,26 @@ TEST_F(UnitTest, AFrozenEmptyUnitIgnoresTapsUntilItThaws) {
   EXPECT_TRUE(unit.action.Reload);
 }
 
+TEST_F(UnitTest, ASecondFreezeKeepsTheUnitFrozenUntilItIsOver) {
+  Start({{.id = "T", .attackSpeed = 70, .magazine = -1}});
+  UnitController& unit = Place("T");
+  ZombieBefore(unit);
+  Seconds(0.3);
+  unit.GetFreeze(1);
+  Seconds(0.6);
+  unit.GetFreeze(1);
+  const int shots = unit.status.CurrentShoot;
+  Seconds(0.9);  // past the first one's end
+  EXPECT_TRUE(unit.status.IsFreezing);
+  EXPECT_TRUE(Shown(unit.freezeEffect));
+  EXPECT_EQ(unit.status.CurrentShoot, shots);
+  Seconds(0.3);
+  EXPECT_FALSE(unit.status.IsFreezing);
+  EXPECT_FALSE(Shown(unit.freezeEffect));
+  Seconds(0.5);
+  EXPECT_GT(unit.status.CurrentShoot, shots);
+}
+
 // A unit one shot short of its upgrade, holding a tenth of its price in gold more than the
 // upgrade costs, with a zombie in reach.
 class UnitUpgradeTest : public test::UnitTestScene {

@@ -220,6 +220,11 @@ TEST_F(AnimatorTest, PlayRestartsEvenTheCurrentStateAndAnUnknownNameChangesNothi
       "animator on \"Zombie\": expected a state named \"Attack\" in Animations/Zombie.anim"));
   EXPECT_TRUE(animator.HasState("Dead"));
   EXPECT_FALSE(animator.HasState("Attack"));
+  // One play at speed 1, whatever the speed and wherever the current state is.
+  animator.SetSpeed(0.5f);
+  EXPECT_FLOAT_EQ(animator.StateLength("Walk"), 0.4f);
+  EXPECT_FLOAT_EQ(animator.StateLength("Dead"), 0.2f);
+  EXPECT_EQ(animator.StateLength("Attack"), 0);
 }
 
 TEST_F(AnimatorTest, FramesAreShownAfterUpdateAndBeforeLateUpdate) {

@@ -74,6 +74,11 @@ bool Animator::HasState(std::string_view stateName) const {
   return states_ && states_->FindState(stateName);
 }
 
+float Animator::StateLength(std::string_view stateName) const {
+  const AnimationClip* state = states_ ? states_->FindState(stateName) : nullptr;
+  return state ? static_cast<float>(state->Length()) : 0.0f;
+}
+
 void Animator::SetSpeed(float speed) {
   speed_ = speed > 0 ? speed : 0;
 }

@@ -34,6 +34,8 @@ class Animator : public Component {
   // reported and changes nothing.
   void Play(std::string_view stateName);
   bool HasState(std::string_view stateName) const;
+  // Seconds one play of the state lasts at speed 1; 0 for a state the file does not have.
+  float StateLength(std::string_view stateName) const;
   // Negative speeds count as 0: this engine plays forwards only.
   void SetSpeed(float speed);
   float Speed() const { return speed_; }
