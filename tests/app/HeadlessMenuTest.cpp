@@ -2,6 +2,9 @@
 // the menu music going on from the title screen, and the script's dialog line.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/MenuProgress.h"
 #include "support/ScriptedRun.h"
 
@@ -71,6 +74,32 @@ TEST(HeadlessMenuTest, ADialogLineNamingNoDialogEndsTheRunWithItsLine) {
   EXPECT_TRUE(test::EndedWithOneMessage(
       result, ":3: expected a dialog with a template \"Prefabs/UI/Dialogs/NoSuchDialog\""));
 }
+
+struct AdsOptionCase : test::Named {
+  std::vector<std::string> options;
+  bool interstitial;
+};
+
+class HeadlessAdsOptionTest : public testing::TestWithParam<AdsOptionCase> {};
+
+// A dialog opened after the first minute of game time: the moment an interstitial may come.
+TEST_P(HeadlessAdsOptionTest, OnlyTheAdsOptionBringsInterstitials) {
+  const auto& c = GetParam();
+  test::ScriptedRun run;
+  std::vector<std::string> options{"--headless", "--scene", "Menu", "--max-seconds", "70"};
+  options.insert(options.end(), c.options.begin(), c.options.end());
+  const auto result = run.Play("at 61 dialog FillEnergyDialog\nat +2 quit\n", options);
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  const auto events = run.Events();
+  ASSERT_TRUE(test::FindEvent(events, "dialog_opened", "dialog", "FillEnergyDialog"));
+  EXPECT_EQ(test::FindEvent(events, "ad", "kind", "interstitial").has_value(), c.interstitial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HeadlessAdsOptionTest,
+                         testing::Values(AdsOptionCase{"OwnRewardCardByDefault", {}, false},
+                                         AdsOptionCase{
+                                             "SimulatedNetworkWithTheOption", {"--ads"}, true}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace lanehold

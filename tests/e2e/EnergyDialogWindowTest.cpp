@@ -18,6 +18,40 @@ bool IsNearlyBlack(const RgbaImage::Pixel& p) {
   return p[0] < 40 && p[1] < 40 && p[2] < 40;
 }
 
+// Without the simulated network the video is our own short card, which pays when collected.
+TEST(EnergyDialogWindowTest, TheRewardCardRefillsTheEnergyWhenCollected) {
+  WindowRun run("reward_card");
+  test::SaveProtectedValues(run.DataDirectory(),
+                            {{"Energy", 0}, {"Gem", 0}, {"lastTimeRemainingEnergy", 300}},
+                            {{"lastTimeInGame", "2030-06-15 12:00:00"}});
+  const auto result = run.Play(
+      "at 2 tap @PauseButton\n"
+      "at 3 tap @ReplayButton\n"
+      "at 5 tap @InviteFriendButton\n"
+      "at 5.6 screenshot " +
+          run.Shot("card.png").string() +
+          "\n"
+          "at 5.8 tap @CollectButton\n"
+          "at 6.5 quit\n",
+      {"--scene", "Play", "--wall-clock", "2030-06-15 12:00:00"});
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+
+  const auto events = run.Events();
+  const auto shown = FindEvent(events, "ad", "result", "shown");
+  const auto finished = FindEvent(events, "ad", "result", "finished");
+  ASSERT_TRUE(shown && finished);
+  EXPECT_EQ(shown->Field("kind"), "rewarded");
+  EXPECT_NEAR(finished->realTime - shown->realTime, 0.8, 0.3) << "collected, not waited out";
+  EXPECT_FALSE(FindEvent(events, "ad", "kind", "interstitial"));
+  EXPECT_TRUE(FindEvent(events, "energy", "reason", "video"));
+  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Energy"), 5);
+
+  // The card: its green collect button below the middle, and no skip button on the right.
+  const RgbaImage card = run.Image("card.png");
+  EXPECT_GT(test::CountPixels(card, 540, 475, 200, 55, test::IsButtonGreen), 5000);
+  EXPECT_LT(test::CountPixels(card, 1000, 630, 190, 70, test::IsOrange), 500);
+}
+
 TEST(EnergyDialogWindowTest, ReplayWithoutEnergyOffersGemsOrAVideoAndTheVideoCanBeSkipped) {
   WindowRun run("energy");
   // No energy left, at noon of the day the game was left.
@@ -36,7 +70,7 @@ TEST(EnergyDialogWindowTest, ReplayWithoutEnergyOffersGemsOrAVideoAndTheVideoCan
           "\n"
           "at 7 tap @SkipButton\n"
           "at 8 quit\n",
-      {"--scene", "Play", "--wall-clock", "2030-06-15 12:00:00"});
+      {"--scene", "Play", "--wall-clock", "2030-06-15 12:00:00", "--ads"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
 
   const auto events = run.Events();

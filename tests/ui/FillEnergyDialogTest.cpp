@@ -165,8 +165,23 @@ TEST_F(FillEnergyDialogTest, ABattleEnteredWithNoEnergyStillStartsAndEnergyStays
 
 // --- The rewarded video ---
 
+TEST_F(FillEnergyDialogTest, TheRewardCardPaysTheVideosRefill) {
+  StartIn("Menu", 1, 0);
+  Open({});
+  Click("InviteFriendButton");
+  ASSERT_TRUE(engine_->Ads().IsShowing()) << "the card needs no loading";
+  EXPECT_EQ(engine_->Ads().ShowingCard()->Name(), "RewardReady");
+  Seconds(1.6);
+  EXPECT_FALSE(engine_->Ads().IsShowing());
+  EXPECT_EQ(Stats().Energy(), 5);
+  Seconds(1);
+  EXPECT_FALSE(FillEnergyDialog::instance);
+}
+
+// The simulated network's video: it loads 2 s, plays 5 s and can be skipped.
 class RewardedVideoRefillTest : public FillEnergyDialogTest {
  protected:
+  RewardedVideoRefillTest() { engine_.simulatedAds = true; }
   // Asks for the video from the dialog once the network has loaded it, and lets it play out.
   void WatchToTheEnd() {
     Seconds(2.1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/EnemyDataController.h"
+#include "data/LevelDataController.h"
 #include "data/QuestDataController.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
@@ -157,6 +158,19 @@ TEST_F(MenuPanelsTest, TheShippedQuestsListedAreTheOnesTheGameFeeds) {
   EXPECT_EQ(RowNames(Named("ListQuests")),
             (std::vector<std::string>{"Quest_01", "Quest_02", "Quest_03", "Quest_04", "Quest_05",
                                       "Quest_06", "Quest_08", "Quest_09", "Quest_10"}));
+}
+
+// Stars won since the game started count at once, on the panel and on the home badge.
+TEST_F(MenuPanelsTest, TheStarsQuestShowsTheStarsWonSinceTheStart) {
+  OpenMenu(2, {{1, 3}, {2, 1}});
+  LevelDataController& levels = *Master::LevelData;
+  levels.lastLevel = 4;
+  levels.SetStarAtLevel(3, 3);
+  levels.SetStarAtLevel(4, 2);
+  OpenPanel(UIControllerMenu::Quests);
+  const std::string progress = TextOf(Named("Quest_06"), "ProgressValue");
+  EXPECT_EQ(progress.substr(0, progress.find('/')), "9") << progress;
+  EXPECT_TRUE(QuestDataController::Registered()->isHaveQuestComplete());
 }
 
 TEST_F(QuestPanelTest, AClaimPaysOnceMovesTheQuestOnAndShowsWhatItPaid) {
