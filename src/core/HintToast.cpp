@@ -47,11 +47,13 @@ constexpr float kUnavailableShade = 0.55f;
 
 // The table, read on the first hint of a run; empty after a failed read, which is reported once.
 std::optional<std::vector<HintText>> table;
+bool tableUnreadable = false;
 // The hint on screen, replaced by the next one.
 Ref<GameObject> showing;
 
 [[maybe_unused]] const bool kStateReset = Engine::AddClassStateReset([] {
   table.reset();
+  tableUnreadable = false;
   showing = {};
 });
 
@@ -64,6 +66,7 @@ const std::vector<HintText>& Table(Engine& engine) {
     } catch (const DataError& error) {
       Log::Error(error.what());
       table.emplace();
+      tableUnreadable = true;
     }
   }
   return *table;
@@ -91,6 +94,7 @@ std::string HintToast::TextOf(Engine& engine, std::string_view id) {
 void HintToast::Show(Engine& engine, std::string_view id, const Values& values) {
   const std::string text = Fill(TextOf(engine, id), values);
   if (text.empty()) {
+    if (tableUnreadable) return;
     Log::Error("hint \"" + std::string(id) + "\": expected a text in \"" + kTablePath + ".xml\"");
     return;
   }

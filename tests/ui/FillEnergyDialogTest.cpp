@@ -9,6 +9,7 @@
 #include "battle/GameplayController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "platform/base/TextParsing.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/system/AdCard.h"
@@ -112,7 +113,7 @@ TEST_F(FillEnergyDialogTest, TooFewGemsGreyTheGemButtonAndAPressSaysWhatIsMissin
   ASSERT_TRUE(hint);
   EXPECT_EQ(hint->Field("price"), "45");
   EXPECT_EQ(hint->Field("gems"), "29");
-  EXPECT_EQ(hint->Field("text"), "Not enough gems: 45 needed, you have 29");
+  EXPECT_EQ(hint->Field("text"), "You need 45 gems and have 29");
   EXPECT_EQ(Stats().Energy(), 2);
   EXPECT_TRUE(FillEnergyDialog::instance) << "the dialog stays for the video";
 
@@ -122,6 +123,29 @@ TEST_F(FillEnergyDialogTest, TooFewGemsGreyTheGemButtonAndAPressSaysWhatIsMissin
   Click("UseGemButton");
   EXPECT_EQ(Stats().Energy(), 5);
   EXPECT_FALSE(test::FindEvent(Events(), "hint"));
+}
+
+// The pause dialog's Replay button says what the new battle will charge, and it charges that.
+TEST_F(FillEnergyDialogTest, PauseReplayNamesTheEnergyTheNewBattleCharges) {
+  StartIn("Play", 3, 0);
+  ASSERT_EQ(Stats().Energy(), 2);
+  Master::UI->ShowDialog("PauseGame", 0.4f, {}, nullptr, nullptr,
+                         DialogController::ShowDialogType::FromTop, true, false, true);
+  Seconds(0.5);
+  ASSERT_FALSE(UIController::Dialog::listDialogShowing.empty());
+  GameObject& pause = *UIController::Dialog::listDialogShowing.back();
+  GameObject* replay = Master::GetChildByName(&pause, "ReplayButton");
+  ASSERT_NE(replay, nullptr);
+  const auto cost = Master::GetComponentOfChild<Label>(replay, "CostLabel");
+  ASSERT_TRUE(cost) << "the cost is on the button";
+  const std::string said = cost->text;
+  EXPECT_EQ(said, "1 energy");
+  Button* button = replay->GetComponent<Button>();
+  button->OnPress();
+  button->OnRelease(true);
+  Seconds(2);
+  ASSERT_EQ(engine_->SceneName(), "Play");
+  EXPECT_EQ(Stats().Energy(), 2 - ParseInt(said.substr(0, said.find(' '))).value_or(0));
 }
 
 TEST_F(FillEnergyDialogTest, AfterPayingForALevelButtonItStartsThatLevel) {
