@@ -1,7 +1,6 @@
 #include "battle/GameplayController.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
@@ -12,6 +11,7 @@
 #include "data/SkillDataController.h"
 #include "data/UnitDataController.h"
 #include "platform/base/Log.h"
+#include "platform/base/Saturating.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
@@ -93,7 +93,7 @@ void GameplayController::Start() {
   }
   if (StatsController* stats = Master::Stats.Get()) {
     stats->Energy(stats->Energy() - 1, "battle");
-    stats->TimesPlay(stats->TimesPlay() + 1);
+    stats->TimesPlay(SaturatingAdd(stats->TimesPlay(), 1));
   }
   Master::isLevelComplete = false;
   Master::isGameStart = false;
@@ -199,10 +199,8 @@ void GameplayController::GoldController() {
 }
 
 void GameplayController::AddGold(int change, const std::string& reason) {
-  // Saturates: gold never goes below 0 and stops at the top of int instead of wrapping round.
-  const std::int64_t sum = Int(gold) + change;
-  SetGold(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())),
-          reason);
+  // Gold never goes below 0, and stops at the top of int instead of wrapping round.
+  SetGold(std::max(0, SaturatingAdd(gold, change)), reason);
 }
 
 void GameplayController::SetGold(int value, const std::string& reason) {

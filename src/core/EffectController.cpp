@@ -143,7 +143,7 @@ void EffectController::Fill(const Ref<TextureWidget>& textureComponent, float ti
   if (!widget) return;
   widget->SetFillAmount(startAmount);
   // A fill of no time (a table's zero cooldown) is over at its first step.
-  const float valueMinus = time > 0 ? kFillStep / (time * 0.5f) : 1.0f;
+  const float valueMinus = time > 0 ? kFillStep / FillSeconds(time) : 1.0f;
   doFill(textureComponent, valueMinus, startAmount, endAmount, std::move(onComplete));
 }
 

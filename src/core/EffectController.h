@@ -56,6 +56,9 @@ class EffectController : public Component {
   // waits at least a frame. A widget destroyed on the way stops the fill without completing.
   void Fill(const Ref<TextureWidget>& textureComponent, float time, float startAmount,
             float endAmount, std::function<void()> onComplete);
+  // The seconds of game time a full Fill given `time` takes: half of it. The battle's cards
+  // drain their cooldowns with Fill, so this is how long a card really rests.
+  static float FillSeconds(float time) { return time * 0.5f; }
   // The fill's steps from the widget's current fill, the first one 0.02 s from now.
   void doFill(const Ref<TextureWidget>& textureComponent, float valueMinus, float startAmount,
               float endAmount, std::function<void()> onComplete);

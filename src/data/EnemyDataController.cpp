@@ -96,7 +96,8 @@ EnemyDataController::EnemyData EnemyDataController::GetEnemyDataWithUpgradeByID(
 }
 
 bool EnemyDataController::IsEnemyUnlock(std::string_view enemyID) const {
-  return GetEngine().SecurePrefs().GetInt(UnlockKey(enemyID), 0) != 0;
+  // 1 once met; anything else is no value the game writes.
+  return GetEngine().SecurePrefs().GetInt(UnlockKey(enemyID), {0, 1}, 0) != 0;
 }
 
 void EnemyDataController::UnlockEnemy(std::string_view enemyID) {

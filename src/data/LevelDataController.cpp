@@ -60,8 +60,9 @@ void LevelDataController::LoadLevelData() {
   levelDataCollection = std::move(collection);
   auto& levels = levelDataCollection.ListLevelData;
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i].LevelIndex = static_cast<int>(i) + 1;
-  lastLevel = GetEngine().SecurePrefs().GetInt(kLastLevelKey, 0);
   totalLevel = static_cast<int>(levels.size());
+  // Up to the map's last slot: a table with fewer levels (a mod) leaves the progress as it is.
+  lastLevel = GetEngine().SecurePrefs().GetInt(kLastLevelKey, {0, Limits::levels}, 0);
 }
 
 const LevelDataController::LevelData* LevelDataController::GetLevelDataByIndex(
@@ -76,7 +77,7 @@ const LevelDataController::LevelData* LevelDataController::GetLevelDataByIndex(
 }
 
 int LevelDataController::GetStarAtLevel(int level) const {
-  return GetEngine().SecurePrefs().GetInt(StarKey(level), 0);
+  return GetEngine().SecurePrefs().GetInt(StarKey(level), {0, kMaxStars}, 0);
 }
 
 void LevelDataController::SetStarAtLevel(int level, int star) {

@@ -94,12 +94,16 @@ class LevelDataController : public Component {
     }
   };
 
+  // The stars a level can earn.
+  static constexpr int kMaxStars = 3;
+
   LevelDataCollection levelDataCollection;
   int totalLevel = 40;
   int lastLevel = 0;
   int currentLevel = 1;
 
-  // Reads the table and the stored progress. Throws DataError when the table is missing,
+  // Reads the table and the stored progress (a stored last level beyond the level map is a bad
+  // entry and reads as 0). Throws DataError when the table is missing,
   // malformed or beyond the Limits: the game cannot run without it.
   void LoadLevelData();
   // The level of the 1-based number; nullptr (and an error in the log) outside 1..totalLevel.

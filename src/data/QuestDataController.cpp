@@ -63,6 +63,10 @@ std::string QuestDataController::QuestIDRule::Expected() const {
   return "two digits (\"01\")";
 }
 
+std::string QuestDataController::ProgressBinding(int step) {
+  return step > 0 ? std::to_string(step) : std::string();
+}
+
 QuestDataController* QuestDataController::Registered() {
   return dynamic_cast<QuestDataController*>(Master::QuestData.Get());
 }
@@ -107,11 +111,12 @@ const QuestDataController::QuestData* QuestDataController::GetQuestDataByID(
 }
 
 int QuestDataController::GetCurrentProgressValue(std::string_view questID) const {
-  return GetEngine().SecurePrefs().GetInt(ProgressKey(questID), 0);
+  const std::string step = ProgressBinding(GetCurrentStep(questID));
+  return GetEngine().SecurePrefs().GetIntBoundTo(ProgressKey(questID), step, {0, kIntMax}, 0);
 }
 
 int QuestDataController::GetCurrentStep(std::string_view questID) const {
-  return GetEngine().SecurePrefs().GetInt(StepKey(questID), 0);
+  return GetEngine().SecurePrefs().GetInt(StepKey(questID), {0, kMaxStep}, 0);
 }
 
 void QuestDataController::IncreaseProgressValue(std::string_view questID, int value,
@@ -125,20 +130,20 @@ void QuestDataController::IncreaseProgressValue(std::string_view questID, int va
   const int added = std::max(value, 1);
   // Counters only grow; one that reaches the largest int stays there.
   const auto total = std::min<std::int64_t>(std::int64_t{current} + added, kIntMax);
-  Store(questID, ProgressKey(questID), static_cast<int>(total));
+  Store(questID, static_cast<int>(total), GetCurrentStep(questID));
 }
 
 void QuestDataController::SetProgressValue(std::string_view questID, int value) {
-  Store(questID, ProgressKey(questID), value);
+  Store(questID, value, GetCurrentStep(questID));
 }
 
 void QuestDataController::IncreaseStep(std::string_view questID) {
   const int step = GetCurrentStep(questID);
-  if (step < kIntMax) SetStep(questID, step + 1);
+  if (step < kMaxStep) SetStep(questID, step + 1);
 }
 
 void QuestDataController::SetStep(std::string_view questID, int value) {
-  Store(questID, StepKey(questID), value);
+  Store(questID, GetCurrentProgressValue(questID), value);
 }
 
 bool QuestDataController::isHaveQuestComplete() {
@@ -153,14 +158,14 @@ void QuestDataController::Save(const QuestDataCollection& collection) const {
                      WriteRecordDocument(collection, kRootElement));
 }
 
-void QuestDataController::Store(std::string_view questID, const std::string& key, int value) {
+void QuestDataController::Store(std::string_view questID, int progress, int step) {
   auto& prefs = GetEngine().SecurePrefs();
-  prefs.SetInt(key, value);
+  prefs.SetInt(StepKey(questID), step);
+  prefs.SetIntBoundTo(ProgressKey(questID), progress, ProgressBinding(step));
   prefs.Save();
-  GetEngine().Events().Emit("quest_progress",
-                            {{"quest", std::string(questID)},
-                             {"value", static_cast<std::int64_t>(GetCurrentProgressValue(questID))},
-                             {"step", static_cast<std::int64_t>(GetCurrentStep(questID))}});
+  GetEngine().Events().Emit("quest_progress", {{"quest", std::string(questID)},
+                                               {"value", static_cast<std::int64_t>(progress)},
+                                               {"step", static_cast<std::int64_t>(step)}});
 }
 
 }  // namespace lanehold

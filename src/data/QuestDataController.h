@@ -103,6 +103,8 @@ class QuestDataController : public QuestProgress {
   void LoadQuestData();
   // The first row with exactly this id; nullptr when there is none.
   const QuestData* GetQuestDataByID(std::string_view id) const;
+  // The stored counter and step (0 when absent). The counter is stored bound to the step, so
+  // that a step taken out of the file reads as a changed counter, not as a fresh quest.
   int GetCurrentProgressValue(std::string_view questID) const;
   int GetCurrentStep(std::string_view questID) const;
 
@@ -124,6 +126,12 @@ class QuestDataController : public QuestProgress {
   static std::string StepKey(std::string_view questID) {
     return "CurrentStepQuest_" + std::string(questID);
   }
+  // Steps a quest can reach: far beyond any claim a table's growth leaves payable, and few
+  // enough to scale a row quickly.
+  static constexpr int kMaxStep = 10000;
+  // What a counter is bound to: its quest's step once one was claimed. A quest never claimed
+  // keeps its counter unbound, as saves held it before.
+  static std::string ProgressBinding(int step);
   static constexpr const char* kResourcePath = "Data/Quests/QuestData";
   // The quest whose counter is the stars earned on levels, set when the table starts.
   static inline const QuestFeed kStarsOnLevelsQuest{"06"};
@@ -133,8 +141,8 @@ class QuestDataController : public QuestProgress {
   void Start() override;
 
  private:
-  // Stores one of the quest's values, saves at once and logs the quest's counter and step.
-  void Store(std::string_view questID, const std::string& key, int value);
+  // Stores the quest's counter and step, saves at once and logs them.
+  void Store(std::string_view questID, int progress, int step);
 };
 
 }  // namespace lanehold

@@ -105,7 +105,7 @@ void SkillDataController::LoadUpgradeSkill() {
   const ProtectedPreferences& prefs = GetEngine().SecurePrefs();
   listUpgradeSkill.clear();
   for (const SkillData& row : listSkillsData) {
-    listUpgradeSkill[row.SkillID] = prefs.GetInt(UpgradeKey(row.SkillID), 0);
+    listUpgradeSkill[row.SkillID] = prefs.GetInt(UpgradeKey(row.SkillID), {0, kMaxUpgradeLevel}, 0);
   }
 }
 

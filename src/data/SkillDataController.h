@@ -39,12 +39,16 @@ class SkillDataController : public Component {
     static constexpr float range = 128;
   };
 
+  // Levels a skill can be upgraded to; a stored level beyond is a bad entry.
+  static constexpr int kMaxUpgradeLevel = 15;
+
   // One row of the table.
   struct SkillData {
     std::string SkillID;
     std::string SkillName;
     float TimeCountdown = 0;  // the card's cooldown after a cast
     int UnlockAtLevel = 0;
+    std::string Description;  // what the skill does and where it acts best, for the player
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
@@ -52,6 +56,7 @@ class SkillDataController : public Component {
       m.Field("SkillName", self.SkillName);
       m.Field("TimeCountdown", self.TimeCountdown, {0, Limits::timeCountdown});
       m.Field("UnlockAtLevel", self.UnlockAtLevel, {0, Limits::unlockAtLevel});
+      m.Field("Description", self.Description);
     }
   };
 

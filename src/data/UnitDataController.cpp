@@ -89,11 +89,11 @@ void UnitDataController::LoadUnitAvaiable() {
 }
 
 void UnitDataController::LoadUnitUpgradeData() {
-  const Preferences& prefs = GetEngine().Prefs();
+  const ProtectedPreferences& prefs = GetEngine().SecurePrefs();
   listUnitUpgradeData.clear();
   for (const UnitData& row : listUnitData) {
     const auto level = [&](const char* stat) {
-      return prefs.GetInt(UpgradeKey(row.UnitID, stat), 0);
+      return prefs.GetIntAcceptingPlain(UpgradeKey(row.UnitID, stat), {0, kMaxUpgradeLevel}, 0);
     };
     listUnitUpgradeData.push_back(
         {row.UnitID, level(UnitUpgradeType::Health), level(UnitUpgradeType::Damage),
@@ -136,7 +136,7 @@ int UnitDataController::GetStarRequireUpgrade(std::string_view unitID,
 std::optional<UnitDataController::UnitData> UnitDataController::doUpgradeUnitData(
     std::string_view unitID, std::string_view statName) {
   const int current = GetCurrentUpgradedStats(unitID, statName);
-  Preferences& prefs = GetEngine().Prefs();
+  ProtectedPreferences& prefs = GetEngine().SecurePrefs();
   prefs.SetInt(UpgradeKey(unitID, statName), current + 1);
   prefs.Save();
   // The loaded levels still hold the old one, so this is the price of the level just bought.

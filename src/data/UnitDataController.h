@@ -117,6 +117,9 @@ class UnitDataController : public Component {
     static constexpr const char* Critical = "Critical";
   };
 
+  // Permanent levels a stat can reach; a stored level beyond is a bad entry.
+  static constexpr int kMaxUpgradeLevel = 10;
+
   UnitDataCollection unitDataCollection;
   // The rows in file order: the collection's own list.
   const std::vector<UnitData>& listUnitData = unitDataCollection.ListUnitsData;
@@ -147,7 +150,8 @@ class UnitDataController : public Component {
   void LoadUnitData();
   // The rows unlocked by the last completed level: UnlockAtLevel ≤ lastLevel + 1.
   void LoadUnitAvaiable();
-  // Every row's levels from the preferences store (0 when absent).
+  // Every row's levels from the protected preferences (0 when absent; saves from before they
+  // were protected hold them plainly, which reads too).
   void LoadUnitUpgradeData();
 
   // The first row with exactly this id, or nullptr.

@@ -28,8 +28,7 @@ void AntiCheat::Act(std::string_view what) {
   acted_ = true;
   Engine& engine = GetEngine();
   engine.Prefs().StopSaving();
-  Log::Error("tampering detected: " + std::string(what) +
-             "; the game quits and leaves the saves as they were");
+  Log::Error("tampering detected: " + std::string(what) + "; the game quits");
   engine.Quit(kExitStatus);
 }
 

@@ -8,7 +8,7 @@ namespace lanehold {
 
 // The game's answer to tampering, for the whole run: once the cheating detector reports a
 // protected value or preference that was changed from outside, the game says so in one line,
-// stops saving (the player's file is not overwritten with the damaged values) and quits with
+// stops saving (the player's file is not overwritten with the values in memory) and quits with
 // kExitStatus. It sits on the first start-up object, so it hears the reports of every value the
 // other start-up objects read, and acts at once on reports made before it.
 class AntiCheat : public Component {

@@ -39,10 +39,10 @@ std::optional<WallTime> ParseLocalDate(std::string_view text) {
 std::optional<WallTime> StoredMoment(Engine& engine, std::string_view key, bool dateOnly) {
   const std::string text = engine.Prefs().GetString(key);
   if (text.empty()) return std::nullopt;
-  const auto moment = dateOnly ? ParseLocalDate(text) : ParseLocalDateTime(text);
+  const auto moment = dateOnly ? ParseLocalDate(text) : ParseStoredDateTime(text);
   if (!moment) {
     ReportDamaged(engine, key, text,
-                  dateOnly ? "a date \"yyyy-MM-dd\"" : "a date and time \"yyyy-MM-dd HH:mm:ss\"");
+                  dateOnly ? "a date \"yyyy-MM-dd\"" : "a date and time \"yyyy-MM-dd HH:mm:ssZ\"");
   }
   return moment;
 }
@@ -71,22 +71,44 @@ int RollBetween(Engine& engine, const std::array<int, 2>& range) {
   return engine.GetRandom().Range(range[0], range[1] + 1);
 }
 
-Reward Roll(Engine& engine, int type) {
+// The ranges a reward type rolls its gems and stars from; an unknown type's is nothing.
+std::array<std::array<int, 2>, 2> RollRanges(int type) {
   if (type == FreeRewardController::Timed) {
-    return {RollBetween(engine, FreeRewardController::randomRewardGem),
-            RollBetween(engine, FreeRewardController::randomRewardStar)};
+    return {FreeRewardController::randomRewardGem, FreeRewardController::randomRewardStar};
   }
   if (type == FreeRewardController::Share) {
-    return {RollBetween(engine, FreeRewardController::facebookRewardGem),
-            RollBetween(engine, FreeRewardController::facebookRewardStar)};
+    return {FreeRewardController::facebookRewardGem, FreeRewardController::facebookRewardStar};
   }
-  return {0, 0};
+  return {};
 }
 
-int Scaled(int amount, float percentPerLevel) {
-  const int lastLevel = Master::LevelData ? Master::LevelData->lastLevel : 0;
+Reward Roll(Engine& engine, int type) {
+  const auto ranges = RollRanges(type);
+  return {RollBetween(engine, ranges[0]), RollBetween(engine, ranges[1])};
+}
+
+int LastLevel() {
+  return Master::LevelData ? Master::LevelData->lastLevel : 0;
+}
+
+int Scaled(int amount, int lastLevel, float percentPerLevel) {
   return static_cast<int>(
       Master::IncreaseValues(static_cast<float>(amount), lastLevel, percentPerLevel));
+}
+
+Reward ScaledReward(const Reward& rolled, int lastLevel) {
+  return {Scaled(rolled[0], lastLevel, FreeRewardController::increaseGemPercentPerLevel),
+          Scaled(rolled[1], lastLevel, FreeRewardController::increaseStarPercentPerLevel)};
+}
+
+// A pending amount is one the type could have rolled: from the least roll before any level was
+// completed to the most at the highest level completed now (it may have grown since the roll).
+bool CouldHaveRolled(const Reward& reward, int type) {
+  const auto ranges = RollRanges(type);
+  const Reward least = ScaledReward({ranges[0][0], ranges[1][0]}, 0);
+  const Reward most = ScaledReward({ranges[0][1], ranges[1][1]}, LastLevel());
+  return reward[0] >= least[0] && reward[0] <= most[0] && reward[1] >= least[1] &&
+         reward[1] <= most[1];
 }
 
 }  // namespace
@@ -113,12 +135,11 @@ FreeRewardController::Reward FreeRewardController::GetReward(Engine& engine, int
   const std::string_view key = AmountKey(type);
   const std::string stored = engine.Prefs().GetString(key);
   if (!stored.empty()) {
-    if (const auto pending = ParseReward(stored)) return *pending;
-    ReportDamaged(engine, key, stored, "gems and stars \"gems-stars\"");
+    const auto pending = ParseReward(stored);
+    if (pending && CouldHaveRolled(*pending, type)) return *pending;
+    ReportDamaged(engine, key, stored, "gems and stars \"gems-stars\" this reward can roll");
   }
-  const Reward rolled = Roll(engine, type);
-  const Reward reward{Scaled(rolled[0], increaseGemPercentPerLevel),
-                      Scaled(rolled[1], increaseStarPercentPerLevel)};
+  const Reward reward = ScaledReward(Roll(engine, type), LastLevel());
   engine.Prefs().SetString(key, std::to_string(reward[0]) + "-" + std::to_string(reward[1]));
   engine.Prefs().Save();
   return reward;
@@ -126,7 +147,7 @@ FreeRewardController::Reward FreeRewardController::GetReward(Engine& engine, int
 
 void FreeRewardController::SetDateTimeGetReward(Engine& engine) {
   const WallTime availableAt = engine.App().Now() + std::chrono::minutes(minuteGetRandomReward);
-  engine.Prefs().SetString(kDateTimeGetRewardKey, FormatLocalDateTime(availableAt));
+  engine.Prefs().SetString(kDateTimeGetRewardKey, FormatStoredDateTime(availableAt));
   engine.Prefs().DeleteKey(kCurrentRandomRewardKey);
   engine.Prefs().Save();
 }

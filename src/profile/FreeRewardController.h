@@ -14,7 +14,9 @@ class Engine;
 // follow the application's date-and-time clock, which tests can move.
 //
 // A damaged stored value is reported once per read and counts as absent: a date as "available",
-// an amount as not rolled yet (a new one is rolled and stored).
+// an amount as not rolled yet (a new one is rolled and stored). An amount the type could not
+// have rolled is a damaged one. The moment the timed reward comes back is stored in UTC, so that
+// a change of time zone does not move it.
 class FreeRewardController {
  public:
   // Gems at index 0, stars at index 1.

@@ -2,6 +2,7 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "platform/base/Saturating.h"
 #include "profile/StatsController.h"
 
 namespace lanehold {
@@ -23,7 +24,8 @@ int RewardController::GemRewardFor(int level, int starGotAtLevel, bool isReplay)
 
 int RewardController::GetStarReward(int level, int starGotAtLevel) {
   const int reward = StarRewardFor(level, starGotAtLevel);
-  if (StatsController* stats = Master::Stats.Get()) stats->Star(stats->Star() + reward);
+  if (StatsController* stats = Master::Stats.Get())
+    stats->Star(SaturatingAdd(stats->Star(), reward));
   return reward;
 }
 
@@ -31,7 +33,7 @@ int RewardController::GetGemReward(int level, int starGotAtLevel) {
   const LevelDataController* levels = Master::LevelData.Get();
   const bool isReplay = levels && levels->lastLevel >= level;
   const int reward = GemRewardFor(level, starGotAtLevel, isReplay);
-  if (StatsController* stats = Master::Stats.Get()) stats->Gem(stats->Gem() + reward);
+  if (StatsController* stats = Master::Stats.Get()) stats->Gem(SaturatingAdd(stats->Gem(), reward));
   return reward;
 }
 
@@ -48,7 +50,7 @@ int RewardController::StarsFor(int unitsDead, int allowedDead) {
 
 RewardController::Payment RewardController::PayAndRecordWin(int level, int starGotAtLevel) {
   if (StatsController* stats = Master::Stats.Get()) {
-    stats->TimesLevelComplete(stats->TimesLevelComplete() + 1);
+    stats->TimesLevelComplete(SaturatingAdd(stats->TimesLevelComplete(), 1));
   }
   Payment payment;
   payment.gems = GetGemReward(level, starGotAtLevel);

@@ -1,6 +1,7 @@
 #include "profile/StatsController.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -26,9 +27,17 @@ constexpr const char* kEnergyKey = "Energy";
 constexpr const char* kMaxEnergyKey = "MaxEnergy";
 constexpr const char* kTimesPlayKey = "TimesPlay";
 constexpr const char* kTimesLevelCompleteKey = "TimesLevelComplete";
+constexpr std::array kCounterKeys{kGemKey,       kStarKey,      kEnergyKey,
+                                  kMaxEnergyKey, kTimesPlayKey, kTimesLevelCompleteKey};
 constexpr float kCountdownTick = 1;
 // Minutes per energy unit before any growth.
 constexpr float kFirstMinutesPerEnergy = 5;
+// Balances and counters are never below zero.
+constexpr IntRange kCount{0, INT_MAX};
+// The countdown the game stores is within a refill period either way (a clock set back adds to
+// it); one beyond a day is none it wrote.
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr IntRange kCountdown{-kSecondsPerDay, kSecondsPerDay};
 
 int Clamped(long long value) {
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
@@ -165,12 +174,16 @@ void StatsController::SaveData() {
 
 void StatsController::ReadData() {
   const ProtectedPreferences& prefs = GetEngine().SecurePrefs();
-  _gem = prefs.GetInt(kGemKey, 0);
-  _star = prefs.GetInt(kStarKey, 0);
-  _energy = prefs.GetInt(kEnergyKey, 0);
-  _timesPlay = prefs.GetInt(kTimesPlayKey, 0);
-  _timesLevelComplete = prefs.GetInt(kTimesLevelCompleteKey, 0);
+  _gem = prefs.GetInt(kGemKey, kCount, 0);
+  _star = prefs.GetInt(kStarKey, kCount, 0);
+  _energy = prefs.GetInt(kEnergyKey, {0, kStartMaxEnergy}, 0);
+  _timesPlay = prefs.GetInt(kTimesPlayKey, kCount, 0);
+  _timesLevelComplete = prefs.GetInt(kTimesLevelCompleteKey, kCount, 0);
   _maxEnergy = kStartMaxEnergy;
+  // Every start stores all six counters: any of them left makes this no first start, even
+  // with other entries missing.
+  firstStart_ =
+      std::ranges::none_of(kCounterKeys, [&](const char* key) { return prefs.HasKey(key); });
   // The rating dialog writes this one to the plain store.
   isClickedRating = prefs.GetIntAcceptingPlain(kIsClickedRatingKey, 0) != 0;
 }
@@ -180,18 +193,20 @@ void StatsController::ReadData() {
 void StatsController::CheckEnergyGot() {
   const ProtectedPreferences& prefs = GetEngine().SecurePrefs();
   const std::string left = prefs.GetString(kLastTimeInGameKey);
-  if (left.empty()) {
+  if (left.empty() && firstStart_) {
+    firstStart_ = false;
     Energy(MaxEnergy(), "first_start");
     return;
   }
-  const long long remaining = prefs.GetInt(kLastTimeRemainingEnergyKey, 0);
+  firstStart_ = false;
+  const long long remaining = prefs.GetInt(kLastTimeRemainingEnergyKey, kCountdown, 0);
   long long secondsAway = 0;
-  if (const auto leftAt = ParseLocalDateTime(left)) {
+  if (const auto leftAt = ParseStoredDateTime(left)) {
     secondsAway = WholeSecondsBetween(*leftAt, GetEngine().App().Now());
   } else {
-    Log::Warning(GetEngine().Prefs().File().string() + ": \"" + kLastTimeInGameKey + "\" holds \"" +
-                 left +
-                 "\", not a date and time \"yyyy-MM-dd HH:mm:ss\"; no energy is credited for the "
+    const std::string found = left.empty() ? "is missing" : "holds \"" + left + "\"";
+    Log::Warning(GetEngine().Prefs().File().string() + ": \"" + kLastTimeInGameKey + "\" " + found +
+                 ", not a date and time \"yyyy-MM-dd HH:mm:ssZ\"; no energy is credited for the "
                  "time away");
   }
   // A clock set back gives a negative time away: nothing is credited, and the countdown moves
@@ -224,7 +239,7 @@ void StatsController::TickEnergyCountdown() {
 
 void StatsController::SetLastTimeInGame() {
   ProtectedPreferences& prefs = GetEngine().SecurePrefs();
-  prefs.SetString(kLastTimeInGameKey, FormatLocalDateTime(GetEngine().App().Now()));
+  prefs.SetString(kLastTimeInGameKey, FormatStoredDateTime(GetEngine().App().Now()));
   prefs.SetInt(kLastTimeRemainingEnergyKey, timeRemainingCountdownEnergy);
   prefs.Save();
 }

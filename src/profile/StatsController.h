@@ -95,6 +95,8 @@ class StatsController : public Component {
   ProtectedValue<int> _energy = 0;
   ProtectedValue<int> _timesPlay = 0;
   ProtectedValue<int> _timesLevelComplete = 0;
+  // No earlier run stored anything: energy starts full.
+  bool firstStart_ = false;
 };
 
 }  // namespace lanehold

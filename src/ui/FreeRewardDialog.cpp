@@ -1,6 +1,7 @@
 #include "ui/FreeRewardDialog.h"
 
 #include "core/Master.h"
+#include "platform/base/Saturating.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -143,8 +144,8 @@ void FreeRewardDialog::CloseButton_OnClick() {
 
 void FreeRewardDialog::Credit(const Rules::Reward& reward, const char* kind) {
   if (StatsController* stats = Master::Stats.Get()) {
-    stats->Gem(stats->Gem() + reward[0]);
-    stats->Star(stats->Star() + reward[1]);
+    stats->Gem(SaturatingAdd(stats->Gem(), reward[0]));
+    stats->Star(SaturatingAdd(stats->Star(), reward[1]));
   }
   Master::PlaySound("snd_getReward");
   GetEngine().Events().Emit("reward", {{"kind", std::string(kind)},

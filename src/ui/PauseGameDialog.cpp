@@ -21,10 +21,6 @@ Ref<Label> LabelBelow(GameObject& dialog, const char* name) {
   return label;
 }
 
-void ShowIfPresent(const Ref<Label>& label, bool visible) {
-  if (label) label->Object().SetActive(visible);
-}
-
 // The cross drawn over a switch while it is off.
 void ShowCross(GameObject& dialog, const char* button, bool visible) {
   if (GameObject* cross = Master::GetChildByName(Master::GetChildByName(&dialog, button), "X")) {
@@ -33,6 +29,13 @@ void ShowCross(GameObject& dialog, const char* button, bool visible) {
 }
 
 }  // namespace
+
+void PauseGameDialog::DescribeFields(FieldList<PauseGameDialog>& fields) {
+  fields.Add("statusOnText", &PauseGameDialog::statusOnText)
+      .Add("statusOffText", &PauseGameDialog::statusOffText)
+      .Add("statusOnColor", &PauseGameDialog::statusOnColor)
+      .Add("statusOffColor", &PauseGameDialog::statusOffColor);
+}
 
 void PauseGameDialog::AssignObjects() {
   statusSoundLabel = LabelBelow(Object(), "StatusSoundLabel");
@@ -83,12 +86,20 @@ void PauseGameDialog::ChangeStatusAudioButton_OnClick(GameObject& button) {
   SetSetting();
 }
 
+// A switch that is off says so: a blank beside it would read as a missing label.
+void PauseGameDialog::ShowStatus(const Ref<Label>& label, bool on) const {
+  if (!label) return;
+  label->Object().SetActive(true);
+  label->text = on ? statusOnText : statusOffText;
+  label->SetColor(on ? statusOnColor : statusOffColor);
+}
+
 void PauseGameDialog::SetSetting() {
   const AudioController* audio = Master::Audio.Get();
   const bool soundOn = audio && audio->isSoundOn;
   const bool musicOn = audio && audio->isBackgroundMusicOn;
-  ShowIfPresent(statusSoundLabel, soundOn);
-  ShowIfPresent(statusMusicLabel, musicOn);
+  ShowStatus(statusSoundLabel, soundOn);
+  ShowStatus(statusMusicLabel, musicOn);
   ShowCross(Object(), "BGSoundButton", !soundOn);
   ShowCross(Object(), "BGMusicButton", !musicOn);
 }

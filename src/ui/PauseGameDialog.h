@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "platform/base/Color.h"
 #include "platform/scene/Ref.h"
 #include "ui/DialogController.h"
 
@@ -17,12 +20,22 @@ class PauseGameDialog : public DialogController {
   Ref<Label> statusSoundLabel;
   Ref<Label> statusMusicLabel;
 
+  // What a status label says, and in which colour, while its switch is on and while it is off
+  // (template fields).
+  std::string statusOnText = "On";
+  std::string statusOffText = "Off";
+  Color statusOnColor{60 / 255.0f, 154 / 255.0f, 42 / 255.0f, 1};
+  Color statusOffColor{168 / 255.0f, 64 / 255.0f, 30 / 255.0f, 1};
+
+  static void DescribeFields(FieldList<PauseGameDialog>& fields);
+
   void ResumeButton_OnClick();
   void MenuButton_OnClick();
   void ReplayButton_OnClick();
   // Flips sound for "BGSoundButton", music for "BGMusicButton".
   void ChangeStatusAudioButton_OnClick(GameObject& button);
-  // Shows each status label exactly while its switch is on, and each switch's cross while off.
+  // Each status label says whether its switch is on or off, and each switch shows its cross
+  // while off.
   void SetSetting();
 
  protected:
@@ -32,6 +45,7 @@ class PauseGameDialog : public DialogController {
 
  private:
   void CloseThenGameplay(void (GameplayController::*action)());
+  void ShowStatus(const Ref<Label>& label, bool on) const;
 
   bool closing_ = false;  // a second tap while sliding out must not leave twice
 };

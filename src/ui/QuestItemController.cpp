@@ -7,6 +7,7 @@
 
 #include "core/GameCameras.h"
 #include "core/Master.h"
+#include "platform/base/Saturating.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -24,12 +25,6 @@ namespace lanehold {
 LANEHOLD_REGISTER_COMPONENT(QuestItemController);
 
 namespace {
-
-// A balance with a reward added; it stops at the largest int rather than wrapping round.
-int Credited(int balance, int reward) {
-  return static_cast<int>(
-      std::min<std::int64_t>(std::int64_t{balance} + reward, std::numeric_limits<int>::max()));
-}
 
 void RebuildQuestPanel() {
   const UIControllerMenu* menu = Master::UIMenu.Get();
@@ -111,8 +106,8 @@ void QuestItemController::OnTouchIn() {
 void QuestItemController::PayReward() const {
   StatsController* stats = Master::Stats.Get();
   if (!stats) return;
-  stats->Gem(Credited(stats->Gem(), questData.Reward.Gem));
-  stats->Star(Credited(stats->Star(), questData.Reward.Star));
+  stats->Gem(SaturatingAdd(stats->Gem(), questData.Reward.Gem));
+  stats->Star(SaturatingAdd(stats->Star(), questData.Reward.Star));
 }
 
 }  // namespace lanehold

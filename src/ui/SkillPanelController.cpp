@@ -54,6 +54,11 @@ int Gems() {
 
 }  // namespace
 
+void SkillPanelController::DescribeFields(FieldList<SkillPanelController>& fields) {
+  fields.Add("unlockAtLevelText", &SkillPanelController::unlockAtLevelText)
+      .Add("lockedButtonText", &SkillPanelController::lockedButtonText);
+}
+
 SkillPanelController* SkillPanelController::OfMenu() {
   const UIControllerMenu* menu = Master::UIMenu.Get();
   if (!menu || menu->panels.size() <= UIControllerMenu::Skills) return nullptr;
@@ -82,6 +87,7 @@ void SkillPanelController::AssignObject() {
     skill.skillPanel = block->SelfRef();
     skill.iconTexture = Master::GetComponentOfChild<TextureWidget>(block, "Icon");
     skill.skillNameLabel = Master::GetComponentOfChild<Label>(block, "SkillNameLabel");
+    skill.descriptionLabel = Master::GetComponentOfChild<Label>(block, "DescriptionLabel");
     skill.skillInfo = RefOf(Master::GetChildByName(block, "SkillInfo"));
     skill.unlockAtLevelLabel = Master::GetComponentOfChild<Label>(block, "UnlockAtLevel");
     skill.timeCountdownLabel = Master::GetComponentOfChild<Label>(block, "TimeCountdownValueLabel");
@@ -89,6 +95,10 @@ void SkillPanelController::AssignObject() {
     skill.listUpgradeProgressTexture = UpgradePipsOf(skill.upgradeProgress.Get());
     skill.upgradeSkillButtonPanel = Master::GetComponentOfChild<Panel>(block, "UpgradeButton");
     skill.gemRequireLabel = Master::GetComponentOfChild<Label>(block, "GemRequireValueLabel");
+    GameObject* button =
+        skill.upgradeSkillButtonPanel ? &skill.upgradeSkillButtonPanel->Object() : nullptr;
+    skill.gemIcon = RefOf(Master::GetChildByName(button, "GemIcon"));
+    skill.lockIcon = RefOf(Master::GetChildByName(button, "LockIcon"));
   }
   GameObject* first = listSkillAssign[0].skillPanel.Get();
   GameObject* second = listSkillAssign[1].skillPanel.Get();
@@ -123,7 +133,8 @@ void SkillPanelController::ShowSkill(std::size_t index) {
   const bool unlocked = row.UnlockAtLevel <= LastLevelReached() + 1;
   const int price = table.GetGemRequireUpgrade(id);
   SetText(skill.skillNameLabel, row.SkillName);
-  SetText(skill.timeCountdownLabel, FormatFloat(row.TimeCountdown));
+  SetText(skill.descriptionLabel, row.Description);
+  SetText(skill.timeCountdownLabel, CardCooldownText(row.TimeCountdown));
   SetProgressTexture(level, skill.listUpgradeProgressTexture);
   SetUpgradeButton(price, skill.upgradeSkillButtonPanel, level, unlocked);
   if (skill.iconTexture) {
@@ -133,8 +144,18 @@ void SkillPanelController::ShowSkill(std::size_t index) {
   SetShown(skill.skillInfo, unlocked);
   SetShown(skill.unlockAtLevelLabel, !unlocked);
   if (!unlocked)
-    SetText(skill.unlockAtLevelLabel, "Unlock at level " + std::to_string(row.UnlockAtLevel));
-  SetText(skill.gemRequireLabel, unlocked ? std::to_string(price) : "0");
+    SetText(skill.unlockAtLevelLabel, unlockAtLevelText + std::to_string(row.UnlockAtLevel));
+  ShowPrice(skill, unlocked, price, row.UnlockAtLevel);
+}
+
+// An unlocked skill's button shows the gems of the next level; a locked one's shows a lock and
+// the level that unlocks the skill, as nothing can be bought yet.
+void SkillPanelController::ShowPrice(const Skill_Assign& skill, bool unlocked, int price,
+                                     int unlockAtLevel) const {
+  SetShown(skill.gemIcon, unlocked);
+  SetShown(skill.lockIcon, !unlocked);
+  SetText(skill.gemRequireLabel,
+          unlocked ? std::to_string(price) : lockedButtonText + std::to_string(unlockAtLevel));
 }
 
 void SkillPanelController::ShowEffectValues() {

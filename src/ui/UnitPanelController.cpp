@@ -28,9 +28,7 @@ namespace {
 using UnitData = UnitDataController::UnitData;
 using Stat = UnitDataController::UnitUpgradeType;
 
-constexpr Color kSelectedTint{146 / 255.0f, 146 / 255.0f, 146 / 255.0f, 1};
 constexpr Color kLockedTint{110 / 255.0f, 110 / 255.0f, 110 / 255.0f, 1};
-constexpr const char* kNoReload = "No";
 
 [[maybe_unused]] const bool kWidgetsReset = Engine::AddClassStateReset([] {
   UnitPanelController::UnitPreview::unitPreviewPanel = {};
@@ -81,6 +79,18 @@ int Stars() {
 }
 
 }  // namespace
+
+void UnitPanelController::DescribeFields(FieldList<UnitPanelController>& fields) {
+  fields.Add("damageTitle", &UnitPanelController::damageTitle)
+      .Add("healthTitle", &UnitPanelController::healthTitle)
+      .Add("attackSpeedTitle", &UnitPanelController::attackSpeedTitle)
+      .Add("rangeTitle", &UnitPanelController::rangeTitle)
+      .Add("criticalTitle", &UnitPanelController::criticalTitle)
+      .Add("criticalSuffix", &UnitPanelController::criticalSuffix)
+      .Add("rangeAlert", &UnitPanelController::rangeAlert)
+      .Add("maxLevelText", &UnitPanelController::maxLevelText)
+      .Add("noReloadText", &UnitPanelController::noReloadText);
+}
 
 UnitPanelController* UnitPanelController::OfMenu() {
   const UIControllerMenu* menu = Master::UIMenu.Get();
@@ -151,7 +161,7 @@ void UnitPanelController::AddStatRow(const std::shared_ptr<const Template>& blue
   detail.upgradeProgress = RefOf(Master::GetChildByName(holder, "UpgradeProgress"));
   detail.listUpgradeProgressTexture = UpgradePipsOf(detail.upgradeProgress.Get());
   if (detail.icon) detail.icon->texture = std::string(kStatIconFolder) + stat;
-  SetText(detail.title, stat);
+  SetText(detail.title, StatTitle(stat));
   SetShown(detail.alertLabel, false);
   UpgradeStats::listUpgradeStatsDetail[stat] = std::move(detail);
 }
@@ -218,10 +228,23 @@ Ref<GameObject> UnitPanelController::AddUnitButton(const UnitData& row, int last
 void UnitPanelController::SetUnitSelectButtonTexture() {
   for (const auto& button : listUnitSelectButton) {
     if (!button) continue;
-    if (auto* icon = button->GetComponentInChildren<TextureWidget>(true)) {
-      icon->SetColor(IdOf(*button) == unitSelectedID ? kSelectedTint : Color::White());
-    }
+    if (auto* icon = button->GetComponentInChildren<TextureWidget>(true))
+      icon->SetColor(Color::White());
+    if (GameObject* frame = Master::GetChildByName(button.Get(), kSelectedFrame))
+      frame->SetActive(IdOf(*button) == unitSelectedID);
   }
+}
+
+const std::string& UnitPanelController::StatTitle(std::string_view stat) const {
+  if (stat == Stat::Damage) return damageTitle;
+  if (stat == Stat::Health) return healthTitle;
+  if (stat == Stat::AttackSpeed) return attackSpeedTitle;
+  if (stat == Stat::Range) return rangeTitle;
+  return criticalTitle;
+}
+
+std::string UnitPanelController::StatValueText(std::string_view stat, float value) const {
+  return FormatFloat(value) + (stat == Stat::Critical ? criticalSuffix : "");
 }
 
 void UnitPanelController::SetUnitPreview() {
@@ -241,9 +264,9 @@ void UnitPanelController::SetUnitPreview() {
   }
   SetText(UnitPreview::unitNameLabel, unitData.UnitName);
   SetText(UnitPreview::unitPriceLabel, std::to_string(unitData.Price));
-  SetText(UnitPreview::unitTimeCountdownLabel, FormatFloat(unitData.TimeCountdownSelect));
+  SetText(UnitPreview::unitTimeCountdownLabel, CardCooldownText(unitData.TimeCountdownSelect));
   SetText(UnitPreview::unitAmmoLabel, unitData.NumberOfAmmoToReload == -1
-                                          ? kNoReload
+                                          ? noReloadText
                                           : std::to_string(unitData.NumberOfAmmoToReload));
   SetText(UnitPreview::unitNumberOfShootToUpgradeLabel,
           std::to_string(unitData.NumberOfShootToUpgrade));
@@ -263,6 +286,7 @@ void UnitPanelController::ResetRangeRow() {
   const UpgradeStatsItemDetail& range = found->second;
   SetShown(range.alertLabel, false);
   SetShown(range.upgradeProgress, true);
+  SetShown(range.upgradeButtonPanel, true);
   ShowUpgradeButton(range.upgradeButtonPanel, true);
 }
 
@@ -272,8 +296,8 @@ void UnitPanelController::ShowRow(const UnitDataController& table, const char* s
   const UpgradeStatsItemDetail& row = found->second;
   const int level = table.GetCurrentUpgradedStats(unitSelectedID, stat);
   const int price = table.GetStarRequireUpgrade(unitSelectedID, stat);
-  SetText(row.statsValueLabel, FormatFloat(StatValue(unitData, stat)));
-  SetText(row.starRequire, level < kMaxUpgradeLevel ? std::to_string(price) : "Max");
+  SetText(row.statsValueLabel, StatValueText(stat, StatValue(unitData, stat)));
+  SetText(row.starRequire, level < kMaxUpgradeLevel ? std::to_string(price) : maxLevelText);
   SetUpgradeButton(price, row.upgradeButtonPanel, level);
   SetProgressUpgrade(level, row.listUpgradeProgressTexture);
 }
@@ -282,11 +306,12 @@ void UnitPanelController::ShowRangeLocked() {
   const auto found = UpgradeStats::listUpgradeStatsDetail.find(Stat::Range);
   if (found == UpgradeStats::listUpgradeStatsDetail.end()) return;
   const UpgradeStatsItemDetail& range = found->second;
-  SetText(range.alertLabel, kRangeAlert);
+  SetText(range.alertLabel, rangeAlert);
   SetShown(range.alertLabel, true);
   SetShown(range.upgradeProgress, false);
+  // No price and no button: there is nothing to buy, not something too dear.
   ShowUpgradeButton(range.upgradeButtonPanel, false);
-  SetText(range.starRequire, "0");
+  SetShown(range.upgradeButtonPanel, false);
 }
 
 bool UnitPanelController::SetUpgradeButton(int requireStar, const Ref<Panel>& upgradeButtonPanel,

@@ -19,20 +19,22 @@ class Panel;
 class Template;
 class TextureWidget;
 
-// The "Units" panel of the main menu: the list of unit kinds (the locked ones greyed), the
-// chosen unit standing in the panel with its name, price, cooldown, magazine and shots to the
-// in-battle upgrade, and one row per stat with its fighting value, its ten level pips and the
-// star price of the next level. A row's button can be touched only while the player can pay
-// and the stat is below its cap; the table's doUpgradeUnitData buys the level. Units "02",
-// "06" and "08" cannot raise their Range.
+// The "Units" panel of the main menu: the list of unit kinds (the locked ones greyed, the chosen
+// one framed), the chosen unit standing in the panel with its name, price, the seconds its card
+// rests after a placement, its magazine and shots to the in-battle upgrade, and one row per stat
+// with its fighting value, its ten level pips and the star price of the next level. A row's
+// button can be touched only while the player can pay and the stat is below its cap; the table's
+// doUpgradeUnitData buys the level. Units "02", "06" and "08" cannot raise their Range: their
+// row says so and has no button. The words shown are template fields.
 class UnitPanelController : public Component {
  public:
-  static constexpr int kMaxUpgradeLevel = 10;
+  static constexpr int kMaxUpgradeLevel = UnitDataController::kMaxUpgradeLevel;
   static constexpr const char* kUnitSelectButtonTemplate = "UI/UnitSelect_UnitPanel";
   static constexpr const char* kStatsRowTemplate = "UI/StatsUpgradeItem";
   static constexpr const char* kStatIconFolder = "Textures/UI/UnitStats/";
   static constexpr const char* kLockedUnitIcon = "Textures/Characters/Units/unit_lock";
-  static constexpr const char* kRangeAlert = "This Unit can not upgrade this item";
+  // The child of a unit's button shown while that unit is the chosen one.
+  static constexpr const char* kSelectedFrame = "Selected";
   // The preview copy's picture is drawn by the panel's own camera, which draws this layer
   // above the menu's widgets (a camera draws its sprites below its widgets).
   static constexpr const char* kPreviewLayer = "UnitPreview";
@@ -76,6 +78,21 @@ class UnitPanelController : public Component {
   std::shared_ptr<const Template> pf_unitSelectButton;
   std::vector<Ref<GameObject>> listUnitSelectButton;  // the unlocked units' buttons, in order
 
+  // The words of the panel (template fields): each stat row's title, what follows the critical
+  // chance, the note of a unit that cannot raise its Range, the price of a stat at its cap and
+  // the magazine of a unit that never reloads.
+  std::string damageTitle = "Damage";
+  std::string healthTitle = "Health";
+  std::string attackSpeedTitle = "Attack speed";
+  std::string rangeTitle = "Range";
+  std::string criticalTitle = "Critical";
+  std::string criticalSuffix = " %";
+  std::string rangeAlert = "This unit cannot upgrade this stat";
+  std::string maxLevelText = "Max";
+  std::string noReloadText = "No";
+
+  static void DescribeFields(FieldList<UnitPanelController>& fields);
+
   // The panel of the menu now on screen, or nullptr.
   static UnitPanelController* OfMenu();
   // Whether units of this kind can raise their Range.
@@ -97,8 +114,11 @@ class UnitPanelController : public Component {
                         int currentUpgradeProgress);
   // Lights the first `value` pips.
   void SetProgressUpgrade(int value, const std::vector<Ref<TextureWidget>>& pips);
-  // The chosen unit's icon is darkened, the others shown as they are.
+  // Frames the chosen unit's button; every unlocked unit's icon shows in its own colours.
   void SetUnitSelectButtonTexture();
+  // A stat row's title and the text of its value.
+  const std::string& StatTitle(std::string_view stat) const;
+  std::string StatValueText(std::string_view stat, float value) const;
 
  protected:
   void Awake() override;

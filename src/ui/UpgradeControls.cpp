@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "core/EffectController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "platform/base/TextParsing.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
@@ -44,6 +46,10 @@ void LogUpgradeBought(Engine& engine, const std::string& kind, const std::string
                                           {"stat", stat},
                                           {"level", static_cast<std::int64_t>(level)},
                                           {"price", static_cast<std::int64_t>(price)}});
+}
+
+std::string CardCooldownText(float tableCooldown) {
+  return FormatFloat(EffectController::FillSeconds(tableCooldown));
 }
 
 int LastLevelReached() {

@@ -39,6 +39,11 @@ void SetShown(const Ref<T>& part, bool shown) {
   }
 }
 
+// The text of a battle card's cooldown for the cooldown its table gives: the seconds the card
+// really rests, which is half the table's value (the card drains with the effect controller's
+// fill).
+std::string CardCooldownText(float tableCooldown);
+
 // The last level the player has won, 0 without a level table.
 int LastLevelReached();
 

@@ -144,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "preferences.xml:2: damaged preferences file, <Int key=\"Gem\"> holds a whole "
                  "number out of range",
                  0},
+        // An older save's plain upgrade level, forged far beyond the last level.
+        BadInput{"UpgradeLevelBeyondTheLast",
+                 {Save("preferences.xml",
+                       "<Preferences>\n<Int key=\"Unit_01_Upgrade_Damage\">2147483647</Int>\n"
+                       "</Preferences>\n")},
+                 {"--scene", "Play", "--level", "1", "--max-seconds", "5"},
+                 "preferences.xml: bad entry \"Unit_01_Upgrade_Damage\", holds 2147483647, "
+                 "expected a whole number from 0 to 10; the file as it was is kept as ",
+                 0},
         // Options.
         BadInput{"LevelOutOfRange", {}, {"--level", "99"}, "expected a level from 1 to"},
         BadInput{"UnknownOption", {}, {"--fly"}, "--fly"},

@@ -94,7 +94,7 @@ TEST(HeadlessTutorialTest, ACardDroppedOffTheLanesGoesBackToTheCardsStep) {
 TEST(HeadlessTutorialTest, TheUnitUpgradeLeftUnboughtStaysBehindOnTheMap) {
   test::ScriptedRun run;
   test::SaveProgress(run.DataDirectory(), 1, {{1, 3}});
-  test::SaveProtectedValues(run.DataDirectory(), {{"Star", 200}});
+  test::SaveProtectedValues(run.DataDirectory(), {{"Star", 200}, {"Energy", 5}});
   // No unit placed: a zombie reaches the farm about 48 s in, and the results offer the way back.
   const auto result =
       run.Play("at 1 tap @LevelSelect_2\nat 53 tap @MenuButton\nat +3 quit\n",

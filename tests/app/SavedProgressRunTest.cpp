@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/system/LocalTime.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -37,7 +38,8 @@ TEST_F(SavedProgressRunTest, EnergyRefillsForTheTwentyMinutesTheGameWasClosed) {
   auto run = RunAt("2030-06-15 12:00:00", "0.5");
   ASSERT_EQ(run.exitStatus, 0) << run.output;
   EXPECT_EQ(Saved("Energy"), 2);
-  EXPECT_EQ(SavedProtectedString(data_.Path(), "lastTimeInGame"), "2030-06-15 12:00:00");
+  EXPECT_EQ(SavedProtectedString(data_.Path(), "lastTimeInGame"),
+            FormatStoredDateTime(*ParseLocalDateTime("2030-06-15 12:00:00")));
   EXPECT_EQ(Saved("lastTimeRemainingEnergy"), 300);
 
   // Twenty minutes later: two units, six minutes into the third.
@@ -58,7 +60,7 @@ TEST_F(SavedProgressRunTest, EnergyRefillsForTheTwentyMinutesTheGameWasClosed) {
   EXPECT_TRUE(run.output.empty()) << run.output;
 }
 
-TEST_F(SavedProgressRunTest, AHandEditedGemCountEndsTheRunWithOneLineAndTheSavesUntouched) {
+TEST_F(SavedProgressRunTest, AHandEditedGemCountEndsTheRunWithOneLineAndTheNextStartPlaysOn) {
   test::SaveProtectedValues(data_.Path(), {{"Gem", 120}, {"Energy", 3}},
                             {{"lastTimeInGame", "2030-06-15 12:00:00"}});
   const auto file = data_.Path() / "preferences.xml";
@@ -69,12 +71,20 @@ TEST_F(SavedProgressRunTest, AHandEditedGemCountEndsTheRunWithOneLineAndTheSaves
   text[digit] = text[digit] == '7' ? '8' : '7';
   std::ofstream(file) << text;
 
-  const auto run = RunAt("2030-06-15 12:30:00", "2");
+  auto run = RunAt("2030-06-15 12:30:00", "2");
 
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_EQ(run.output, "error: tampering detected: protected preference \"Gem\" in " +
-                            file.string() + "; the game quits and leaves the saves as they were\n");
-  EXPECT_EQ(test::ReadFile(file), text);
+                            file.string() + " was changed outside the game; the file as it was " +
+                            "is kept as " + file.string() + ".damaged, and the entry is taken " +
+                            "out of " + file.string() +
+                            ": start the game again to play on without it; the game quits\n");
+  EXPECT_EQ(test::ReadFile(file.string() + ".damaged"), text);
+
+  run = RunAt("2030-06-15 12:30:00", "2");
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_EQ(Saved("Gem"), 0);
+  EXPECT_EQ(Saved("Energy"), 5) << "the half hour away refilled it";
 }
 
 }  // namespace

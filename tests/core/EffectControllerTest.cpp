@@ -141,6 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"RisesToItsEnd", 2, 0, 1, kFrame, 51, 1, 1.02f}),
     test::CaseName());
 
+// The upgrade panels show a card's cooldown as FillSeconds of the table's value, since the card
+// drains with Fill: a full drain must take that long, for the shipped cooldowns of 5 s and 30 s.
+TEST_F(EffectControllerTest, AFullDrainLastsTheSecondsTheUpgradePanelsShow) {
+  for (const float cooldown : {5.0f, 30.0f}) {
+    auto& widget = hud_.AddTexture("Cooldown", {}, {100, 100});
+    const double start = engine_->GetClock().Time();
+    double completedAt = -1;
+    effects_->Fill(widget.RefAs<TextureWidget>(), cooldown, 1, 0,
+                   [&] { completedAt = engine_->GetClock().Time(); });
+    for (int frame = 0; frame < 2400 && completedAt < 0; ++frame) Frames(1);
+    // One step of 0.02 s more than the nominal time, for the remainder single precision leaves.
+    EXPECT_NEAR(completedAt - start, EffectController::FillSeconds(cooldown),
+                EffectController::kFillStep + kFrame)
+        << cooldown;
+  }
+}
+
 TEST_F(EffectControllerTest, AFillHoldsDuringAPauseAndStopsSilentlyWithItsWidget) {
   auto& widget = hud_.AddTexture("Freeze", {}, {100, 100});
   bool completed = false;

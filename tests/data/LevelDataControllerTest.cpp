@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/Master.h"
 #include "data/EnemyDataController.h"
 #include "platform/data/XmlDocument.h"
@@ -155,6 +157,21 @@ TEST_F(LevelDataControllerTest, ShippedTableHoldsFortyPlayableLevels) {
         }
       }
     }
+  }
+}
+
+TEST_F(LevelDataControllerTest, ALastLevelOrStarsOutsideTheMapAreBadEntriesThatReadAsNone) {
+  for (const int forged : {41, -5, std::numeric_limits<int>::max()}) {
+    engine_.Restart();
+    engine_->SecurePrefs().SetInt("LastLevel", forged);
+    engine_->SecurePrefs().SetInt("StarAtLevel_1", forged);
+    test::LogCapture log;
+    auto& levels = Start(nullptr);
+    EXPECT_EQ(levels.lastLevel, 0) << forged;
+    EXPECT_EQ(levels.GetStarAtLevel(1), 0) << forged;
+    EXPECT_TRUE(log.Contains("bad entry \"LastLevel\", holds " + std::to_string(forged) +
+                             ", expected a whole number from 0 to 40"));
+    EXPECT_TRUE(log.Contains("bad entry \"StarAtLevel_1\""));
   }
 }
 

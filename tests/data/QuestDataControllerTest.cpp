@@ -11,6 +11,7 @@
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/save/CheatingDetector.h"
+#include "platform/save/Preferences.h"
 #include "support/ScriptedRun.h"
 #include "support/TableText.h"
 #include "support/TestSupport.h"
@@ -353,6 +354,35 @@ TEST_F(QuestDataControllerTest, AKilledZombieCountsForTheKillQuest) {
   zombie.GetHit(10000, false);
   engine_.Frames(60);  // its checks run every 0.2 s
   EXPECT_EQ(quests.GetCurrentProgressValue("01"), 1);
+}
+
+TEST_F(QuestDataControllerTest, AStepTakenOutOfTheSavesMakesNoFreshQuestToClaimAgain) {
+  auto& quests = Start();
+  quests.SetProgressValue("01", 40);
+  quests.IncreaseStep("01");
+  quests.IncreaseStep("01");
+  Preferences store(engine_.DataDirectory() / "preferences.xml");
+  store.Load();
+  store.DeleteKey(QuestDataController::StepKey("01"));
+  ASSERT_TRUE(store.Save());
+
+  engine_.Restart();
+  test::LogCapture log;
+  auto& again = Start(nullptr);
+  EXPECT_TRUE(engine_->QuitRequested()) << "the counter no longer matches its step";
+  EXPECT_EQ(again.GetCurrentProgressValue("01"), 0);
+  EXPECT_FALSE(again.isHaveQuestComplete());
+  EXPECT_TRUE(log.Contains("protected preference \"CurrentProgressValueQuest_01\""));
+}
+
+TEST_F(QuestDataControllerTest, AStepBeyondAnyClaimIsABadEntryAndTheTableLoadsAtOnce) {
+  engine_->SecurePrefs().SetInt(QuestDataController::StepKey("01"),
+                                std::numeric_limits<int>::max());
+  test::LogCapture log;
+  auto& quests = Start();
+  EXPECT_EQ(quests.GetCurrentStep("01"), 0);
+  EXPECT_EQ(quests.GetQuestDataByID("01")->RequireValue.Value, 15);
+  EXPECT_TRUE(log.Contains("bad entry \"CurrentStepQuest_01\""));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,36 @@ TEST(UnitTableLimitsTest, ValuesAtTheLimitsLoad) {
   EXPECT_EQ(row.NumberOfAmmoToReload, -1);
   EXPECT_FLOAT_EQ(row.AttackSpeed, 70);
   EXPECT_EQ(row.UnlockAtLevel, 40);
+}
+
+class ForgedUpgradeLevelTest : public UnitDataControllerTest,
+                               public testing::WithParamInterface<int> {};
+
+// A level outside 0..10 is a bad entry: it reads as 0 (and costs no time to apply), the others
+// stay; an older save's plain levels still read.
+TEST_P(ForgedUpgradeLevelTest, ReadsAsNoLevelAndTheOtherStatsKeepTheirs) {
+  StoreLevels("01", "Damage", GetParam());
+  StoreLevels("01", "Health", 2);
+  test::LogCapture log;
+  UnitDataController& units = Start();
+  EXPECT_EQ(units.GetCurrentUpgradedStats("01", "Damage"), 0);
+  EXPECT_EQ(units.GetCurrentUpgradedStats("01", "Health"), 2);
+  EXPECT_EQ(units.GetStarRequireUpgrade("01", "Damage"), 150);
+  EXPECT_EQ(units.GetUnitDataWithUpgradeByID("01")->Damage, 15);  // 10 × 1.5
+  EXPECT_TRUE(log.Contains("bad entry \"Unit_01_Upgrade_Damage\", holds " +
+                           std::to_string(GetParam()) + ", expected a whole number from 0 to 10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ForgedUpgradeLevelTest,
+                         testing::Values(std::numeric_limits<int>::max(), 300, 11, -5,
+                                         std::numeric_limits<int>::min()),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+TEST_F(UnitDataControllerTest, ABoughtLevelIsStoredProtected) {
+  UnitDataController& units = Start();
+  units.doUpgradeUnitData("01", "Range");
+  EXPECT_FALSE(engine_->Prefs().HoldsInt(UnitDataController::UpgradeKey("01", "Range")));
+  EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::UpgradeKey("01", "Range")), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/E2eSupport.h"
+#include "platform/system/LocalTime.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -24,7 +25,8 @@ TEST(EnergyRestartWindowTest, TwentyMinutesAfterQuittingWithTwoEnergyTheGameStar
   EXPECT_TRUE(test::FindEvent(first.Events(), "energy", "reason", "battle"));
   const auto& saves = first.DataDirectory();
   EXPECT_EQ(SavedProtectedInt(saves, "Energy"), 2) << "the battle took one";
-  EXPECT_EQ(test::SavedProtectedString(saves, "lastTimeInGame"), "2030-06-15 12:00:00");
+  EXPECT_EQ(test::SavedProtectedString(saves, "lastTimeInGame"),
+            FormatStoredDateTime(*ParseLocalDateTime("2030-06-15 12:00:00")));
   const int countdown = SavedProtectedInt(saves, "lastTimeRemainingEnergy");
   EXPECT_LE(countdown, 300);
   EXPECT_GT(countdown, 290);

@@ -132,9 +132,7 @@ TEST(MenuJourneyWindowTest, APlayerWithStarsAndGemsBuysAStatOfTheFarmerAndALevel
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Star"), 250);
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Gem"), 10);
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "UpgradeSkill_01"), 1);
-  Preferences saved(run.DataDirectory() / "preferences.xml");
-  saved.Load();
-  EXPECT_EQ(saved.GetInt("Unit_02_Upgrade_Damage", 0), 1);
+  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Unit_02_Upgrade_Damage"), 1);
 
   const RgbaImage units = run.Image("units.png");
   // The farmer stands in the beam of light in his blue overalls.

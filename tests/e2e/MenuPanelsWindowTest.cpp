@@ -79,7 +79,7 @@ TEST(MenuPanelsWindowTest, AQuestCompleteShowsBlueAndItsClaimPaysOnceAndAdvances
   EXPECT_EQ(claims[0].Number("gems"), 6);
   EXPECT_EQ(claims[0].Number("stars"), 90);
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "CurrentStepQuest_01"), 1);
-  EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "CurrentProgressValueQuest_01"), 45);
+  EXPECT_EQ(test::SavedQuestProgress(run.DataDirectory(), "01"), 45);
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Gem"), 9);
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Star"), 100);
 

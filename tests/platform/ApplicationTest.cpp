@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -231,6 +234,57 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalTimeRefusalTest,
                                          "2030-06-15 24:00:00", "2030-06-15 12:60:00",
                                          "2030-06-15 12:00:60", "2030-06-1x 12:00:00"),
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+// Runs the test's code in a time zone, and puts the zone back after it.
+class ZoneTest : public testing::Test {
+ protected:
+  ~ZoneTest() override { InZone(before_ ? before_->c_str() : nullptr); }
+  static void InZone(const char* zone) {
+    if (zone) {
+      ::setenv("TZ", zone, 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+
+ private:
+  std::optional<std::string> before_ =
+      std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+};
+
+TEST_F(ZoneTest, AStoredMomentIsTheSameMomentAfterTheTimeZoneChanges) {
+  InZone("Etc/GMT+12");
+  const WallTime left = *ParseLocalDateTime("2030-06-15 12:00:00");
+  const std::string stored = FormatStoredDateTime(left);
+  EXPECT_EQ(stored, "2030-06-16 00:00:00Z");
+  InZone("Etc/GMT-14");
+  EXPECT_EQ(ParseStoredDateTime(stored), left);
+  // The local form older saves hold still reads, as local time of the zone now.
+  EXPECT_EQ(ParseStoredDateTime("2030-06-15 12:00:00"), ParseLocalDateTime("2030-06-15 12:00:00"));
+}
+
+TEST_F(ZoneTest, EveryLocalDateOfTheSpanIsOneInEveryZoneAndReadsBackStored) {
+  for (const char* zone : {"Asia/Tokyo", "Etc/GMT-14", "Etc/GMT+12", "UTC"}) {
+    InZone(zone);
+    for (const char* text : {"1970-01-01 00:00:00", "1970-01-01 08:59:59", "2200-12-31 23:59:59"}) {
+      const auto local = ParseLocalDateTime(text);
+      ASSERT_TRUE(local) << text << " in " << zone;
+      EXPECT_EQ(ParseStoredDateTime(FormatStoredDateTime(*local)), local) << text << " in " << zone;
+    }
+  }
+}
+
+TEST(StoredTimeTest, AMomentBeyondTheSpanIsStoredAsItsNearestEndAndReadsBack) {
+  const WallTime last = *ParseStoredDateTime("2201-01-01 23:59:59Z");
+  const std::string beyond = FormatStoredDateTime(last + std::chrono::hours(24 * 400));
+  EXPECT_EQ(beyond, "2201-01-01 23:59:59Z");
+  EXPECT_EQ(ParseStoredDateTime(beyond), last);
+  EXPECT_FALSE(ParseStoredDateTime("2201-01-02 00:00:00Z"));
+  EXPECT_FALSE(ParseStoredDateTime("1969-12-30 23:59:59Z"));
+  EXPECT_FALSE(ParseStoredDateTime("2030-02-30 12:00:00Z"));
+  EXPECT_FALSE(ParseStoredDateTime("Z"));
+}
 
 TEST(LocalTimeTest, WholeSecondsAreTruncatedTowardsZero) {
   const WallTime noon = *ParseLocalDateTime("2030-06-15 12:00:00");

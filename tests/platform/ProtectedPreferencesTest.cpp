@@ -304,5 +304,92 @@ TEST_F(ProtectedValueTest, AlteredStoredWordIsDetectedAndTheLastGoodValueKept) {
   ExpectCorruptionDetected(false);
 }
 
+// ---- Ranges ----
+
+struct RangeCase : test::Named {
+  int stored;
+  bool kept;
+};
+
+class RangedReadTest : public ProtectedPreferencesTest,
+                       public testing::WithParamInterface<RangeCase> {};
+
+// A value outside its range is one bad entry: reported once with the file and the key, set
+// aside with the file as it was, read as the fallback; the other values stay, also on disk.
+TEST_P(RangedReadTest, AValueOutsideItsRangeIsABadEntryAndTheOthersStay) {
+  SaveProgress();
+  guarded_.SetInt("StarAtLevel_1", GetParam().stored);
+  ASSERT_TRUE(guarded_.Save());
+  const std::string before = ReadFile(File());
+  Restart();
+
+  LogCapture log;
+  const int read = guarded_.GetInt("StarAtLevel_1", IntRange{0, 3}, 0);
+  EXPECT_EQ(guarded_.GetInt("StarAtLevel_1", IntRange{0, 3}, 0), read) << "read twice";
+  EXPECT_EQ(CheatingDetector::Detections(), 0) << "forged, but not tampered with";
+  if (GetParam().kept) {
+    EXPECT_EQ(read, GetParam().stored);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    return;
+  }
+  EXPECT_EQ(read, 0);
+  ASSERT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(File().string() + ": bad entry \"StarAtLevel_1\", holds " +
+                           std::to_string(GetParam().stored) +
+                           ", expected a whole number from 0 to 3; the file as it was is kept as " +
+                           File().string() + ".damaged"));
+  EXPECT_EQ(ReadFile(File().string() + ".damaged"), before);
+  Restart();
+  EXPECT_FALSE(guarded_.HasKey("StarAtLevel_1"));
+  EXPECT_EQ(guarded_.GetInt("Gem"), 120);
+  EXPECT_EQ(guarded_.GetInt("Star"), 45);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RangedReadTest,
+    testing::Values(RangeCase{"Lowest", 0, true}, RangeCase{"Highest", 3, true},
+                    RangeCase{"OneAbove", 4, false}, RangeCase{"Negative", -5, false},
+                    RangeCase{"LargestInt", std::numeric_limits<int>::max(), false},
+                    RangeCase{"SmallestInt", std::numeric_limits<int>::min(), false}),
+    test::CaseName());
+
+TEST_F(ProtectedPreferencesTest, APlainEntryOfAnOlderSaveReadsWithinItsRangeToo) {
+  store_.SetInt("Unit_01_Upgrade_Damage", 4);
+  store_.SetInt("Unit_01_Upgrade_Range", 2147483647);
+  LogCapture log;
+  EXPECT_EQ(guarded_.GetIntAcceptingPlain("Unit_01_Upgrade_Damage", IntRange{0, 10}, 0), 4);
+  EXPECT_EQ(guarded_.GetIntAcceptingPlain("Unit_01_Upgrade_Range", IntRange{0, 10}, 0), 0);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("bad entry \"Unit_01_Upgrade_Range\", holds 2147483647"));
+}
+
+// ---- Bound values ----
+
+TEST_F(ProtectedPreferencesTest, ABoundValueReadsAsTamperedOnceWhatItIsBoundToIsGone) {
+  guarded_.SetInt("CurrentStepQuest_01", 3);
+  guarded_.SetIntBoundTo("CurrentProgressValueQuest_01", 40, "3");
+  ASSERT_TRUE(guarded_.Save());
+  Restart();
+  EXPECT_EQ(guarded_.GetIntBoundTo("CurrentProgressValueQuest_01", "3", {}, -1), 40);
+  EXPECT_EQ(CheatingDetector::Detections(), 0);
+
+  // The step taken out of the file: the counter read with no step is not the one written.
+  EXPECT_EQ(guarded_.GetIntBoundTo("CurrentProgressValueQuest_01", "", {}, -1), -1);
+  EXPECT_EQ(CheatingDetector::Detections(), 1);
+}
+
+TEST_F(ProtectedPreferencesTest, AValueWrittenBeforeItWasBoundStillReadsAndIsBoundFromThen) {
+  guarded_.SetInt("CurrentProgressValueQuest_01", 40);
+  ASSERT_TRUE(guarded_.Save());
+  Restart();
+  EXPECT_EQ(guarded_.GetIntBoundTo("CurrentProgressValueQuest_01", "3", {}, -1), 40);
+  ASSERT_TRUE(guarded_.Save());
+  Restart();
+  EXPECT_EQ(guarded_.GetIntBoundTo("CurrentProgressValueQuest_01", "3", {}, -1), 40);
+  EXPECT_EQ(CheatingDetector::Detections(), 0);
+  EXPECT_EQ(guarded_.GetIntBoundTo("CurrentProgressValueQuest_01", "", {}, -1), -1);
+  EXPECT_EQ(CheatingDetector::Detections(), 1);
+}
+
 }  // namespace
 }  // namespace lanehold

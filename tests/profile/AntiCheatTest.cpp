@@ -27,7 +27,7 @@ class HandEditedSaveTest : public testing::TestWithParam<HandEdit> {
   test::TestEngine engine_;
 };
 
-TEST_P(HandEditedSaveTest, IsToldInOneLineAndTheGameQuitsWithoutSaving) {
+TEST_P(HandEditedSaveTest, IsToldInOneLineTheGameQuitsAndTheNextStartPlaysOnWithoutIt) {
   test::SaveProtectedValues(engine_.DataDirectory(), {{"Gem", 120}, {"Star", 45}, {"Energy", 3}},
                             {{"lastTimeInGame", "2030-06-15 12:00:00"}});
   std::string text = SaveFile();
@@ -35,7 +35,8 @@ TEST_P(HandEditedSaveTest, IsToldInOneLineAndTheGameQuitsWithoutSaving) {
   const auto start = text.find(gem);
   const auto end = text.find("</String>", start) + 9;
   text.replace(start, end - start, GetParam().edit(text.substr(start, end - start)));
-  std::ofstream(engine_.DataDirectory() / "preferences.xml") << text;
+  const auto file = engine_.DataDirectory() / "preferences.xml";
+  std::ofstream(file) << text;
 
   test::LogCapture log;
   engine_.Restart();
@@ -47,10 +48,23 @@ TEST_P(HandEditedSaveTest, IsToldInOneLineAndTheGameQuitsWithoutSaving) {
   EXPECT_TRUE(engine_->QuitRequested());
   EXPECT_EQ(engine_->ExitStatus(), AntiCheat::kExitStatus);
   ASSERT_EQ(log.Count(LogLevel::Error), 1) << log.Lines().front();
-  EXPECT_TRUE(log.Contains("tampering detected: protected preference \"Gem\" in " +
-                           (engine_.DataDirectory() / "preferences.xml").string() +
-                           "; the game quits and leaves the saves as they were"));
-  EXPECT_EQ(SaveFile(), text) << "the damaged values are not written back";
+  EXPECT_TRUE(log.Contains("tampering detected: protected preference \"Gem\" in " + file.string() +
+                           " was changed outside the game; the file as it was " + "is kept as " +
+                           file.string() + ".damaged, and the entry is taken " + "out of " +
+                           file.string() +
+                           ": start the game again to play on without it; the game quits"))
+      << log.Lines().front();
+  EXPECT_EQ(test::ReadFile(file.string() + ".damaged"), text);
+  EXPECT_EQ(SaveFile().find("key=\"Gem\""), std::string::npos) << SaveFile();
+
+  // Started again, the game goes on with the other values and no gems.
+  engine_.Restart();
+  engine_.AddStartupObjects();
+  engine_.Frames(3);
+  EXPECT_FALSE(engine_->QuitRequested());
+  EXPECT_EQ(Master::Stats->Gem(), 0);
+  EXPECT_EQ(Master::Stats->Star(), 45);
+  EXPECT_EQ(Master::Stats->Energy(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HandEditedSaveTest,

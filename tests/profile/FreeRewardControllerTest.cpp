@@ -109,7 +109,8 @@ TEST_F(FreeRewardControllerTest, TheTimedRewardComesBackFifteenMinutesAfterItWas
   SetClock("2024-03-10 12:00:00");
   Rules::GetReward(Get(), Rules::Timed);
   Rules::SetDateTimeGetReward(Get());
-  EXPECT_EQ(Stored(Rules::kDateTimeGetRewardKey), "2024-03-10 12:15:00");
+  EXPECT_EQ(Stored(Rules::kDateTimeGetRewardKey),
+            FormatStoredDateTime(*ParseLocalDateTime("2024-03-10 12:15:00")));
   EXPECT_EQ(Stored(Rules::kCurrentRandomRewardKey), "");  // the next request rolls again
   EXPECT_EQ(Rules::TimeRemainingFreeReward(Get()), 900);
   SetClock("2024-03-10 12:00:01");
@@ -177,6 +178,24 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"AmountNotNumbers", Rules::kCurrentRandomRewardKey, "a-b"},
                     DamagedCase{"NegativeAmount", Rules::kCurrentRandomRewardKey, "-1-60"}),
     test::CaseName());
+
+// A pending amount is one the timed reward could have rolled; any other is damaged and rolled
+// again: 1 or 3 gems and 60 to 90 stars with no level completed.
+TEST_F(FreeRewardControllerTest, APendingAmountItCouldNotHaveRolledIsRolledAgain) {
+  for (const char* forged : {"2147483647-5", "4-60", "1-91", "0-60", "1-59", "-1-60"}) {
+    engine_->Prefs().SetString(Rules::kCurrentRandomRewardKey, forged);
+    test::LogCapture log;
+    const auto reward = Rules::GetReward(Get(), Rules::Timed);
+    EXPECT_TRUE(reward[0] == 1 || reward[0] == 3) << forged << ": " << reward[0];
+    EXPECT_GE(reward[1], 60) << forged;
+    EXPECT_LE(reward[1], 90) << forged;
+    EXPECT_TRUE(log.Contains("\"CurrentRandomReward\" holds \"" + std::string(forged) + "\""))
+        << forged;
+  }
+  // The most the reward rolls stays as it is.
+  engine_->Prefs().SetString(Rules::kCurrentRandomRewardKey, "3-90");
+  EXPECT_EQ(Rules::GetReward(Get(), Rules::Timed), (Rules::Reward{3, 90}));
+}
 
 }  // namespace
 }  // namespace lanehold

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/scene/GameObject.h"
@@ -70,6 +72,19 @@ TEST_F(RewardCreditTest, ALevelAtOrBelowTheLastCompletedOneIsAReplay) {
   EXPECT_EQ(RewardController::GetGemReward(3, 3), 3);  // 10.4 × 0.3
   EXPECT_EQ(RewardController::GetStarReward(3, 3), 225);
   EXPECT_EQ(Master::Stats->Gem(), 10 + 10 + 3);
+}
+
+TEST_F(RewardCreditTest, AWinNearTheTopOfTheBalancesAndCountersStopsThere) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Master::Stats->Gem(kTop - 2);
+  Master::Stats->Star(kTop - 100);
+  Master::Stats->TimesLevelComplete(kTop);
+  const auto paid = RewardController::PayAndRecordWin(1, 3);
+  EXPECT_EQ(paid.gems, 9);
+  EXPECT_EQ(paid.stars, 187);
+  EXPECT_EQ(Master::Stats->Gem(), kTop);
+  EXPECT_EQ(Master::Stats->Star(), kTop);
+  EXPECT_EQ(Master::Stats->TimesLevelComplete(), kTop);
 }
 
 }  // namespace

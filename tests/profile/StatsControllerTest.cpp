@@ -6,12 +6,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "data/QuestDataController.h"
+#include "platform/save/Preferences.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/LocalTime.h"
 #include "support/TestSupport.h"
@@ -190,7 +194,8 @@ TEST_F(StatsTest, TheBackgroundStoresTheLeaveTimeAndTheReturnCreditsTheTimeAway)
   EXPECT_EQ(Stats().timeRemainingCountdownEnergy, 290);
 
   engine_->App().SetInBackground(true);
-  EXPECT_EQ(SavedProtectedString(engine_.DataDirectory(), "lastTimeInGame"), "2030-06-15 12:00:10");
+  EXPECT_EQ(SavedProtectedString(engine_.DataDirectory(), "lastTimeInGame"),
+            FormatStoredDateTime(At("2030-06-15 12:00:10")));
   EXPECT_EQ(Saved("lastTimeRemainingEnergy"), 290);
   Seconds(3);
   EXPECT_EQ(Stats().timeRemainingCountdownEnergy, 290) << "no ticks while in the background";
@@ -207,7 +212,8 @@ TEST_F(StatsTest, QuittingStoresTheLeaveTimeForTheNextStart) {
   StartAt(At(kNoon));
   Seconds(2.02);
   engine_->App().NotifyQuit();
-  EXPECT_EQ(SavedProtectedString(engine_.DataDirectory(), "lastTimeInGame"), "2030-06-15 12:00:02");
+  EXPECT_EQ(SavedProtectedString(engine_.DataDirectory(), "lastTimeInGame"),
+            FormatStoredDateTime(At("2030-06-15 12:00:02")));
   EXPECT_EQ(Saved("lastTimeRemainingEnergy"), 298);
 
   StartAt(At("2030-06-15 12:20:02"));
@@ -360,6 +366,83 @@ INSTANTIATE_TEST_SUITE_P(
                     GrowthCase{"LastLevel10", 10, 21, 10}, GrowthCase{"LastLevel20", 20, 29, 14},
                     GrowthCase{"LastLevel40", 40, 59, 29}),
     test::CaseName());
+
+// --- Forged and missing entries ---
+
+struct ForgedCounter : test::Named {
+  const char* key;
+  int stored;
+  std::function<int(const StatsController&)> read;
+};
+
+class ForgedCounterTest : public StatsTest, public testing::WithParamInterface<ForgedCounter> {};
+
+// A value the game never writes is a bad entry: reported, read as its default, and the game
+// plays on.
+TEST_P(ForgedCounterTest, ReadsAsItsDefaultAndTheOthersStay) {
+  LeftAtNoon(2, 300);
+  test::SaveProtectedValues(engine_.DataDirectory(),
+                            {{"TimesLevelComplete", 4}, {GetParam().key, GetParam().stored}});
+  test::LogCapture log;
+  StartAt(At(kNoon));
+  EXPECT_TRUE(log.Contains("bad entry \"" + std::string(GetParam().key) + "\""));
+  EXPECT_FALSE(engine_->QuitRequested());
+  EXPECT_EQ(GetParam().read(Stats()), 0);
+  EXPECT_EQ(Stats().TimesLevelComplete(), 4) << "the others stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForgedCounterTest,
+    testing::Values(ForgedCounter{"NegativeStars", "Star", std::numeric_limits<int>::min(),
+                                  [](const StatsController& stats) { return stats.Star(); }},
+                    ForgedCounter{"NegativeGems", "Gem", -1,
+                                  [](const StatsController& stats) { return stats.Gem(); }},
+                    ForgedCounter{"NegativePlays", "TimesPlay", -5,
+                                  [](const StatsController& stats) { return stats.TimesPlay(); }},
+                    ForgedCounter{"EnergyAboveTheMaximum", "Energy", 9,
+                                  [](const StatsController& stats) { return stats.Energy(); }},
+                    // Read when the countdown starts: it then counts down from no time left.
+                    ForgedCounter{"CountdownOfYears", "lastTimeRemainingEnergy",
+                                  std::numeric_limits<int>::min(),
+                                  [](const StatsController& stats) {
+                                    return stats.timeRemainingCountdownEnergy.Get();
+                                  }}),
+    test::CaseName());
+
+TEST_F(StatsTest, AProfileWithoutItsLeaveTimeIsNoFirstStartAndGetsNoRefill) {
+  LeftAtNoon(2, 300);
+  Preferences store(engine_.DataDirectory() / "preferences.xml");
+  store.Load();
+  store.DeleteKey("lastTimeInGame");
+  ASSERT_TRUE(store.Save());
+  test::LogCapture log;
+  StartAt(At(kNoon) + seconds(3600));
+  EXPECT_EQ(Stats().Energy(), 2);
+  EXPECT_TRUE(log.Contains("\"lastTimeInGame\" is missing"));
+}
+
+TEST_F(StatsTest, ATimeZoneChangedBetweenTwoStartsCreditsNothing) {
+  const char* zone = std::getenv("TZ");
+  const std::string before = zone ? zone : "";
+  const auto inZone = [](const char* name) {
+    ::setenv("TZ", name, 1);
+    ::tzset();
+  };
+  inZone("Etc/GMT+12");
+  LeftAtNoon(2, 300);
+  StartAt(At(kNoon));
+  engine_->App().NotifyQuit();
+  // Fourteen hours east, at the same moment: the clock reads a day later.
+  inZone("Etc/GMT-14");
+  StartAt(*ParseStoredDateTime(SavedProtectedString(engine_.DataDirectory(), "lastTimeInGame")));
+  EXPECT_EQ(Stats().Energy(), 2);
+  if (zone) {
+    inZone(before.c_str());
+  } else {
+    ::unsetenv("TZ");
+    ::tzset();
+  }
+}
 
 }  // namespace
 }  // namespace lanehold

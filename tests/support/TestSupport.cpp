@@ -14,6 +14,7 @@
 #include <thread>
 #include <utility>
 
+#include "data/QuestDataController.h"
 #include "platform/base/DataError.h"
 #include "platform/save/Preferences.h"
 #include "platform/save/ProtectedPreferences.h"
@@ -165,6 +166,15 @@ int SavedProtectedInt(const std::filesystem::path& dataDirectory, const std::str
   Preferences store(dataDirectory / "preferences.xml");
   store.Load();
   return ProtectedPreferences(store).GetInt(key, fallback);
+}
+
+int SavedQuestProgress(const std::filesystem::path& dataDirectory, const std::string& questID) {
+  Preferences store(dataDirectory / "preferences.xml");
+  store.Load();
+  const ProtectedPreferences prefs(store);
+  const int step = prefs.GetInt(QuestDataController::StepKey(questID));
+  return prefs.GetIntBoundTo(QuestDataController::ProgressKey(questID),
+                             QuestDataController::ProgressBinding(step), {}, -1);
 }
 
 std::string SavedProtectedString(const std::filesystem::path& dataDirectory,

@@ -129,6 +129,8 @@ void SaveProtectedValues(const std::filesystem::path& dataDirectory,
                          const std::map<std::string, int>& ints,
                          const std::map<std::string, std::string>& strings = {});
 // A counter of the save folder's preferences as the next start of the game reads it.
+// The counter of a quest as its table reads it (bound to the quest's step).
+int SavedQuestProgress(const std::filesystem::path& dataDirectory, const std::string& questID);
 int SavedProtectedInt(const std::filesystem::path& dataDirectory, const std::string& key,
                       int fallback = -1);
 std::string SavedProtectedString(const std::filesystem::path& dataDirectory,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 
 #include "platform/system/LocalTime.h"
 #include "platform/widgets/Button.h"
@@ -36,7 +37,7 @@ class FreeRewardDialogTest : public test::MenuTestScene {
   // The timed reward becomes available again this many seconds from now.
   void TimedRewardBackIn(int seconds) {
     const WallTime back = engine_->App().Now() + std::chrono::seconds(seconds);
-    engine_->Prefs().SetString(Rules::kDateTimeGetRewardKey, FormatLocalDateTime(back));
+    engine_->Prefs().SetString(Rules::kDateTimeGetRewardKey, FormatStoredDateTime(back));
   }
   static std::string Shown(const Ref<Label>& label) { return label ? label->text : "(none)"; }
   static bool Touchable(const Ref<Button>& button) {
@@ -110,6 +111,18 @@ TEST_F(FreeRewardDialogTest, TakingTheTimedRewardCreditsItStartsItsWaitAndCloses
   EXPECT_EQ(credited->Number("stars"), reward[1]);
   EXPECT_EQ(credited->Number("energy"), 0);
   EXPECT_TRUE(test::FindEvent(events, "dialog_closed", "dialog", "FreeRewardDialog"));
+}
+
+TEST_F(FreeRewardDialogTest, AForgedPendingAmountIsRolledAgainAndACreditAtTheTopStopsThere) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  engine_->Prefs().SetString(Rules::kCurrentRandomRewardKey, "2147483647-5");
+  Master::Stats->Gem(kTop);
+  Master::Stats->Star(kTop - 1);
+  FreeRewardDialog& dialog = Open();
+  EXPECT_LE(dialog.currentRandomReward[0], 3);
+  Tap("Button_GetRandomReward");
+  EXPECT_EQ(Master::Stats->Gem(), kTop);
+  EXPECT_EQ(Master::Stats->Star(), kTop);
 }
 
 TEST_F(FreeRewardDialogTest, TakingTheDailyRewardCreditsItAndShowsTheNoteUntilTomorrow) {

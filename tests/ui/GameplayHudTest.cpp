@@ -385,31 +385,36 @@ TEST_F(PauseTest, MenuStartsTheCurtainOnlyAfterTheDialogHasSlidOut) {
   EXPECT_EQ(engine_->GetClock().TimeScale(), 0) << "the battle stays paused behind the curtain";
 }
 
-TEST_F(PauseTest, StatusLabelsFollowTheSoundAndMusicSwitches) {
+TEST_F(PauseTest, StatusLabelsSayOnOrOffAsTheSoundAndMusicSwitchesFlip) {
   Master::Audio->TurnOffBackgroundMusic();
   GameObject& dialog = Pause();
   engine_.Frames(1);
-  const auto shown = [&](const char* name) {
-    return Master::GetChildByName(&dialog, name)->ActiveSelf();
+  // What a status label says, or "hidden" when it does not show.
+  const auto status = [&](const char* name) -> std::string {
+    const GameObject* label = Master::GetChildByName(&dialog, name);
+    return label->ActiveInHierarchy() ? label->GetComponent<Label>()->text : "hidden";
   };
   const auto cross = [&](const char* button) {
     return Master::GetChildByName(Master::GetChildByName(&dialog, button), "X")->ActiveSelf();
   };
-  EXPECT_TRUE(shown("StatusSoundLabel"));
-  EXPECT_FALSE(shown("StatusMusicLabel"));
+  EXPECT_EQ(status("StatusSoundLabel"), "On");
+  EXPECT_EQ(status("StatusMusicLabel"), "Off");
   EXPECT_TRUE(cross("BGMusicButton"));
   Seconds(0.45f);
 
   Tap("BGMusicButton");
   EXPECT_TRUE(Master::Audio->isBackgroundMusicOn);
-  EXPECT_TRUE(shown("StatusMusicLabel"));
+  EXPECT_EQ(status("StatusMusicLabel"), "On");
   EXPECT_FALSE(cross("BGMusicButton"));
 
   Tap("BGSoundButton");
   EXPECT_FALSE(Master::Audio->isSoundOn);
-  EXPECT_FALSE(shown("StatusSoundLabel"));
+  EXPECT_EQ(status("StatusSoundLabel"), "Off");
   EXPECT_TRUE(cross("BGSoundButton"));
-  EXPECT_TRUE(shown("StatusMusicLabel"));
+  EXPECT_EQ(status("StatusMusicLabel"), "On");
+  // The two words differ in colour too, so the state reads at a glance.
+  EXPECT_NE(Master::GetComponentOfChild<Label>(&dialog, "StatusSoundLabel")->GetColor(),
+            Master::GetComponentOfChild<Label>(&dialog, "StatusMusicLabel")->GetColor());
 }
 
 TEST_F(PauseTest, ASecondTapWhileSlidingOutLeavesOnlyOnce) {

@@ -333,8 +333,10 @@ TEST_F(MainMenuTest, TheQuestAlertShowsExactlyWhileAQuestCanBeClaimed) {
 // A player past the first battle, with a star balance, on the map.
 class MapTutorialTest : public MainMenuTest {
  protected:
+  // A player who has played before: stars to spend and a full energy bar.
   void OpenMapWith(int stars, bool firstBattleDone = true) {
     engine_->SecurePrefs().SetInt("Star", stars);
+    engine_->SecurePrefs().SetInt("Energy", StatsController::kStartMaxEnergy);
     if (firstBattleDone) engine_->Prefs().SetInt("isTutorialDone_0", 1);
     OpenMenu();
   }

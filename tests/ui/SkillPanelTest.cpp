@@ -1,6 +1,7 @@
 // The skill upgrade panel played headless on the real menu scene and the shipped skill table
-// (unlocked at levels 3, 6 and 10): locked skills, the gem price met or missed by one, the cap
-// of fifteen levels, and the effect values with their one decimal.
+// (unlocked at levels 3, 6 and 10): locked skills and their unlocking level, the cards' real
+// cooldowns, the descriptions, the gem price met or missed by one, the cap of fifteen levels,
+// and the effect values with their one decimal.
 #include <gtest/gtest.h>
 
 #include "data/SkillDataController.h"
@@ -53,6 +54,11 @@ class SkillPanelTest : public test::MenuTestScene {
   std::string Text(int k, const char* label) {
     return Master::GetComponentOfChild<Label>(BlockOf(k).skillPanel.Get(), label)->text;
   }
+  // Whether the upgrade button shows the gem (the price) or the lock (the unlocking level).
+  static bool ShowsGem(const Block& block) {
+    EXPECT_NE(block.gemIcon->ActiveSelf(), block.lockIcon->ActiveSelf());
+    return block.gemIcon->ActiveSelf();
+  }
 
   SkillPanelController* panel_ = nullptr;
 };
@@ -60,19 +66,27 @@ class SkillPanelTest : public test::MenuTestScene {
 TEST_F(SkillPanelTest, OnAFreshProfileEverySkillShowsTheLevelThatUnlocksIt) {
   OpenPanel(0, 1000);
   const char* unlocks[] = {"Unlock at level 3", "Unlock at level 6", "Unlock at level 10"};
+  const char* buttons[] = {"Level 3", "Level 6", "Level 10"};
   for (int k = 1; k <= 3; ++k) {
     const Block& block = BlockOf(k);
     EXPECT_EQ(block.iconTexture->texture, SkillPanelController::kLockedIcon) << k;
     EXPECT_FALSE(block.skillInfo->ActiveSelf()) << k;
     EXPECT_TRUE(block.unlockAtLevelLabel->Object().ActiveSelf()) << k;
     EXPECT_EQ(block.unlockAtLevelLabel->text, unlocks[k - 1]);
-    EXPECT_EQ(block.gemRequireLabel->text, "0") << k;
+    // The button names the level to reach, not a price of 0.
+    EXPECT_EQ(block.gemRequireLabel->text, buttons[k - 1]) << k;
+    EXPECT_FALSE(ShowsGem(block)) << k;
+    // What the skill does shows before it unlocks.
+    EXPECT_EQ(block.descriptionLabel->text,
+              Master::SkillData->listSkillsData[static_cast<std::size_t>(k - 1)].Description);
+    EXPECT_FALSE(block.descriptionLabel->text.empty()) << k;
     EXPECT_EQ(block.listUpgradeProgressTexture.size(), 15u) << k;
     EXPECT_FALSE(Buyable(block)) << k;
     EXPECT_FLOAT_EQ(block.upgradeSkillButtonPanel->alpha, kUpgradeDimmedAlpha) << k;
   }
   EXPECT_EQ(BlockOf(1).skillNameLabel->text, "Blast Charge");
-  EXPECT_EQ(BlockOf(1).timeCountdownLabel->text, "30");
+  // The card rests half its table's 30 s after a cast, as the battle runs it.
+  EXPECT_EQ(BlockOf(1).timeCountdownLabel->text, "15");
   Buy(1);
   EXPECT_EQ(Master::Stats->Gem(), 1000);
 }
@@ -92,6 +106,7 @@ TEST_P(SkillPanelGemTest, TheFirstLevelIsBoughtWithTwentyGemsAndNotWithNineteen)
   EXPECT_TRUE(blast.skillInfo->ActiveSelf());
   EXPECT_FALSE(blast.unlockAtLevelLabel->Object().ActiveSelf());
   EXPECT_EQ(blast.gemRequireLabel->text, "20");
+  EXPECT_TRUE(ShowsGem(blast));
   EXPECT_EQ(Buyable(blast), c.buys);
   EXPECT_FALSE(Buyable(BlockOf(2)));  // still locked
   Buy(1);
@@ -155,7 +170,7 @@ TEST_F(SkillPanelTest, TheFreezeAndTheAirStrikeShowTheirValuesToOneDecimal) {
   EXPECT_EQ(Text(3, "RangeValueLabel"), "69.1");         // 40
   EXPECT_EQ(Text(3, "DamageValueLabel"), "121");         // 70
   EXPECT_EQ(Text(1, "DamageValueLabel"), "100");
-  EXPECT_EQ(BlockOf(2).timeCountdownLabel->text, "40");
+  EXPECT_EQ(BlockOf(2).timeCountdownLabel->text, "20");
   EXPECT_EQ(BlockOf(3).skillNameLabel->text, "Air Strike");
 }
 

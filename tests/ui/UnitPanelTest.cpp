@@ -1,7 +1,7 @@
 // The unit upgrade panel played headless on the real menu scene and the shipped unit table: the
-// list and the unit shown, the rows' prices, pips and buttons, buying a level at exactly its
-// price, the cap, the units that cannot raise their Range, and the magazine of a unit that
-// never reloads.
+// list and the unit shown (framed), the rows' titles, values, prices, pips and buttons, the
+// card's real cooldown, buying a level at exactly its price, the cap, the units that cannot
+// raise their Range, and the magazine of a unit that never reloads.
 #include <gtest/gtest.h>
 
 #include "data/UnitDataController.h"
@@ -56,6 +56,20 @@ class UnitPanelTest : public test::MenuTestScene {
     EXPECT_TRUE(panel_->unitShow);
     return *panel_->unitShow;
   }
+  // The ids of the unit buttons whose selection frame shows; every unlocked icon keeps its own
+  // colours.
+  std::vector<std::string> Framed() {
+    std::vector<std::string> framed;
+    for (const auto& button : panel_->listUnitSelectButton) {
+      const auto* icon = Master::GetComponentOfChild<TextureWidget>(button.Get(), "Icon").Get();
+      EXPECT_EQ(icon->GetColor(), Color::White()) << button->Name();
+      const GameObject* frame =
+          Master::GetChildByName(button.Get(), UnitPanelController::kSelectedFrame);
+      EXPECT_NE(frame, nullptr) << button->Name();
+      if (frame && frame->ActiveSelf()) framed.push_back(button->Name());
+    }
+    return framed;
+  }
 
   UnitPanelController* panel_ = nullptr;
 };
@@ -73,8 +87,7 @@ TEST_F(UnitPanelTest, AFreshProfileShowsTheFirstUnitWithEveryRowAtItsFirstPriceA
     EXPECT_FLOAT_EQ(icon->GetColor().r, 110 / 255.0f);
   }
   EXPECT_EQ(panel_->unitSelectedID, "01");
-  EXPECT_FLOAT_EQ(Master::GetComponentOfChild<TextureWidget>(list.Child(0), "Icon")->GetColor().r,
-                  146 / 255.0f);
+  EXPECT_EQ(Framed(), std::vector<std::string>{"Unit_01_Unlocked"});
   for (const char* stat : Master::UnitData->listStatsItem) {
     const Row& row = RowOf(stat);
     EXPECT_EQ(row.starRequire->text, "150") << stat;
@@ -83,14 +96,18 @@ TEST_F(UnitPanelTest, AFreshProfileShowsTheFirstUnitWithEveryRowAtItsFirstPriceA
     EXPECT_FALSE(Buyable(row)) << stat;
     EXPECT_FLOAT_EQ(row.upgradeButtonPanel->alpha, kUpgradeDimmedAlpha) << stat;
   }
-  // The rows show the fighting values: one and a half times the table's, AttackSpeed as it is.
+  // The rows show the fighting values: one and a half times the table's, AttackSpeed as it is,
+  // under titles written as words.
   EXPECT_EQ(RowOf("Damage").statsValueLabel->text, "15");
   EXPECT_EQ(RowOf("Health").statsValueLabel->text, "90");
   EXPECT_EQ(RowOf("AttackSpeed").statsValueLabel->text, "57");
-  EXPECT_EQ(RowOf("Critical").statsValueLabel->text, "7.5");
+  EXPECT_EQ(RowOf("AttackSpeed").title->text, "Attack speed");
+  EXPECT_EQ(RowOf("Critical").statsValueLabel->text, "7.5 %");
+  EXPECT_EQ(RowOf("Critical").title->text, "Critical");
   EXPECT_EQ(Preview::unitNameLabel->text, "Twin Gunner");
   EXPECT_EQ(Preview::unitPriceLabel->text, "50");
-  EXPECT_EQ(Preview::unitTimeCountdownLabel->text, "5");
+  // The card rests half its table's 5 s after a placement, as the battle runs it.
+  EXPECT_EQ(Preview::unitTimeCountdownLabel->text, "2.5");
   EXPECT_EQ(Preview::unitNumberOfShootToUpgradeLabel->text, "12");
 }
 
@@ -99,7 +116,7 @@ TEST_F(UnitPanelTest, ExactlyThePriceBuysTheLevelAndTheRowAsksTwiceAsMuchForTheN
   EXPECT_TRUE(Buyable(RowOf("Damage")));
   Tap(BuyButton("Damage"));
   EXPECT_EQ(Master::Stats->Star(), 0);
-  EXPECT_EQ(engine_->Prefs().GetInt(UnitDataController::UpgradeKey("01", "Damage"), 0), 1);
+  EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::UpgradeKey("01", "Damage"), 0), 1);
   const Row& damage = RowOf("Damage");
   EXPECT_EQ(damage.starRequire->text, "300");
   EXPECT_EQ(LitPips(damage), 1);
@@ -115,7 +132,7 @@ TEST_F(UnitPanelTest, ExactlyThePriceBuysTheLevelAndTheRowAsksTwiceAsMuchForTheN
   EXPECT_EQ(bought->Number("price"), 150);
   // A second touch of the dimmed button buys nothing.
   Tap(BuyButton("Damage"));
-  EXPECT_EQ(engine_->Prefs().GetInt(UnitDataController::UpgradeKey("01", "Damage"), 0), 1);
+  EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::UpgradeKey("01", "Damage"), 0), 1);
   EXPECT_EQ(test::EventsNamed(Events(), "upgrade_bought").size(), 1u);
 }
 
@@ -153,17 +170,24 @@ TEST_P(UnitPanelRangeTest, OnlyTheCloseFightersCannotRaiseTheirRangeAndTheRowCom
   const Row& range = RowOf("Range");
   EXPECT_EQ(range.alertLabel->Object().ActiveSelf(), c.rangeLocked);
   EXPECT_EQ(range.upgradeProgress->ActiveSelf(), !c.rangeLocked);
+  EXPECT_EQ(range.alertLabel->text, c.rangeLocked ? "This unit cannot upgrade this stat" : "");
+  // Nothing to buy shows no button and no price, rather than a dimmed price of 0.
+  EXPECT_EQ(range.upgradeButtonPanel->Object().ActiveSelf(), !c.rangeLocked);
   EXPECT_EQ(Buyable(range), !c.rangeLocked);
-  EXPECT_EQ(range.starRequire->text, c.rangeLocked ? "0" : "150");
-  EXPECT_EQ(range.alertLabel->text, c.rangeLocked ? "This Unit can not upgrade this item" : "");
   // Its other rows are bought as any unit's.
   EXPECT_TRUE(Buyable(RowOf("Damage")));
-  Tap(BuyButton("Range"));
+  if (c.rangeLocked) {
+    EXPECT_FALSE(ScreenPointOf(engine_.Get(), BuyButton("Range")));
+    panel_->UpgradeButton_OnClick(BuyButton("Range"));  // a touch that could not happen
+  } else {
+    Tap(BuyButton("Range"));
+  }
   EXPECT_EQ(Master::Stats->Star(), c.rangeLocked ? 1000 : 850);
 
   Select("01");
   EXPECT_FALSE(range.alertLabel->Object().ActiveSelf());
   EXPECT_TRUE(range.upgradeProgress->ActiveSelf());
+  EXPECT_TRUE(range.upgradeButtonPanel->Object().ActiveSelf());
   EXPECT_TRUE(Buyable(range));
   EXPECT_EQ(range.starRequire->text, "150");
 }
@@ -204,12 +228,8 @@ TEST_F(UnitPanelTest, TheChosenUnitStandsIdleInThePanelAndIsReplacedByTheNextCho
   EXPECT_FALSE(first);
   EXPECT_EQ(Shown().Name(), "Unit_02");
   EXPECT_EQ(Preview::unitShowPanel->ChildCount(), 1);
-  EXPECT_FLOAT_EQ(
-      Master::GetComponentOfChild<TextureWidget>(&Named("Unit_01_Unlocked"), "Icon")->GetColor().r,
-      1);
-  EXPECT_FLOAT_EQ(
-      Master::GetComponentOfChild<TextureWidget>(&Named("Unit_02_Unlocked"), "Icon")->GetColor().r,
-      146 / 255.0f);
+  EXPECT_EQ(Framed(), std::vector<std::string>{"Unit_02_Unlocked"});
+  EXPECT_EQ(Preview::unitTimeCountdownLabel->text, "3");  // half the farmer's 6 s
 }
 
 TEST_F(UnitPanelTest, TheListIsBuiltOnceWhileTheMenuLives) {

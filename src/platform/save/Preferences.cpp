@@ -376,10 +376,11 @@ void Preferences::DiscardUnfinishedSave() const {
   Log::Warning("discarded an unfinished save of preferences: " + TemporaryFile().string());
 }
 
-bool Preferences::SetDamagedFileAside(int line, const std::string& problem, bool othersKept) const {
+bool Preferences::SetDamagedFileAside(int line, const std::string& problem, bool othersKept) {
   const auto aside = FreeDamagedName(file_);
   std::error_code error;
   fs::rename(file_, aside, error);
+  if (!error) keptAside_ = aside;
   std::string message = file_.string() + (line > 0 ? ":" + std::to_string(line) : "");
   message += ": damaged preferences file, " + problem + "; ";
   message +=
@@ -387,6 +388,50 @@ bool Preferences::SetDamagedFileAside(int line, const std::string& problem, bool
   Log::Error(message +
              (othersKept ? "; the entries that read well are kept" : "; starting from defaults"));
   return !error;
+}
+
+std::string Preferences::KeepCopyAside() {
+  if (!keptAside_.empty()) return "the file as it was is kept as " + keptAside_.string();
+  std::error_code error;
+  if (!fs::exists(file_, error)) return "the file was not saved yet";
+  const auto aside = FreeDamagedName(file_);
+  fs::copy_file(file_, aside, error);
+  if (error) return "the file could not be kept aside (" + error.message() + ")";
+  keptAside_ = aside;
+  return "the file as it was is kept as " + aside.string();
+}
+
+void Preferences::SetEntryAside(std::string_view key, std::string_view problem) {
+  if (!HasKey(key)) return;
+  const std::string kept = KeepCopyAside();
+  DeleteKey(key);
+  Log::Error(file_.string() + ": bad entry \"" + std::string(key) + "\", " + std::string(problem) +
+             "; " + kept + "; the entry reads as its default, the others are kept");
+  Save();
+}
+
+std::string Preferences::DropTamperedEntry(std::string_view key) {
+  DeleteKey(key);
+  const std::string kept = KeepCopyAside();
+  const std::string byHand = "; take the entry \"" + std::string(key) + "\" out of " +
+                             file_.string() + " by hand to play on without it";
+  std::error_code error;
+  if (fs::status(file_, error).type() != fs::file_type::regular) return kept;
+  std::string problem;
+  const auto text = ReadRegularFile(file_, fs::file_type::regular, problem);
+  Entries onDisk;
+  if (!text || ReadDocument(*text, onDisk)) return kept + byHand;
+  const auto entry = onDisk.find(key);
+  if (entry == onDisk.end()) return kept;
+  onDisk.erase(entry);
+  error = WriteDurably(TemporaryFile(), Serialise(onDisk));
+  if (!error) error = CommitTemporary();
+  if (error) {
+    AbandonSave("cannot take the entry out", error);
+    return kept + byHand;
+  }
+  return kept + ", and the entry is taken out of " + file_.string() +
+         ": start the game again to play on without it";
 }
 
 bool Preferences::AbandonSave(const std::string& step, std::error_code error) const {

@@ -48,6 +48,15 @@ class Preferences {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
 
+  // A bad entry found by its reader (a value outside its range): reported once, naming the file
+  // and the key, and taken out so that the reader's default stands; the others are kept and saved
+  // again at once. The file as it was is kept aside first (once a run) as "<name>.damaged".
+  void SetEntryAside(std::string_view key, std::string_view problem);
+  // An entry changed outside the game: taken out of the file itself (the values in memory are not
+  // to be trusted, and saving may have stopped), after the file as it was is kept aside. Returns
+  // what became of the file, for the report: where it was kept and what the player can do.
+  std::string DropTamperedEntry(std::string_view key);
+
   bool HasKey(std::string_view key) const;
   // Whether the key's entry holds an int.
   bool HoldsInt(std::string_view key) const;
@@ -70,13 +79,17 @@ class Preferences {
 
   void DiscardUnfinishedSave() const;
   // Renames the file aside and reports it; false when the rename failed.
-  bool SetDamagedFileAside(int line, const std::string& problem, bool othersKept) const;
+  bool SetDamagedFileAside(int line, const std::string& problem, bool othersKept);
+  // Copies the file aside before a first change of a bad entry in this run; says where it is.
+  std::string KeepCopyAside();
   // Removes the temporary file, reports the failed step and returns false.
   bool AbandonSave(const std::string& step, std::error_code error) const;
 
   std::filesystem::path file_;
   Entries entries_;
   bool savingStopped_ = false;
+  // Where this run kept the file as it was before its bad entries were taken out; empty before.
+  std::filesystem::path keptAside_;
 };
 
 }  // namespace lanehold

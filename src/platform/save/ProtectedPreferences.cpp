@@ -61,9 +61,12 @@ std::string Scrambled(std::uint64_t installKey, std::string_view entryKey, std::
   return result;
 }
 
+// A bound value's check also covers the binding; an unbound one's is the form written before
+// values could be bound.
 std::uint64_t CheckValue(std::uint64_t installKey, std::string_view entryKey,
-                         std::string_view plain) {
-  return KeyedHash(installKey, {"check", entryKey, plain});
+                         std::string_view plain, std::string_view binding) {
+  if (binding.empty()) return KeyedHash(installKey, {"check", entryKey, plain});
+  return KeyedHash(installKey, {"check", entryKey, plain, binding});
 }
 
 // ---- Text form ----
@@ -110,19 +113,21 @@ std::optional<std::string> ParseBytesHex(std::string_view text) {
 }
 
 // The stored form: the check value's 16 hex digits, then the scrambled type and value bytes.
-std::string Encode(std::uint64_t installKey, std::string_view entryKey, std::string_view plain) {
-  return WordHex(CheckValue(installKey, entryKey, plain)) +
+std::string Encode(std::uint64_t installKey, std::string_view entryKey, std::string_view plain,
+                   std::string_view binding) {
+  return WordHex(CheckValue(installKey, entryKey, plain, binding)) +
          BytesHex(Scrambled(installKey, entryKey, plain));
 }
 
 // The type and value bytes, or nothing when the text is not in the stored form or fails its check.
 std::optional<std::string> Decode(std::uint64_t installKey, std::string_view entryKey,
-                                  std::string_view text) {
+                                  std::string_view text, std::string_view binding) {
   const auto check = ParseWordHex(text.substr(0, kCheckDigits));
   const auto scrambled = ParseBytesHex(text.substr(std::min(text.size(), kCheckDigits)));
   if (!check || !scrambled || scrambled->empty()) return std::nullopt;
   auto plain = Scrambled(installKey, entryKey, *scrambled);
-  if (CheckValue(installKey, entryKey, plain) != *check) return std::nullopt;
+  const bool bound = CheckValue(installKey, entryKey, plain, binding) == *check;
+  if (!bound && CheckValue(installKey, entryKey, plain, {}) != *check) return std::nullopt;
   return plain;
 }
 
@@ -161,6 +166,46 @@ int ProtectedPreferences::GetIntAcceptingPlain(std::string_view key, int fallbac
   return store_.HoldsInt(key) ? store_.GetInt(key) : GetInt(key, fallback);
 }
 
+int ProtectedPreferences::GetInt(std::string_view key, IntRange range, int fallback) const {
+  return InRange(key, GetInt(key, fallback), range, fallback);
+}
+
+int ProtectedPreferences::GetIntAcceptingPlain(std::string_view key, IntRange range,
+                                               int fallback) const {
+  return InRange(key, GetIntAcceptingPlain(key, fallback), range, fallback);
+}
+
+int ProtectedPreferences::GetIntBoundTo(std::string_view key, std::string_view binding,
+                                        IntRange range, int fallback) const {
+  const auto bytes = Read(key, kIntType, binding);
+  const auto word = bytes ? ParseWord32(*bytes) : std::nullopt;
+  if (bytes && !word) ReportTampered(key);
+  if (word) BindInPlace(key, kIntType + *bytes, binding);
+  return InRange(key, word ? static_cast<int>(*word) : fallback, range, fallback);
+}
+
+// A value written before it was bound is bound from now on (saved with the next save).
+void ProtectedPreferences::BindInPlace(std::string_view key, const std::string& plain,
+                                       std::string_view binding) const {
+  const auto installKey = InstallKey();
+  if (!installKey) return;
+  const std::string bound = Encode(*installKey, key, plain, binding);
+  if (store_.GetString(key) != bound) store_.SetString(key, bound);
+}
+
+void ProtectedPreferences::SetIntBoundTo(std::string_view key, int value,
+                                         std::string_view binding) {
+  Write(key, kIntType, WordBytes32(static_cast<std::uint32_t>(value)), binding);
+}
+
+int ProtectedPreferences::InRange(std::string_view key, int value, IntRange range,
+                                  int fallback) const {
+  if (range.Contains(value)) return value;
+  store_.SetEntryAside(key, "holds " + std::to_string(value) + ", expected a whole number from " +
+                                std::to_string(range.min) + " to " + std::to_string(range.max));
+  return fallback;
+}
+
 float ProtectedPreferences::GetFloat(std::string_view key, float fallback) const {
   const auto bytes = Read(key, kFloatType);
   const auto word = bytes ? ParseWord32(*bytes) : std::nullopt;
@@ -197,11 +242,13 @@ bool ProtectedPreferences::Save() {
   return store_.Save();
 }
 
-std::optional<std::string> ProtectedPreferences::Read(std::string_view key, char type) const {
+std::optional<std::string> ProtectedPreferences::Read(std::string_view key, char type,
+                                                      std::string_view binding) const {
   if (!store_.HasKey(key)) return std::nullopt;
   const auto installKey = InstallKey();
   // An entry that is not a string reads as empty text, which is never in the stored form.
-  const auto plain = installKey ? Decode(*installKey, key, store_.GetString(key)) : std::nullopt;
+  const auto plain =
+      installKey ? Decode(*installKey, key, store_.GetString(key), binding) : std::nullopt;
   if (!plain) {
     ReportTampered(key);
     return std::nullopt;
@@ -210,9 +257,10 @@ std::optional<std::string> ProtectedPreferences::Read(std::string_view key, char
   return plain->substr(1);
 }
 
-void ProtectedPreferences::Write(std::string_view key, char type, std::string_view bytes) {
+void ProtectedPreferences::Write(std::string_view key, char type, std::string_view bytes,
+                                 std::string_view binding) {
   const auto installKey = InstallKeyForWriting();
-  store_.SetString(key, Encode(installKey, key, type + std::string(bytes)));
+  store_.SetString(key, Encode(installKey, key, type + std::string(bytes), binding));
 }
 
 std::optional<std::uint64_t> ProtectedPreferences::InstallKey() const {
@@ -229,9 +277,12 @@ std::uint64_t ProtectedPreferences::InstallKeyForWriting() {
   return created;
 }
 
+// The entry is taken out of the file, so that the next start can go on without it.
 void ProtectedPreferences::ReportTampered(std::string_view key) const {
-  CheatingDetector::ReportTampering("protected preference \"" + std::string(key) + "\" in " +
-                                    store_.File().string());
+  const std::string file = store_.File().string();
+  const std::string what = store_.DropTamperedEntry(key);
+  CheatingDetector::ReportTampering("protected preference \"" + std::string(key) + "\" in " + file +
+                                    " was changed outside the game; " + what);
 }
 
 }  // namespace lanehold

@@ -102,7 +102,9 @@ class ProtectedValue {
   }
 
   void ReportAndRestore(Bits lastGood) const {
-    CheatingDetector::ReportTampering("a protected value in memory");
+    CheatingDetector::ReportTampering(
+        "a protected value in memory was changed while the game ran; the saves are as they were "
+        "before it: start the game again");
     scrambled_ = lastGood ^ key_;
   }
 

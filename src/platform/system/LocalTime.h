@@ -20,6 +20,15 @@ constexpr int kLastYear = 2200;
 // of the calendar ("2024-02-30") or a year outside kFirstYear..kLastYear.
 std::optional<WallTime> ParseLocalDateTime(std::string_view text);
 
+// The form of a moment kept in the saves: UTC, "yyyy-MM-dd HH:mm:ssZ", so that a change of
+// time zone between two starts moves no stored moment. Every local date kFirstYear..kLastYear of
+// every zone is one of them (UTC from a day before to a day after that span); a moment beyond
+// is written as the nearest one of the span, so that what is written always reads back.
+std::string FormatStoredDateTime(WallTime time);
+// Reads that form back, and the local form that saves held before it (as local time); nothing
+// for other text.
+std::optional<WallTime> ParseStoredDateTime(std::string_view text);
+
 // Whole seconds from `from` to `to`, truncated towards zero; negative when `to` is earlier.
 long long WholeSecondsBetween(WallTime from, WallTime to);
 
