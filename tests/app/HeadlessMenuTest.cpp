@@ -1,5 +1,6 @@
 // The main menu through the game's program, headless: the names scripts reach level buttons by,
-// the menu music going on from the title screen, and the script's dialog line.
+// what a locked level says when tapped, the menu music going on from the title screen, and the
+// script's dialog line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +40,20 @@ INSTANTIATE_TEST_SUITE_P(Names, HeadlessLevelTapTest,
                                          LevelTapCase{"SlotInOrder", "@LevelButtons/*[0]", "1"},
                                          LevelTapCase{"SlotByLevel", "@LevelButtons/2", "2"}),
                          test::CaseName());
+
+TEST(HeadlessMenuTest, ALockedLevelTappedByNameOrSlotLogsItsHintAndStartsNothing) {
+  test::ScriptedRun run;
+  test::SaveProgress(run.DataDirectory(), 2, {});
+  const auto result = run.Play("at 1 tap @LevelLocked_5\nat +2 tap @LevelButtons/9\nat +2 quit\n",
+                               {"--headless", "--scene", "Menu", "--max-seconds", "10"});
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  const auto events = run.Events();
+  EXPECT_TRUE(HappenInOrder(events, {{"button_clicked", "button", "LevelLocked_5"},
+                                     {"hint", "id", "level_locked"},
+                                     {"button_clicked", "button", "LevelLocked_9"},
+                                     {"hint", "level", "3"}}));
+  EXPECT_FALSE(test::FindEvent(events, "scene_loaded", "scene", "Play"));
+}
 
 TEST(HeadlessMenuTest, TheMenuMusicGoesOnFromTheTitleScreen) {
   test::ScriptedRun run;

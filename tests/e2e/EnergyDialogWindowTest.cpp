@@ -17,6 +17,10 @@ bool IsSkyBlue(const RgbaImage::Pixel& p) {
 bool IsNearlyBlack(const RgbaImage::Pixel& p) {
   return p[0] < 40 && p[1] < 40 && p[2] < 40;
 }
+// The gem button's green drawn greyed: still green, but darker than the bright button green.
+bool IsDimmedGreen(const RgbaImage::Pixel& p) {
+  return p[1] > p[0] + 25 && p[1] > p[2] + 25 && p[1] > 60 && p[1] <= 150;
+}
 
 // Without the simulated network the video is our own short card, which pays when collected.
 TEST(EnergyDialogWindowTest, TheRewardCardRefillsTheEnergyWhenCollected) {
@@ -83,9 +87,11 @@ TEST(EnergyDialogWindowTest, ReplayWithoutEnergyOffersGemsOrAVideoAndTheVideoCan
   EXPECT_FALSE(FindEvent(events, "energy", "reason", "video")) << "a skipped video pays nothing";
   EXPECT_EQ(test::SavedProtectedInt(run.DataDirectory(), "Energy"), 0);
 
-  // The dialog: the green gem button on the left (price 75), the orange video button right.
+  // The dialog: the gem button on the left (price 75) greyed, since 10 gems cannot pay, and the
+  // orange video button right.
   const RgbaImage dialog = run.Image("dialog.png");
-  EXPECT_GT(test::CountPixels(dialog, 380, 425, 220, 60, test::IsButtonGreen), 5000);
+  EXPECT_GT(test::CountPixels(dialog, 380, 425, 220, 60, IsDimmedGreen), 5000);
+  EXPECT_LT(test::CountPixels(dialog, 380, 425, 220, 60, test::IsButtonGreen), 500);
   EXPECT_GT(test::CountPixels(dialog, 680, 425, 220, 60, test::IsOrange), 5000);
   // The card: the dark screen around the video's blue sky, and the bar filling in orange.
   const RgbaImage video = run.Image("video.png");

@@ -256,7 +256,7 @@ struct CardCase {
   const char* price;
 };
 
-TEST_F(MenuPanelsTest, TheShopShowsACardPerProductOnceAndSellsNothing) {
+TEST_F(MenuPanelsTest, TheShopShowsACardPerProductOnceAndSellsNothingAsItSays) {
   engine_.WriteResource("Data/Products/ProductsData.xml", kProductTable);
   OpenMenu();
   OpenPanel(UIControllerMenu::Shop);
@@ -274,12 +274,15 @@ TEST_F(MenuPanelsTest, TheShopShowsACardPerProductOnceAndSellsNothing) {
     EXPECT_EQ(Texture(card, "Icon"), std::string("Textures/UI/Menu/ProductsIcon/") + c.icon);
     EXPECT_EQ(TextOf(card, "ValueLabel"), c.amount);
     EXPECT_EQ(TextOf(card, "PriceLabel"), c.price);
+    // Nothing can be bought: the card is drawn greyed.
+    EXPECT_LT(Master::GetComponentOfChild<TextureWidget>(&card, "Frame")->GetColor().r, 1);
   }
   const std::uint64_t first = list.Child(0)->InstanceId();
   Tap(*list.Child(0));
   Seconds(0.5f);
   EXPECT_EQ(Master::Stats->Gem(), 0);
   EXPECT_TRUE(UIController::Dialog::listDialogShowing.empty());
+  EXPECT_TRUE(test::FindEvent(Events(), "hint", "id", "shop_closed"));
   // Built once for the menu scene: a second visit shows the same cards.
   OpenPanel(UIControllerMenu::Home);
   OpenPanel(UIControllerMenu::Shop);
