@@ -114,6 +114,8 @@ void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
   app.add_flag("--fixed-step", options.fixedStep,
                "Move the window's game on by 1/60 s a frame, however long a frame takes, "
                "as --headless does");
+  app.add_flag("--ads", options.simulatedAds,
+               "Tests: run the simulated ad network (interstitials, videos with a skip button)");
   app.add_flag("--verbose", options.verbose, "Print information lines (renderer, start-up time)");
 }
 

@@ -27,7 +27,8 @@ struct CommandLine {
   bool vsync = true;
   // Every frame drawn moves the game on by the headless step, however long it took to draw.
   bool fixedStep = false;
-  bool verbose = false;  // info lines of the log on stderr
+  bool simulatedAds = false;  // the simulated ad network instead of our own reward card
+  bool verbose = false;       // info lines of the log on stderr
 };
 
 // The outcome of reading the arguments: the options, or the exit status and what to print.

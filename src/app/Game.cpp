@@ -47,6 +47,7 @@ EngineSettings SettingsFor(const CommandLine& options) {
   settings.resourceRoots.emplace_back(LANEHOLD_RESOURCE_DIR);
   settings.seed = options.seed;
   settings.dataDirectory = options.dataDirectory;
+  settings.simulatedAds = options.simulatedAds;
   return settings;
 }
 

@@ -343,7 +343,7 @@ void EnemyController::DropGoldController() {
   EmitEvent("enemy_dead", {{"enemy", data.EnemyID},
                            {"lane", static_cast<std::int64_t>(status.CurrentLane)},
                            {"coins", static_cast<std::int64_t>(coins)}});
-  DropGold(coins, Object().Position());
+  DropGold(coins, Object().Position(), spriteRenderer.Get());
 }
 
 void EnemyController::CollisionController(GameObject& other) {

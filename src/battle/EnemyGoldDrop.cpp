@@ -1,6 +1,7 @@
 #include "battle/EnemyGoldDrop.h"
 
 #include "battle/GameplayController.h"
+#include "battle/GoldDrop.h"
 #include "core/Master.h"
 #include "platform/base/Random.h"
 #include "platform/base/TextParsing.h"
@@ -18,12 +19,17 @@ int RollGoldDrops(std::string_view coinDrop, Random& random) {
   return ParseInt(chosen).value_or(0);
 }
 
-void DropGold(int count, Vec2 position) {
+void DropGold(int count, Vec2 position, const SpriteRenderer* zombie) {
   const GameplayController* gameplay = Master::Gameplay.Get();
   const auto drop = count > 0 ? Master::GetGameObjectInPrefabs("GoldDrop") : nullptr;
   if (!drop || !gameplay || !gameplay->gameplayRoot) return;
   GameObject& root = *gameplay->gameplayRoot;
-  for (int i = 0; i < count; ++i) root.GetEngine().Instantiate(*drop, &root)->SetPosition(position);
+  for (int i = 0; i < count; ++i) {
+    const Ref<GameObject> coin = root.GetEngine().Instantiate(*drop, &root);
+    coin->SetPosition(position);
+    auto* controller = coin->GetComponent<GoldDrop>();
+    if (zombie && controller) controller->DropFrom(*zombie);
+  }
 }
 
 }  // namespace lanehold

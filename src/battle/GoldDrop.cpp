@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -35,8 +36,16 @@ void GoldDrop::Awake() {
   On(TouchController::kTouchInMessage, [this](const Message&) { OnTouchIn(); });
 }
 
+void GoldDrop::DropFrom(const SpriteRenderer& zombie) {
+  dropper_ = zombie.Object().SelfRef();
+  Object().SetLayer(GameCameras::kBattleLayer);
+  if (auto* sprite = Object().GetComponent<SpriteRenderer>()) {
+    sprite->sortingOrder = zombie.sortingOrder - 1;
+  }
+}
+
 void GoldDrop::Start() {
-  MoveToHud();
+  if (!dropper_) MoveToHud();
   rgBody2d = Object().GetComponentRef<RigidBody>();
   firstY = Object().Position().y;
   SetMove();
@@ -54,6 +63,8 @@ void GoldDrop::PointOutFirstCoin() {
 }
 
 void GoldDrop::MoveToHud() {
+  if (onHud_) return;
+  onHud_ = true;
   const UIControllerGameplay* hud = Master::UIGameplay.Get();
   if (!hud || !hud->uiRoot) {
     Log::Error("gold drop: the battle has no HUD to put the coin on");
@@ -61,6 +72,7 @@ void GoldDrop::MoveToHud() {
   }
   Object().SetLayer(GameCameras::kScreenLayer);
   Object().SetParent(hud->uiRoot.Get(), true);
+  if (auto* sprite = Object().GetComponent<SpriteRenderer>()) sprite->sortingOrder = 0;
 }
 
 void GoldDrop::SetMove() {
@@ -68,6 +80,7 @@ void GoldDrop::SetMove() {
 }
 
 void GoldDrop::Update() {
+  if (!dropper_) MoveToHud();
   if (rgBody2d && Object().Position().y < firstY) RemoveBody();
 }
 
@@ -81,6 +94,7 @@ void GoldDrop::OnTouchIn() {
   collecting_ = true;
   if (TutorialController* tutorial = Master::Tutorial.Get())
     tutorial->CheckAndFinishTutorial(TutorialsIndex::TapGoldDrop);
+  MoveToHud();  // the counter is on the HUD, above the battlefield
   // The flight is a tween; gravity must not pull against it.
   RemoveBody();
   Master::PlaySound("snd_getGold");

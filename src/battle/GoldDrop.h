@@ -10,9 +10,12 @@ namespace lanehold {
 
 class Random;
 class RigidBody;
+class SpriteRenderer;
 
-// One coin a dead zombie throws out. On its first frame it moves to the HUD (drawn by the HUD's
-// camera, keeping its place on the screen) and jumps up and sideways under gravity; once it
+// One coin a dead zombie throws out. It jumps up and sideways under gravity and moves to the HUD
+// (drawn by the HUD's camera, keeping its place on the screen): on its first frame, or, when it
+// knows the zombie that dropped it, once that zombie has faded away; until then it stays on the
+// battlefield drawn just behind the dying zombie, so it never covers the body. Once it
 // falls below the height it started from its body is removed and it lies there. Tapped (the
 // touch router's "OnTouchIn"), flying or lying, it flies to the HUD's gold counter and adds
 // the stats' GoldPerCoin to the battle's gold when it arrives, then goes. A coin pays once: taps
@@ -33,6 +36,9 @@ class GoldDrop : public Component {
 
   // Gives the coin its one push.
   void SetMove();
+  // The zombie that dropped the coin, before the coin's first frame: the coin waits behind it on
+  // the battlefield until it has gone.
+  void DropFrom(const SpriteRenderer& zombie);
   void OnTouchIn();
   bool IsCollecting() const { return collecting_; }
 
@@ -49,6 +55,8 @@ class GoldDrop : public Component {
   void PointOutFirstCoin();
 
   bool collecting_ = false;
+  bool onHud_ = false;
+  Ref<GameObject> dropper_;
 };
 
 }  // namespace lanehold

@@ -5,6 +5,7 @@
 #include "battle/UnitController.h"
 #include "core/EffectController.h"
 #include "core/GameCameras.h"
+#include "core/HintToast.h"
 #include "core/Master.h"
 #include "core/TouchController.h"
 #include "platform/base/Log.h"
@@ -174,16 +175,34 @@ void UnitSelect::LogState() {
 }
 
 void UnitSelect::OnTouchIn() {
-  if (isLock) return;
   // The tutorial may have ended by another card's placement.
-  isDoingTutorialBuildUnit = isDoingTutorialBuildUnit && TutorialRunsBuildUnit();
+  isDoingTutorialBuildUnit = !isLock && isDoingTutorialBuildUnit && TutorialRunsBuildUnit();
   if (isDoingTutorialBuildUnit) {
     GuideTutorialPress();
   } else if (!isCanSelect || !Master::isGameStart) {
+    SayWhyNot();
     return;
   }
   Master::PlaySoundButtonClick();
   CreateUnit();
+}
+
+void UnitSelect::SayWhyNot() {
+  const GameplayController* gameplay = Master::Gameplay.Get();
+  Engine& engine = GetEngine();
+  if (isLock) {
+    HintToast::Show(engine, "card_locked");
+  } else if (Master::isLevelComplete) {
+    return;  // the battle is over: nothing to place for
+  } else if (!Master::isGameStart) {
+    HintToast::Show(engine, "card_before_start");
+  } else if (gameplay && gameplay->isBlockUnitSelectByEnemy) {
+    HintToast::Show(engine, "card_blocked");
+  } else if (isCountingdown) {
+    HintToast::Show(engine, "card_cooling");
+  } else {
+    HintToast::Show(engine, "card_not_enough_gold", {{"price", std::to_string(unitData.Price)}});
+  }
 }
 
 void UnitSelect::GuideTutorialPress() {

@@ -78,6 +78,9 @@ class UnitSelect : public Component {
   void GuideTutorialDrag();
   // The first placement of the tutorial finishes it and starts the battle.
   void FinishTutorialPlacement();
+  // A press that cannot take a unit says why: locked, before the battle, jammed, cooling or
+  // too dear.
+  void SayWhyNot();
   // Logs the card's state when it changed: locked, blocked, cooling, grey or ready.
   void LogState();
 

@@ -17,7 +17,6 @@ namespace lanehold {
 namespace {
 
 constexpr float kHoldBeforeUpgradeBar = 0.1f;
-constexpr float kUpgradedHealthBarRise = 11;
 constexpr Color kPriceAffordable{1, 237.0f / 255, 0, 1};
 constexpr Color kPriceTooDear{1, 0, 0, 1};
 
@@ -100,10 +99,6 @@ void UnitController::FinishUpgrade() {
   SetShown(upgradeBar, false);
   SetShown(upgradeAlert, false);
   isStartedUpgrade = false;
-  if (healthBar) {
-    GameObject& bar = healthBar->Object();
-    bar.SetLocalPosition(bar.LocalPosition() + Vec2{0, kUpgradedHealthBarRise});
-  }
   if (upgradeSound_) upgradeSound_->Stop();
   Master::PlaySound("snd_buy");
   if (GameplayController* gameplay = Master::Gameplay.Get()) {

@@ -67,6 +67,8 @@ class EffectController : public Component {
   // "Prefabs/UI/Effect Root" when missing) at that local position, and destroys it after
   // `timeToDestroy` seconds. Returns the copy, or none when the template is missing.
   Ref<GameObject> CreateEffect(const std::string& effectName, Vec2 position, float timeToDestroy);
+  // The scene's "Effect Root", made from its template when missing; none without the template.
+  Ref<GameObject> EffectRoot();
 
   // Per frame: particles advance in real time while the game is paused, then the shake.
   void SetUnScaleTimeParticleSystem();
@@ -89,7 +91,6 @@ class EffectController : public Component {
 
   std::vector<Camera*> CamerasOfCode(int code) const;
   void RestShakenCameras();
-  Ref<GameObject> EffectRoot();
 
   std::vector<Ref<Camera>> shaken_;
 };

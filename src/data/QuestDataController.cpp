@@ -124,7 +124,17 @@ void QuestDataController::SetStep(std::string_view questID, int value) {
   Store(questID, GetCurrentProgressValue(questID), value);
 }
 
+void QuestDataController::UpdateStarsOnLevels() {
+  const LevelDataController* levels = Master::LevelData.Get();
+  if (!levels) return;
+  const int stars = levels->GetTotalStarAtLevelsGot();
+  if (stars != GetCurrentProgressValue(kStarsOnLevelsQuest.ID())) {
+    SetProgressValue(kStarsOnLevelsQuest.ID(), stars);
+  }
+}
+
 bool QuestDataController::isHaveQuestComplete() {
+  UpdateStarsOnLevels();
   LoadQuestData();
   return std::ranges::any_of(questDataCollection.ListQuestData, [](const QuestData& quest) {
     return quest.CurrentProgressValue >= quest.RequireValue.Value;

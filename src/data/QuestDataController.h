@@ -121,6 +121,9 @@ class QuestDataController : public QuestProgress {
   void SetStep(std::string_view questID, int value);
   // Reads the table again; true when some quest's counter has reached its requirement.
   bool isHaveQuestComplete();
+  // Brings the stars-on-levels counter to the stars the level table holds now (stars won since
+  // the start count at once); nothing without a level table or when it already stands there.
+  void UpdateStarsOnLevels();
 
   // Authoring: writes a table to "Resources/Data/Quests/QuestData.xml" in the data folder.
   void Save(const QuestDataCollection& collection) const;

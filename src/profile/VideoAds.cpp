@@ -9,6 +9,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "ui/FillEnergyDialog.h"
+#include "ui/UIController.h"
 
 namespace lanehold {
 
@@ -37,10 +38,12 @@ void VideoAds::OnDestroy() {
 }
 
 void VideoAds::ShowNormalAd() {
+  AdNetwork& ads = GetEngine().Ads();
+  // A result still playing out keeps the minute for a later screen.
+  if (!ads.OffersInterstitials() || UIController::IsDialogShowingResult()) return;
   const float now = static_cast<float>(GetEngine().GetClock().Time());
   if (now - Constants::TimeLast_Ads < Constants::TimeToShowAds) return;
   Constants::TimeLast_Ads = now;
-  AdNetwork& ads = GetEngine().Ads();
   if (ads.IsReady()) {
     ads.Show(ads.DefaultPlacement());
   } else {

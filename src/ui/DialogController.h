@@ -37,6 +37,8 @@ class DialogController : public Component {
   // `onComplete` when given, the stored close action otherwise.
   virtual void Close(std::function<void()> onComplete = nullptr);
   virtual void OnShowComplete() {}
+  // Whether the dialog is still playing out a result the player should see; no ad covers it.
+  virtual bool IsShowingResult() const { return false; }
   void PlayShowHideSound();
 
   // The panel on the dialog's top object, whose alpha and depth the manager sets.

@@ -3,6 +3,7 @@
 #include "battle/GameplayController.h"
 #include "core/AudioController.h"
 #include "core/Constants.h"
+#include "core/HintToast.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/base/Log.h"
@@ -65,11 +66,20 @@ void FillEnergyDialog::OnOpen(const std::vector<std::string>& arguments, std::fu
   } else {
     Log::Error("energy dialog: expected a label \"GemValue\"");
   }
+  if (GameObject* gemButton = Master::GetChildByName(&Object(), "UseGemButton")) {
+    ShowAvailable(*gemButton, stats && stats->Gem() >= gemRequire);
+  }
 }
 
 void FillEnergyDialog::UseGemButton_OnClick() {
   StatsController* stats = Master::Stats.Get();
-  if (closing_ || !stats || stats->Gem() < gemRequire) return;
+  if (closing_ || !stats) return;
+  if (stats->Gem() < gemRequire) {
+    HintToast::Show(
+        GetEngine(), "not_enough_gems",
+        {{"price", std::to_string(gemRequire)}, {"gems", std::to_string(stats->Gem())}});
+    return;
+  }
   PlayBuySound();
   stats->Energy(stats->MaxEnergy(), "gems");
   stats->Gem(stats->Gem() - gemRequire);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/HintToast.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/physics/Collider.h"
@@ -48,15 +49,22 @@ void LevelButton::SetAttribute(int level) {
   if (levelIndexLabel) levelIndexLabel->text = std::to_string(level);
   const LevelDataController* levels = Master::LevelData.Get();
   const int lastLevel = levels ? levels->lastLevel : 0;
-  // A slot beyond the level table stays locked: there is no level to play there.
-  isActive = levels && level <= lastLevel + 1 && level <= levels->totalLevel;
-  if (!isActive) MakeUntouchable(*self);
+  const bool inTable = levels && level <= levels->totalLevel;
+  isActive = inTable && level <= lastLevel + 1;
   if (bgTexture) bgTexture->texture = isActive ? kActiveBackground : kInactiveBackground;
   const bool completed = isActive && level <= lastLevel;
   if (starTexture) {
     starTexture->texture = StarTextureOf(completed, completed ? levels->GetStarAtLevel(level) : 0);
+    starTexture->Object().SetActive(isActive);
   }
-  if (!isActive) self->SetActive(false);
+  if (isActive) return;
+  // A locked level of the table stays on its stone behind its lock and says what opens it; a slot
+  // beyond the table has no level to play and is hidden.
+  self->SetName(kLockedName + std::to_string(level));
+  if (levelIndexLabel) levelIndexLabel->Object().SetActive(false);
+  if (inTable) return;
+  MakeUntouchable(*self);
+  self->SetActive(false);
 }
 
 void LevelButton::MakeUntouchable(GameObject& object) {
@@ -72,6 +80,12 @@ void LevelButton::MakeUntouchable(GameObject& object) {
 
 void LevelButton::onClick() {
   Master::PlaySoundButtonClick();
+  if (!isActive) {
+    const LevelDataController* levels = Master::LevelData.Get();
+    const int open = levels ? levels->lastLevel + 1 : 1;
+    HintToast::Show(GetEngine(), "level_locked", {{"level", std::to_string(open)}});
+    return;
+  }
   const StatsController* stats = Master::Stats.Get();
   if (stats && stats->Energy() <= 0) {
     if (UIControllerMenu* menu = Master::UIMenu.Get()) {

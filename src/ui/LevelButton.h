@@ -12,14 +12,16 @@ class TextureWidget;
 
 // One level on the map (the template "UI/LevelButton"): its number, its background and its star
 // strip. An open level (up to the one after the last completed, within the level table) can be
-// touched and starts the level behind the curtain, or asks for energy when none is left; a
-// locked one is hidden and cannot be touched.
+// touched and starts the level behind the curtain, or asks for energy when none is left. A
+// locked level of the table shows greyed on its stone, named kLockedName + level, and a touch
+// says which level to win first; a slot beyond the table is hidden and cannot be touched.
 class LevelButton : public Component {
  public:
   static constexpr const char* kActiveBackground = "Textures/UI/Menu/Buttons/BG_LevelButton";
   static constexpr const char* kInactiveBackground =
       "Textures/UI/Menu/Buttons/BG_LevelButton_Inactive";
   static constexpr const char* kStarsFolder = "Textures/UI/Menu/Stars/";
+  static constexpr const char* kLockedName = "LevelLocked_";
 
   int levelIndex = 0;
   bool isActive = false;

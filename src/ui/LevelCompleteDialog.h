@@ -78,6 +78,8 @@ class LevelCompleteDialog : public DialogController {
   void OnOpen(const std::vector<std::string>& agruments,
               std::function<void()> closeAction) override;
   void OnShowComplete() override;
+  // Until its buttons have arrived: the stars, the rewards and what follows them play.
+  bool IsShowingResult() const override { return !isCanClick; }
 
   void MenuButton_OnClick();
   void NextButton_OnClick();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/HintToast.h"
 #include "core/Master.h"
 #include "platform/base/TextParsing.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -12,6 +13,15 @@
 namespace lanehold {
 
 LANEHOLD_REGISTER_COMPONENT(ProductController);
+
+void ProductController::Awake() {
+  On("OnClick", [this](const Message&) { OnClick(); });
+}
+
+void ProductController::OnClick() {
+  Master::PlaySoundButtonClick();
+  HintToast::Show(GetEngine(), "shop_closed");
+}
 
 void ProductController::FindWidgets() {
   GameObject* card = &Object();
@@ -31,6 +41,7 @@ void ProductController::SetInfo(const ProductDataController::ProductData& produc
   if (iconTexture) iconTexture->texture = kIconFolder + product.ProductID;
   if (valueLabel) valueLabel->text = std::to_string(product.Value);
   if (priceLabel) priceLabel->text = "$" + FormatFloat(product.Price);
+  ShowAvailable(Object(), false);
 }
 
 }  // namespace lanehold

@@ -10,7 +10,8 @@ class Label;
 class TextureWidget;
 
 // One card of the shop (the template "UI/Product"): the pack's picture, the amount with its
-// currency's icon and the display price. Touching it does nothing: the shop sells nothing.
+// currency's icon and the display price. The shop sells nothing: the card is drawn greyed and a
+// tap says that the shop is closed.
 class ProductController : public Component {
  public:
   static constexpr const char* kGemIcon = "Textures/UI/gem_icon";
@@ -25,6 +26,11 @@ class ProductController : public Component {
 
   // Shows the product; a type other than "Gem" or "Star" keeps the template's currency icon.
   void SetInfo(const ProductDataController::ProductData& product);
+  // A tap on the card.
+  void OnClick();
+
+ protected:
+  void Awake() override;
 
  private:
   void FindWidgets();

@@ -28,6 +28,7 @@ void QuestPanelController::Awake() {
 void QuestPanelController::SetListQuest() {
   QuestDataController* quests = QuestDataController::Registered();
   if (!quests || !questGrid || !pf_questItem) return;
+  quests->UpdateStarsOnLevels();
   quests->LoadQuestData();
   GameObject& list = questGrid->Object();
   DestroyListItems(list);

@@ -12,8 +12,8 @@ class Template;
 
 // The menu's quest panel ("Quests"): one row per quest of the quest table, in table order, under
 // the grid "ListQuests", leaving out the quests nothing in the game feeds (they could never be
-// done). Every "OnOpen" reads the table again and rebuilds the rows, so they show the stored
-// counters and steps; a claim rebuilds them too.
+// done). Every "OnOpen" reads the table again and rebuilds the rows, so they show the counters
+// and steps as they are (the stars won on levels included); a claim rebuilds them too.
 class QuestPanelController : public Component {
  public:
   static constexpr const char* kItemTemplate = "UI/QuestItem";

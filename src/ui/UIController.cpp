@@ -110,6 +110,13 @@ void UIController::ScheduleAdCheck() {
       kAdCheckDelay, [] { AdController::CheckAndShowAd(); }, SelfRef(), true);
 }
 
+bool UIController::IsDialogShowingResult() {
+  return std::ranges::any_of(Dialog::listDialogShowing, [](const Ref<GameObject>& dialog) {
+    const auto* controller = dialog ? dialog->GetComponent<DialogController>() : nullptr;
+    return controller && controller->IsShowingResult();
+  });
+}
+
 void UIController::ForgetClosedDialogs() {
   // A dialog that died with its scene is no longer showing.
   std::erase_if(Dialog::listDialogShowing, [](const Ref<GameObject>& dialog) { return !dialog; });

@@ -44,6 +44,9 @@ class UIController : public Component {
     };
   };
 
+  // Whether an open dialog is still playing out its result (the battle's stars and rewards).
+  static bool IsDialogShowingResult();
+
   static constexpr int kOlderDialogDepth = 48;
   static constexpr int kTopDialogDepth = 100;
 

@@ -1,6 +1,7 @@
 // The battlefield's layout as the levels build it: every build position shows on the screen,
-// clear of the card row and of its neighbours, left of where the jamming zombie stops, and the
-// zombies of every lane come in at a height on the screen.
+// clear of the card row and of its neighbours, left of where the jamming zombie stops, the
+// zombies of every lane come in at a height on the screen, and what floats over a unit (its bars
+// and badges) stays on the field and off the units of the other lanes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +11,14 @@
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
+#include "battle/UnitController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/Widget.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -117,6 +120,70 @@ class BattlefieldLayoutTest : public testing::Test {
     }
   }
 
+  ScreenBox OnScreen(const Widget& widget) const {
+    const Camera& camera = *Master::Gameplay->myCamera;
+    ScreenBox box{Camera::kScreenWidth, Camera::kScreenHeight, 0, 0};
+    for (const Vec2 corner : widget.WorldCorners()) {
+      const Vec2 screen = camera.WorldToScreen(corner);
+      box = {std::min(box.left, screen.x), std::min(box.top, screen.y),
+             std::max(box.right, screen.x), std::max(box.bottom, screen.y)};
+    }
+    return box;
+  }
+
+  // A unit of the kind on every build position, with every cue it can show turned on at once.
+  struct PlacedUnit {
+    int lane;
+    ScreenBox body;
+    std::vector<std::pair<std::string, ScreenBox>> cues;
+  };
+  std::vector<PlacedUnit> PlaceEverywhere(const std::string& unitId) {
+    std::vector<PlacedUnit> placed;
+    const auto blueprint = Master::GetUnitPrefabByID(unitId);
+    if (!blueprint) return placed;
+    for (const auto& [position, unused] : Master::Lane->listUnitAtPosition) {
+      const Ref<GameObject> unit =
+          engine_->Instantiate(*blueprint, Master::Gameplay->unitsRoot.Get());
+      unit->SetPosition(position->Position());
+      PlacedUnit shown{
+          LaneController::LaneOfPosition(*position), OnScreen(*unit->GetComponent<Collider>()), {}};
+      for (const char* cue : kCues) {
+        GameObject* part = Master::GetChildByName(unit.Get(), cue);
+        if (!part) continue;
+        for (GameObject* up = part; up && up != unit.Get(); up = up->Parent()) up->SetActive(true);
+        if (const auto* widget = part->GetComponent<Widget>()) {
+          shown.cues.emplace_back(cue, OnScreen(*widget));
+        }
+      }
+      placed.push_back(std::move(shown));
+    }
+    return placed;
+  }
+
+  void ExpectCuesInTheirLanes(const std::string& unitId) {
+    const ScreenBox cards = CardRow();
+    const auto units = PlaceEverywhere(unitId);
+    ASSERT_FALSE(units.empty());
+    for (const PlacedUnit& unit : units) {
+      ASSERT_EQ(unit.cues.size(), std::size(kCues)) << "unit " << unitId;
+      for (const auto& [cue, box] : unit.cues) {
+        SCOPED_TRACE(std::string(cue) + " of unit " + unitId + " in lane " +
+                     std::to_string(unit.lane));
+        EXPECT_FALSE(box.Overlaps(cards));
+        EXPECT_GE(box.top, cards.bottom);
+        EXPECT_GE(box.left, 0);
+        EXPECT_LE(box.bottom, Camera::kScreenHeight);
+        for (const PlacedUnit& other : units) {
+          if (other.lane == unit.lane) continue;
+          EXPECT_FALSE(box.Overlaps(other.body)) << "covers a unit of lane " << other.lane;
+        }
+      }
+    }
+  }
+
+  static constexpr const char* kCues[] = {"HealthBar",   "ShootBar",     "UpgradeBar",
+                                          "ReloadAlert", "UpgradeAlert", "UpgradePrice"};
+
   test::TestEngine engine_;
 };
 
@@ -128,6 +195,15 @@ TEST_F(BattlefieldLayoutTest, EveryShippedLevelFitsItsPositionsOnTheScreenLeftOf
     Build(level);
     const auto& data = Master::Level->currentLevelData;
     ExpectFits(data.NumberOfLanes, data.NumberOfPositionsCanBuildUnitInLane);
+  }
+}
+
+TEST_F(BattlefieldLayoutTest, EveryCueOfAUnitStaysOnTheFieldAndOffTheOtherLanesUnits) {
+  const int levels = LevelCount();
+  for (int level = 1; level <= levels; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    Build(level);
+    ExpectCuesInTheirLanes("01");
   }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "support/TestSupport.h"
@@ -154,24 +155,61 @@ TEST_F(GoldDropTest, EveryPushIsOneOfTheSixSidewaysValuesAndAWholeUpwardOne) {
   EXPECT_EQ(upwards, (std::set<float>{60, 61, 62, 63, 64, 65, 66, 67, 68, 69}));
 }
 
-TEST_F(GoldDropTest, AKilledZombieThrowsItsCoinsOntoTheHudFromWhereItFell) {
+// The coins wait on the battlefield, drawn behind the dying body, and go to the HUD once it has
+// faded away.
+TEST_F(GoldDropTest, AKilledZombiesCoinsLieBehindItUntilItHasFadedThenGoToTheHud) {
   StartBattle(kZombieWave);
   Seconds(2.5);  // the level title, then the spawn
   GameObject& enemies = *Master::Gameplay->enemiesRoot;
   ASSERT_EQ(enemies.ChildCount(), 1);
-  const Vec2 fellAt = enemies.Child(0)->Position();
-  enemies.Child(0)->SendMessage("GetHit", HitMessage{1000, false});
+  const Ref<GameObject> zombie = enemies.Child(0)->SelfRef();
+  const Vec2 fellAt = zombie->Position();
+  zombie->SendMessage("GetHit", HitMessage{1000, false});
   Seconds(0.5);  // the zombie's health check, then the coins' first frame
 
-  std::vector<GoldDrop*> coins;
-  for (const auto& child : Hud().Children()) {
-    if (auto* coin = child->GetComponent<GoldDrop>()) coins.push_back(coin);
+  std::vector<Ref<GameObject>> coins;
+  for (const auto& child : Master::Gameplay->gameplayRoot->Children()) {
+    if (child->GetComponent<GoldDrop>()) coins.push_back(child->SelfRef());
   }
   ASSERT_TRUE(coins.size() == 1 || coins.size() == 2) << coins.size();
-  for (const GoldDrop* coin : coins) {
-    EXPECT_EQ(coin->Object().Name(), "GoldDrop");
-    EXPECT_FLOAT_EQ(coin->firstY, fellAt.y);
+  ASSERT_TRUE(zombie);
+  const int body = zombie->GetComponent<EnemyController>()->spriteRenderer->sortingOrder;
+  for (const auto& coin : coins) {
+    EXPECT_EQ(coin->Name(), "GoldDrop");
+    EXPECT_EQ(coin->Layer(), GameCameras::kBattleLayer);
+    EXPECT_LT(coin->GetComponent<SpriteRenderer>()->sortingOrder, body) << "drawn behind it";
+    EXPECT_FLOAT_EQ(coin->GetComponent<GoldDrop>()->firstY, fellAt.y);
   }
+
+  for (int frame = 0; zombie && frame < 600; ++frame) engine_.Frames(1);
+  ASSERT_FALSE(zombie) << "the body fades away";
+  engine_.Frames(1);
+  for (const auto& coin : coins) {
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->Parent(), &Hud());
+    EXPECT_EQ(coin->Layer(), GameCameras::kScreenLayer);
+  }
+}
+
+TEST_F(GoldDropTest, ACoinTappedBehindTheDyingZombiePaysAsOnTheHud) {
+  StartBattle(kZombieWave);
+  Seconds(2.5);
+  GameObject& zombie = *Master::Gameplay->enemiesRoot->Child(0);
+  zombie.SendMessage("GetHit", HitMessage{1000, false});
+  Seconds(1.5);  // lying still beside the body
+  GoldDrop* coin = nullptr;
+  for (const auto& child : Master::Gameplay->gameplayRoot->Children()) {
+    if (auto* found = child->GetComponent<GoldDrop>()) coin = found;
+  }
+  ASSERT_NE(coin, nullptr);
+  const Ref<GameObject> object = coin->Object().SelfRef();
+  const int gold = Gold();
+  Tap(*coin);
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->Parent(), &Hud()) << "it flies to the counter above the battlefield";
+  Seconds(0.8);
+  EXPECT_FALSE(object);
+  EXPECT_EQ(Gold(), gold + StatsController::GoldPerCoin);
 }
 
 TEST_F(GoldDropTest, ACoinTappedWhileRisingFliesToTheCounterAndPaysAfterItsFlight) {

@@ -116,6 +116,64 @@ TEST_F(UnitSelectTest, ALockedCardShowsTheLockWithoutPriceAndIgnoresPresses) {
   EXPECT_EQ(CardStates("02"), (std::vector<std::string>{"locked"}));
 }
 
+// A press on a card that cannot give a unit now says why, once, by the hint of its reason.
+struct CardPressCase : test::Named {
+  int card;
+  int gold;
+  void (*prepare)(UnitSelect& card);
+  const char* hint;  // nullptr: the press takes a unit (or is ignored) without a hint
+  const char* price = "";
+};
+
+class CardPressTest : public UnitSelectTest, public testing::WithParamInterface<CardPressCase> {};
+
+TEST_P(CardPressTest, APressThatCannotTakeAUnitSaysWhy) {
+  const auto& c = GetParam();
+  StartWithCards();
+  SetGold(c.gold);
+  UnitSelect& card = Card(c.card);
+  c.prepare(card);
+  NextCheck();
+  test::PressAt(engine_.Get(), ScreenOf(card.Object()));
+  const auto hints = Events("hint");
+  if (!c.hint) {
+    EXPECT_TRUE(hints.empty()) << hints[0].Field("id");
+    return;
+  }
+  ASSERT_EQ(hints.size(), 1u);
+  EXPECT_EQ(hints[0].Field("id"), c.hint);
+  EXPECT_EQ(hints[0].Field("price"), c.price);
+  EXPECT_EQ(UnitCount(), 0);
+}
+
+void Nothing(UnitSelect&) {}
+void Cooling(UnitSelect& card) {
+  card.StartCountdown();
+}
+void Jammed(UnitSelect&) {
+  Master::Gameplay->isBlockUnitSelectByEnemy = true;
+}
+void BeforeTheStart(UnitSelect&) {
+  Master::isGameStart = false;
+}
+void AfterTheEnd(UnitSelect&) {
+  Master::isGameStart = false;
+  Master::isLevelComplete = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, CardPressTest,
+    testing::Values(CardPressCase{{"Ready"}, 0, 120, Nothing, nullptr},
+                    CardPressCase{{"Locked"}, 2, 120, Nothing, "card_locked"},
+                    CardPressCase{{"OneGoldShort"}, 0, 49, Nothing, "card_not_enough_gold", "50"},
+                    CardPressCase{{"Cooling"}, 0, 120, Cooling, "card_cooling"},
+                    // Jammed wins over too dear: the cover is what the player sees.
+                    CardPressCase{{"Jammed"}, 0, 10, Jammed, "card_blocked"},
+                    // The level's title banner is still showing: the battle has not started.
+                    CardPressCase{{"BeforeTheStart"}, 0, 120, BeforeTheStart, "card_before_start"},
+                    CardPressCase{{"AfterTheEnd"}, 0, 120, AfterTheEnd, nullptr}),
+    test::CaseName());
+
 TEST_F(UnitSelectTest, TheUnlockedUnitsFollowTheLastCompletedLevel) {
   StartWithCards(4);
   EXPECT_FALSE(Card(2).isLock);

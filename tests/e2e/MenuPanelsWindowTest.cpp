@@ -26,8 +26,12 @@ bool IsRowGrey(const RgbaImage::Pixel& p) {
 bool IsGemCyan(const RgbaImage::Pixel& p) {
   return p[2] > 180 && p[1] > 150 && p[0] < 150;
 }
-bool IsGold(const RgbaImage::Pixel& p) {
-  return p[0] > 220 && p[1] > 160 && p[2] < 110;
+// The same colours on a card drawn greyed, as the shop's are while it sells nothing.
+bool IsGreyedGemCyan(const RgbaImage::Pixel& p) {
+  return p[2] > 90 && p[2] > p[0] + 30 && p[1] > p[0] + 15;
+}
+bool IsGreyedGold(const RgbaImage::Pixel& p) {
+  return p[0] > 110 && p[0] > p[2] + 50 && p[1] > p[2] + 30;
 }
 bool IsBarRed(const RgbaImage::Pixel& p) {
   return p[0] > 170 && p[1] < 110 && p[2] < 100;
@@ -95,11 +99,13 @@ TEST(MenuPanelsWindowTest, TheShopShowsItsGemPacksAboveItsStarPacks) {
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   EXPECT_TRUE(FindEvent(run.Events(), "panel", "name", "Shop"));
   const RgbaImage image = run.Image("shop.png");
-  // The first card's picture of each row: gems above, stars below.
-  EXPECT_GT(CountPixels(image, 166, 200, 120, 100, IsGemCyan), 600);
-  EXPECT_LT(CountPixels(image, 166, 200, 120, 100, IsGold), 200);
-  EXPECT_GT(CountPixels(image, 166, 438, 120, 100, IsGold), 600);
-  EXPECT_LT(CountPixels(image, 166, 438, 120, 100, IsGemCyan), 200);
+  // The first card's picture of each row: gems above, stars below, greyed as the shop sells
+  // nothing.
+  EXPECT_GT(CountPixels(image, 166, 200, 120, 100, IsGreyedGemCyan), 600);
+  EXPECT_LT(CountPixels(image, 166, 200, 120, 100, IsGreyedGold), 200);
+  EXPECT_GT(CountPixels(image, 166, 438, 120, 100, IsGreyedGold), 600);
+  EXPECT_LT(CountPixels(image, 166, 438, 120, 100, IsGreyedGemCyan), 200);
+  EXPECT_LT(CountPixels(image, 166, 200, 120, 100, IsGemCyan), 200) << "drawn greyed";
 }
 
 TEST(MenuPanelsWindowTest, TheLibraryOpensTheInformationOfAKindMetAndNotOfALockedOne) {

@@ -55,13 +55,18 @@ ScreenPoint TouchedAt(const std::vector<test::LoggedEvent>& events, const std::s
   return touch ? PointOf(events[*touch]) : ScreenPoint{};
 }
 
-// A unit's cues float over it: their bubble 64 px high, its middle 122 px above the unit's.
-constexpr int kCueRise = 122;
-constexpr int kCueSize = 64;
+// A unit's badges sit behind its head, inside its own lane: their bubble 32 px wide, its middle
+// 20 px left of and 28 px above the unit's.
+constexpr int kCueBack = 20;
+constexpr int kCueRise = 28;
+constexpr int kCueSize = 32;
+
+// What of a bubble's cream a shown badge leaves visible at least.
+constexpr int kCueCream = 60;
 
 int CueCreamOver(const RgbaImage& image, ScreenPoint unit) {
-  return CountPixels(image, unit.x - kCueSize / 2, unit.y - kCueRise - kCueSize / 2, kCueSize,
-                     kCueSize, IsCueCream);
+  return CountPixels(image, unit.x - kCueBack - kCueSize / 2, unit.y - kCueRise - kCueSize / 2,
+                     kCueSize, kCueSize, IsCueCream);
 }
 
 TEST(UnitsBattleWindowTest, ThreeKindsFightAreReloadedAndOneIsUpgradedUntilTheFirstLevelIsWon) {
@@ -91,12 +96,12 @@ TEST(UnitsBattleWindowTest, ThreeKindsFightAreReloadedAndOneIsUpgradedUntilTheFi
   const auto dry = test::PositionOf(events, {"unit_needs_reload", "id", rifleman->Field("id")});
   ASSERT_TRUE(dry);
   const RgbaImage swing = run.Image("full_swing.png");
-  EXPECT_GT(CueCreamOver(swing, TouchedAt(events, "Unit_03", *dry)), 200);
+  EXPECT_GT(CueCreamOver(swing, TouchedAt(events, "Unit_03", *dry)), kCueCream);
   const ScreenPoint coin = TouchedAt(events, "GoldDrop", *dry);
   EXPECT_GT(CountPixels(swing, coin.x - 20, coin.y - 20, 40, 40, IsCoinGold), 60);
 }
 
-// Five lanes: the top lane's units stand just under the card row, so their cues reach into it.
+// Five lanes: the top lane's units stand just under the card row; their cues stay under it.
 class TopLaneWindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -126,7 +131,7 @@ class TopLaneWindowTest : public testing::Test {
   test::ScratchDir overlay_;
 };
 
-TEST_F(TopLaneWindowTest, TheCardRowStaysOverTheTopLaneCuesAndUnderAUnitBeingDragged) {
+TEST_F(TopLaneWindowTest, TheTopLaneCuesShowUnderTheCardRowAndADraggedUnitAboveIt) {
   WindowRun run("top_lane");
   // The tutorials would dim the battle in the screenshots.
   test::SaveEveryTutorialDone(run.DataDirectory());
@@ -158,12 +163,12 @@ TEST_F(TopLaneWindowTest, TheCardRowStaysOverTheTopLaneCuesAndUnderAUnitBeingDra
   const ScreenPoint lowerUnit = TouchedAt(events, "Unit_01", *top + 1);
   const ScreenPoint card = TouchedAt(events, "UnitSelect_01");
 
-  // The top lane's cue would reach into the card row (136 px high); the cards cover it, while
-  // the third lane's shows.
-  ASSERT_LT(topUnit.y - kCueRise - kCueSize / 2, card.y + 68);
+  // The top lane's cue stays below the card row (136 px high) and shows whole, like the third
+  // lane's.
+  EXPECT_GT(topUnit.y - kCueRise - kCueSize / 2, card.y + 68);
   const RgbaImage cues = run.Image("cues.png");
-  EXPECT_GT(CueCreamOver(cues, lowerUnit), 200);
-  EXPECT_LT(CueCreamOver(cues, topUnit), 20);
+  EXPECT_GT(CueCreamOver(cues, lowerUnit), kCueCream);
+  EXPECT_GT(CueCreamOver(cues, topUnit), kCueCream);
 
   // The unit held over the next card (a locked one, 110 px further) draws above it.
   const auto shirtOverNextCard = [&](const RgbaImage& image) {

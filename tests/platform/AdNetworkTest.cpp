@@ -15,9 +15,13 @@
 namespace lanehold {
 namespace {
 
-// The shipped network: "video" and "rewardedVideo", loading 2 s, playing 3 s and 5 s.
+// The shipped simulated network: "video" and "rewardedVideo", loading 2 s, playing 3 s and 5 s.
 class AdNetworkTest : public testing::Test {
  protected:
+  AdNetworkTest() {
+    engine_.simulatedAds = true;
+    engine_.Restart();
+  }
   AdNetwork& Ads() { return engine_->Ads(); }
   void Seconds(double time) { engine_.Frames(static_cast<int>(std::lround(time * 60))); }
   // Shows the placement and records its result.
@@ -53,6 +57,7 @@ TEST_F(AdNetworkTest, APlacementIsReadyOnlyOnceInitialisedAndLoaded) {
 TEST_F(AdNetworkTest, AdsSwitchedOffInTheSettingsNeverLoad) {
   engine_.WriteResource("Settings.xml", test::ShippedSettingsWith("AdsEnabled", "false"));
   engine_.Restart();
+  EXPECT_TRUE(Ads().IsSimulated());
   EXPECT_FALSE(Ads().IsSupported());
   Ads().Initialize("lanehold-android", true);
   Seconds(3);
@@ -159,6 +164,65 @@ TEST_F(AdNetworkTest, ShowingsAndTheirEndsAreLogged) {
   ASSERT_NE(shown, std::string::npos) << text;
   EXPECT_NE(finished, std::string::npos) << text;
   EXPECT_LT(shown, finished);
+}
+
+// Without the simulated network (the shipped settings): no interstitial, and the rewarded video
+// is the short reward card, 1.5 s, ready as soon as the network starts.
+class RewardCardTest : public AdNetworkTest {
+ protected:
+  RewardCardTest() {
+    engine_.simulatedAds = false;
+    engine_.Restart();
+    EXPECT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
+    Ads().Initialize("lanehold-android", false);
+  }
+  std::string Events() const { return test::ReadFile(logs_.Path() / "events.jsonl"); }
+
+  test::ScratchDir logs_;
+};
+
+TEST_F(RewardCardTest, NoInterstitialIsEverOffered) {
+  EXPECT_FALSE(Ads().IsSimulated());
+  EXPECT_FALSE(Ads().OffersInterstitials());
+  Seconds(5);
+  EXPECT_FALSE(Ads().IsReady());
+  test::LogCapture log;
+  Show("video");
+  engine_.Frames(1);
+  EXPECT_EQ(results_, std::vector<AdResult>{AdResult::Failed});
+  EXPECT_FALSE(Ads().IsShowing());
+  EXPECT_TRUE(log.Contains("this build shows no interstitial ads"));
+}
+
+TEST_F(RewardCardTest, TheCardIsReadyAtOnceAndFinishesByItselfInRealTime) {
+  ASSERT_TRUE(Ads().IsReady("rewardedVideo"));
+  engine_->GetClock().SetTimeScale(0);
+  Show("rewardedVideo");
+  ASSERT_TRUE(Ads().IsShowing());
+  const Ref<GameObject> card = Ads().ShowingCard();
+  EXPECT_EQ(card->Name(), "RewardReady");
+  Seconds(1.4);
+  EXPECT_TRUE(results_.empty());
+  Seconds(0.2);
+  EXPECT_EQ(results_, std::vector<AdResult>{AdResult::Finished});
+  engine_.Frames(1);
+  EXPECT_FALSE(card);
+  EXPECT_TRUE(Ads().IsReady("rewardedVideo")) << "no loading between two cards";
+  const std::string events = Events();
+  EXPECT_NE(events.find(R"("kind": "rewarded", "result": "shown")"), std::string::npos) << events;
+  EXPECT_NE(events.find(R"("kind": "rewarded", "result": "finished")"), std::string::npos)
+      << events;
+}
+
+TEST_F(RewardCardTest, TheCollectButtonFinishesTheCardAtOnce) {
+  Show("rewardedVideo");
+  engine_.Frames(2);
+  // The collect button at design (0, -145) from the centre: screen pixels from the top left.
+  Tap({640, 360 + 145});
+  EXPECT_EQ(results_, std::vector<AdResult>{AdResult::Finished});
+  Seconds(2);
+  EXPECT_EQ(results_.size(), 1u) << "a card ends once";
+  EXPECT_FALSE(Ads().IsShowing());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/Constants.h"
 #include "core/Master.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
@@ -27,10 +28,11 @@ int Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-// The start-up objects with the shipped ad network, the event log kept.
+// The start-up objects with the shipped simulated ad network, the event log kept.
 class VideoAdsTest : public testing::Test {
  protected:
-  void Start() {
+  void Start(bool simulatedAds = true) {
+    engine_.simulatedAds = simulatedAds;
     engine_.Restart();
     ASSERT_TRUE(engine_->Events().Open(log_.Path() / "events.jsonl"));
     engine_.AddStartupObjects();
@@ -90,6 +92,46 @@ TEST_F(VideoAdsTest, TwoScreensWithinAMinuteMakeOneInterstitialAttempt) {
   EXPECT_EQ(Count(events, R"("kind": "interstitial", "result": "shown")"), 1) << events;
   EXPECT_EQ(Count(events, R"("kind": "interstitial", "result": "finished")"), 1) << events;
   EXPECT_EQ(Count(events, "not_ready"), 0) << events;
+}
+
+TEST_F(VideoAdsTest, WithoutTheSimulatedNetworkNoScreenOrDialogAsksForAnInterstitial) {
+  Start(false);
+  engine_->LoadScene("Menu");
+  Seconds(61);
+  engine_->LoadScene("FirstMenu");
+  Seconds(1);
+  AdController::CheckAndShowAd();
+  EXPECT_FALSE(engine_->Ads().IsShowing());
+  EXPECT_EQ(Constants::TimeLast_Ads, 0) << "no attempt is made";
+  EXPECT_EQ(Count(Events(), "\"event\": \"ad\""), 0);
+}
+
+// A dialog that plays out its result, as the battle's results do with their stars and rewards.
+class ResultDialog : public DialogController {
+ public:
+  bool playing = true;
+  bool IsShowingResult() const override { return playing; }
+};
+LANEHOLD_REGISTER_COMPONENT(ResultDialog);
+
+TEST_F(VideoAdsTest, NoInterstitialCoversADialogStillShowingItsResult) {
+  engine_.WriteResource("Prefabs/UI/Dialogs/ResultDialog.prefab",
+                        R"(<Template><Object name="ResultDialog">
+                             <Component type="Panel" depth="100"/>
+                             <Component type="ResultDialog"/>
+                           </Object></Template>)");
+  Start();
+  engine_->LoadScene("Menu");
+  Seconds(61);
+  Master::UI->ShowDialog("ResultDialog", 0.4f, {}, nullptr, nullptr,
+                         DialogController::ShowDialogType::FromTop, true, false, true);
+  Seconds(1);
+  EXPECT_FALSE(engine_->Ads().IsShowing());
+  EXPECT_EQ(Constants::TimeLast_Ads, 0) << "the minute is kept for a later screen";
+
+  engine_->Find("ResultDialog")->GetComponent<ResultDialog>()->playing = false;
+  AdController::CheckAndShowAd();
+  EXPECT_TRUE(engine_->Ads().IsShowing());
 }
 
 TEST_F(VideoAdsTest, ARewardedVideoIsShownOnlyWhenReadyAndItsResultsAreLogged) {

@@ -214,6 +214,7 @@ void TestEngine::Restart() {
   settings.resourceRoots = {overlay_.Path(), ShippedResources()};
   settings.seed = 1;
   settings.dataDirectory = data_.Path();
+  settings.simulatedAds = simulatedAds;
   engine_ = std::make_unique<Engine>(std::move(settings));
 }
 

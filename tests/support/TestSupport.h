@@ -149,6 +149,9 @@ class TestEngine {
   TestEngine();
   ~TestEngine();
 
+  // The engines made from now on run the simulated ad network, as the option --ads does.
+  bool simulatedAds = false;
+
   Engine& Get() { return *engine_; }
   Engine* operator->() { return engine_.get(); }
   const ScratchDir& Overlay() const { return overlay_; }

@@ -9,13 +9,16 @@
 #include "battle/GameplayController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "platform/base/TextParsing.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/system/AdCard.h"
 #include "platform/system/LocalTime.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/TextureWidget.h"
 #include "profile/StatsController.h"
+#include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
 #include "ui/UIController.h"
 
@@ -32,6 +35,7 @@ class FillEnergyDialogTest : public testing::Test {
                               {{"Energy", energy}, {"Gem", gems}, {"lastTimeRemainingEnergy", 300}},
                               {{"lastTimeInGame", kNoon}});
     engine_.Restart();
+    ASSERT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
     engine_->App().SetWallClock(*ParseLocalDateTime(kNoon));
     engine_.AddStartupObjects();
     engine_->LoadScene(scene);
@@ -57,8 +61,15 @@ class FillEnergyDialogTest : public testing::Test {
   }
   void Seconds(double time) { engine_.Frames(static_cast<int>(std::lround(time * 60))); }
   StatsController& Stats() { return *Master::Stats; }
+  Color FaceOf(const char* button) {
+    return Master::GetComponentOfChild<TextureWidget>(&Dialog().Object(), button)->GetColor();
+  }
+  std::vector<test::LoggedEvent> Events() const {
+    return test::ReadEventLog(logs_.Path() / "events.jsonl");
+  }
 
   test::TestEngine engine_;
+  test::ScratchDir logs_;
 };
 
 TEST_F(FillEnergyDialogTest, PaysTheMissingEnergyWithGemsThenReplaysTheBattle) {
@@ -87,6 +98,54 @@ TEST_F(FillEnergyDialogTest, PaysTheMissingEnergyWithGemsThenReplaysTheBattle) {
   EXPECT_FALSE(battle);
   ASSERT_TRUE(Master::Gameplay);
   EXPECT_EQ(Stats().Energy(), 4) << "the replayed battle charges its energy";
+}
+
+TEST_F(FillEnergyDialogTest, TooFewGemsGreyTheGemButtonAndAPressSaysWhatIsMissing) {
+  StartIn("Menu", 2, 29);
+  Open({});
+  ASSERT_EQ(Dialog().gemRequire, 45);
+  EXPECT_LT(FaceOf("UseGemButton").r, 1) << "drawn greyed";
+  EXPECT_EQ(FaceOf("InviteFriendButton"), Color::White());
+
+  Click("UseGemButton");
+  engine_.Frames(1);
+  const auto hint = test::FindEvent(Events(), "hint", "id", "not_enough_gems");
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->Field("price"), "45");
+  EXPECT_EQ(hint->Field("gems"), "29");
+  EXPECT_EQ(hint->Field("text"), "You need 45 gems and have 29");
+  EXPECT_EQ(Stats().Energy(), 2);
+  EXPECT_TRUE(FillEnergyDialog::instance) << "the dialog stays for the video";
+
+  StartIn("Menu", 2, 45);
+  Open({});
+  EXPECT_EQ(FaceOf("UseGemButton"), Color::White());
+  Click("UseGemButton");
+  EXPECT_EQ(Stats().Energy(), 5);
+  EXPECT_FALSE(test::FindEvent(Events(), "hint"));
+}
+
+// The pause dialog's Replay button says what the new battle will charge, and it charges that.
+TEST_F(FillEnergyDialogTest, PauseReplayNamesTheEnergyTheNewBattleCharges) {
+  StartIn("Play", 3, 0);
+  ASSERT_EQ(Stats().Energy(), 2);
+  Master::UI->ShowDialog("PauseGame", 0.4f, {}, nullptr, nullptr,
+                         DialogController::ShowDialogType::FromTop, true, false, true);
+  Seconds(0.5);
+  ASSERT_FALSE(UIController::Dialog::listDialogShowing.empty());
+  GameObject& pause = *UIController::Dialog::listDialogShowing.back();
+  GameObject* replay = Master::GetChildByName(&pause, "ReplayButton");
+  ASSERT_NE(replay, nullptr);
+  const auto cost = Master::GetComponentOfChild<Label>(replay, "CostLabel");
+  ASSERT_TRUE(cost) << "the cost is on the button";
+  const std::string said = cost->text;
+  EXPECT_EQ(said, "1 energy");
+  Button* button = replay->GetComponent<Button>();
+  button->OnPress();
+  button->OnRelease(true);
+  Seconds(2);
+  ASSERT_EQ(engine_->SceneName(), "Play");
+  EXPECT_EQ(Stats().Energy(), 2 - ParseInt(said.substr(0, said.find(' '))).value_or(0));
 }
 
 TEST_F(FillEnergyDialogTest, AfterPayingForALevelButtonItStartsThatLevel) {
@@ -165,8 +224,23 @@ TEST_F(FillEnergyDialogTest, ABattleEnteredWithNoEnergyStillStartsAndEnergyStays
 
 // --- The rewarded video ---
 
+TEST_F(FillEnergyDialogTest, TheRewardCardPaysTheVideosRefill) {
+  StartIn("Menu", 1, 0);
+  Open({});
+  Click("InviteFriendButton");
+  ASSERT_TRUE(engine_->Ads().IsShowing()) << "the card needs no loading";
+  EXPECT_EQ(engine_->Ads().ShowingCard()->Name(), "RewardReady");
+  Seconds(1.6);
+  EXPECT_FALSE(engine_->Ads().IsShowing());
+  EXPECT_EQ(Stats().Energy(), 5);
+  Seconds(1);
+  EXPECT_FALSE(FillEnergyDialog::instance);
+}
+
+// The simulated network's video: it loads 2 s, plays 5 s and can be skipped.
 class RewardedVideoRefillTest : public FillEnergyDialogTest {
  protected:
+  RewardedVideoRefillTest() { engine_.simulatedAds = true; }
   // Asks for the video from the dialog once the network has loaded it, and lets it play out.
   void WatchToTheEnd() {
     Seconds(2.1);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "battle/GameplayController.h"
 #include "battle/LevelController.h"
 #include "core/AudioController.h"
+#include "core/GameCameras.h"
 #include "core/Master.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/render/Camera.h"
@@ -304,6 +306,32 @@ TEST_F(GameplayHudTest, NewEnemyButtonOpensTheLastKindAnnouncedAndHides) {
   EXPECT_FALSE(hud_->newEnemy->ActiveSelf());
   EXPECT_TRUE(UIController::Dialog::blockTouch->ActiveSelf());
   EXPECT_TRUE(UIController::Dialog::blackPanel->ActiveSelf());
+}
+
+// The ring that points the new-enemy button out, at the largest of its pulse, lies on the screen.
+TEST_F(GameplayHudTest, TheRingAroundTheNewEnemyButtonStaysOnTheScreen) {
+  hud_->SetNewEnemy("03");
+  Seconds(0.5f);
+  const TutorialController* tutorial = Master::Tutorial.Get();
+  ASSERT_TRUE(tutorial && tutorial->tutorialRoot);
+  GameObject* step = Master::GetChildByName(tutorial->tutorialRoot.Get(), "Tutorial_6");
+  GameObject* ring = step ? Master::GetChildByName(step, "Ring") : nullptr;
+  ASSERT_TRUE(ring && ring->ActiveInHierarchy());
+  const auto* picture = ring->GetComponent<TextureWidget>();
+  const auto* pulse = ring->GetComponent<TweenScale>();
+  const Camera* camera = GameCameras::Screen(engine_.Get());
+  ASSERT_TRUE(picture && pulse && camera);
+  const Vec2 middle = camera->WorldToScreen(picture->WorldCenter());
+  const float grow = std::max(pulse->to.x, pulse->from.x) / ring->LocalScale().x;
+  for (const Vec2 world : picture->WorldCorners()) {
+    const Vec2 corner = camera->WorldToScreen(world);
+    const Vec2 widest{middle.x + (corner.x - middle.x) * grow,
+                      middle.y + (corner.y - middle.y) * grow};
+    EXPECT_GE(widest.x, 0);
+    EXPECT_LE(widest.x, Camera::kScreenWidth);
+    EXPECT_GE(widest.y, 0);
+    EXPECT_LE(widest.y, Camera::kScreenHeight);
+  }
 }
 
 // Ten seconds when nothing points at it; while its lesson does, the card waits for the lesson.

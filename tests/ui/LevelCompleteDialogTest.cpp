@@ -15,6 +15,7 @@
 #include "support/TableText.h"
 #include "ui/FillEnergyDialog.h"
 #include "ui/ResultsTestScene.h"
+#include "ui/UIController.h"
 
 namespace lanehold {
 namespace {
@@ -260,8 +261,10 @@ TEST_F(LevelCompleteDialogTest, StarsPopInHalfASecondApartThenTheRewardThenTheBu
   // Nothing follows a first win here (no unlocks, no rating due): the buttons 0.7 s later.
   UntilSinceOpen(3.05);
   EXPECT_FALSE(dialog->allButtons->ActiveSelf());
+  EXPECT_TRUE(UIController::IsDialogShowingResult()) << "no ad covers the result yet";
   UntilSinceOpen(3.4);
   EXPECT_TRUE(dialog->isCanClick);
+  EXPECT_FALSE(UIController::IsDialogShowingResult());
 }
 
 TEST_F(LevelCompleteDialogTest, OneStarShowsOnlyTheFirstAndRevealsFromIt) {

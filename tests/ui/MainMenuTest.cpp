@@ -46,11 +46,14 @@ TEST_F(MainMenuTest, AFreshProfileOpensOnlyTheFirstLevel) {
   EXPECT_EQ(Texture(first, "Star"), "Textures/UI/Menu/Stars/0");
   EXPECT_EQ(Master::GetComponentOfChild<Label>(&first, "LevelIndex")->text, "1");
   for (int level = 2; level <= 40; ++level) {
+    // A locked level stays on its stone behind its lock, and takes the touch to say why.
     GameObject& locked = *ButtonOf(level);
-    EXPECT_EQ(locked.Name(), "LevelSelect_" + std::to_string(level));
-    EXPECT_FALSE(locked.ActiveSelf()) << level;
-    EXPECT_FALSE(Touchable(locked)) << level;
+    EXPECT_EQ(locked.Name(), "LevelLocked_" + std::to_string(level));
+    EXPECT_TRUE(locked.ActiveSelf()) << level;
+    EXPECT_TRUE(Touchable(locked)) << level;
     EXPECT_EQ(Texture(locked, "BG"), LevelButton::kInactiveBackground) << level;
+    EXPECT_FALSE(Master::GetChildByName(&locked, "Star")->ActiveSelf()) << level;
+    EXPECT_FALSE(Master::GetChildByName(&locked, "LevelIndex")->ActiveSelf()) << level;
   }
 }
 
@@ -60,8 +63,27 @@ TEST_F(MainMenuTest, CompletedLevelsShowTheirStarsAndAtLeastOne) {
   EXPECT_EQ(Texture(*ButtonOf(2), "Star"), "Textures/UI/Menu/Stars/2");
   EXPECT_EQ(Texture(*ButtonOf(3), "Star"), "Textures/UI/Menu/Stars/3");
   EXPECT_EQ(Texture(*ButtonOf(4), "Star"), "Textures/UI/Menu/Stars/0");  // the next to play
-  EXPECT_TRUE(ButtonOf(4)->ActiveSelf());
-  EXPECT_FALSE(ButtonOf(5)->ActiveSelf());
+  EXPECT_EQ(ButtonOf(4)->Name(), "LevelSelect_4");
+  EXPECT_EQ(ButtonOf(5)->Name(), "LevelLocked_5");
+}
+
+TEST_F(MainMenuTest, ALockedLevelTappedNamesTheLevelToWinForAMomentAndStartsNothing) {
+  OpenMenu(2);
+  Tap(*ButtonOf(6));
+  engine_.Frames(1);
+  const auto hint = test::FindEvent(Events(), "hint", "id", "level_locked");
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->Field("level"), "3");
+  EXPECT_EQ(hint->Field("text"), "Win level 3 first");
+  ASSERT_TRUE(engine_->Find("Hint"));
+  EXPECT_EQ(Master::GetComponentOfChild<Label>(engine_->Find("Hint").Get(), "Text")->text,
+            "Win level 3 first");
+  Seconds(1);
+  EXPECT_TRUE(engine_->Find("Hint")) << "a hint shows for a moment";
+  Seconds(1);
+  EXPECT_FALSE(engine_->Find("Hint"));
+  EXPECT_FALSE(engine_->IsSceneLoadPending());
+  EXPECT_EQ(MenuTestEnergyDialog::openings.size(), 0u);
 }
 
 TEST_F(MainMenuTest, ASlotBeyondTheLevelTableStaysLocked) {

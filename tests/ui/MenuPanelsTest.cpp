@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/EnemyDataController.h"
+#include "data/LevelDataController.h"
 #include "data/QuestDataController.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
@@ -159,6 +160,19 @@ TEST_F(MenuPanelsTest, TheShippedQuestsListedAreTheOnesTheGameFeeds) {
                                       "Quest_06", "Quest_08", "Quest_09", "Quest_10"}));
 }
 
+// Stars won since the game started count at once, on the panel and on the home badge.
+TEST_F(MenuPanelsTest, TheStarsQuestShowsTheStarsWonSinceTheStart) {
+  OpenMenu(2, {{1, 3}, {2, 1}});
+  LevelDataController& levels = *Master::LevelData;
+  levels.lastLevel = 4;
+  levels.SetStarAtLevel(3, 3);
+  levels.SetStarAtLevel(4, 2);
+  OpenPanel(UIControllerMenu::Quests);
+  const std::string progress = TextOf(Named("Quest_06"), "ProgressValue");
+  EXPECT_EQ(progress.substr(0, progress.find('/')), "9") << progress;
+  EXPECT_TRUE(QuestDataController::Registered()->isHaveQuestComplete());
+}
+
 TEST_F(QuestPanelTest, AClaimPaysOnceMovesTheQuestOnAndShowsWhatItPaid) {
   OpenQuests(12);
   StatsController& stats = *Master::Stats;
@@ -242,7 +256,7 @@ struct CardCase {
   const char* price;
 };
 
-TEST_F(MenuPanelsTest, TheShopShowsACardPerProductOnceAndSellsNothing) {
+TEST_F(MenuPanelsTest, TheShopShowsACardPerProductOnceAndSellsNothingAsItSays) {
   engine_.WriteResource("Data/Products/ProductsData.xml", kProductTable);
   OpenMenu();
   OpenPanel(UIControllerMenu::Shop);
@@ -260,12 +274,15 @@ TEST_F(MenuPanelsTest, TheShopShowsACardPerProductOnceAndSellsNothing) {
     EXPECT_EQ(Texture(card, "Icon"), std::string("Textures/UI/Menu/ProductsIcon/") + c.icon);
     EXPECT_EQ(TextOf(card, "ValueLabel"), c.amount);
     EXPECT_EQ(TextOf(card, "PriceLabel"), c.price);
+    // Nothing can be bought: the card is drawn greyed.
+    EXPECT_LT(Master::GetComponentOfChild<TextureWidget>(&card, "Frame")->GetColor().r, 1);
   }
   const std::uint64_t first = list.Child(0)->InstanceId();
   Tap(*list.Child(0));
   Seconds(0.5f);
   EXPECT_EQ(Master::Stats->Gem(), 0);
   EXPECT_TRUE(UIController::Dialog::listDialogShowing.empty());
+  EXPECT_TRUE(test::FindEvent(Events(), "hint", "id", "shop_closed"));
   // Built once for the menu scene: a second visit shows the same cards.
   OpenPanel(UIControllerMenu::Home);
   OpenPanel(UIControllerMenu::Shop);

@@ -34,7 +34,8 @@ Engine::Engine(EngineSettings settings)
       random_(settings.seed),
       dataDirectory_(std::move(settings.dataDirectory)),
       preferences_(dataDirectory_ / "preferences.xml"),
-      engineHost_(std::make_shared<Component>()) {
+      engineHost_(std::make_shared<Component>()),
+      simulatedAds_(settings.simulatedAds) {
   ResetClassState();
   physics_.SetCollisionMatrix(CollisionMatrix::Load(resources_));
   preferences_.Load();
@@ -50,6 +51,7 @@ const BuildSettings& Engine::Settings() {
   if (!settings_) {
     settings_ = ReadRequiredRecord<BuildSettings>(resources_, "Settings", "BuildSettings",
                                                   "the build settings file");
+    if (simulatedAds_) settings_->AdsSimulated = true;
   }
   return *settings_;
 }

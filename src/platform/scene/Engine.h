@@ -40,6 +40,8 @@ struct EngineSettings {
   std::uint64_t seed = 0;
   // Where the player's preferences live ("preferences.xml" inside).
   std::filesystem::path dataDirectory;
+  // Turns the simulated ad network on whatever the build settings say (tests).
+  bool simulatedAds = false;
 };
 
 // Owns the scene graph and the services every component reaches through it: clocks, the
@@ -173,6 +175,7 @@ class Engine {
   std::function<void()> afterFrame_;
   std::shared_ptr<Component> engineHost_;  // hosts delayed destroys
   std::optional<BuildSettings> settings_;
+  bool simulatedAds_ = false;
   std::uint64_t instanceCounter_ = 0;
   bool quitRequested_ = false;
   int exitStatus_ = 0;

@@ -38,6 +38,7 @@ void AdCard::Awake() {
   countdown_ = ComponentBelow<Label>(Object(), "Countdown");
   progress_ = ComponentBelow<Slider>(Object(), "Progress");
   On("Skip", [this](const Message&) { Skip(); });
+  On("Collect", [this](const Message&) { Collect(); });
 }
 
 void AdCard::Begin(float seconds, bool testMode, std::function<void(AdResult)> onEnd) {

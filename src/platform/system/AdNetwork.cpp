@@ -31,6 +31,10 @@ bool AdNetwork::IsSupported() const {
   return engine_.Settings().AdsEnabled;
 }
 
+bool AdNetwork::IsSimulated() const {
+  return engine_.Settings().AdsSimulated;
+}
+
 void AdNetwork::Initialize(std::string gameId, bool testMode) {
   if (initialized_ || !IsSupported()) return;
   ReadSettings();
@@ -45,12 +49,21 @@ void AdNetwork::ReadSettings() const {
   if (settingsRead_) return;
   settingsRead_ = true;
   const BuildSettings& settings = engine_.Settings();
-  loadSeconds_ = settings.AdLoadSeconds;
+  if (settings.AdsSimulated) {
+    loadSeconds_ = settings.AdLoadSeconds;
+    placements_ = {
+        {settings.AdInterstitialPlacement, "interstitial", "Prefabs/Ads/Interstitial",
+         settings.AdInterstitialSeconds},
+        {settings.AdRewardedPlacement, "rewarded", "Prefabs/Ads/RewardedVideo",
+         settings.AdRewardedSeconds},
+    };
+    return;
+  }
+  loadSeconds_ = 0;
   placements_ = {
-      {settings.AdInterstitialPlacement, "interstitial", "Prefabs/Ads/Interstitial",
-       settings.AdInterstitialSeconds},
-      {settings.AdRewardedPlacement, "rewarded", "Prefabs/Ads/RewardedVideo",
-       settings.AdRewardedSeconds},
+      {settings.AdInterstitialPlacement, "interstitial", "", 0},
+      {settings.AdRewardedPlacement, "rewarded", "Prefabs/Ads/RewardReady",
+       settings.AdRewardCardSeconds},
   };
 }
 
@@ -67,7 +80,8 @@ AdNetwork::Placement* AdNetwork::Find(std::string_view name) const {
 
 bool AdNetwork::IsReady(std::string_view placement) const {
   const Placement* found = Find(placement);
-  return initialized_ && found && !IsShowing() && engine_.GetClock().RealTime() >= found->readyAt;
+  return initialized_ && found && !found->cardTemplate.empty() && !IsShowing() &&
+         engine_.GetClock().RealTime() >= found->readyAt;
 }
 
 bool AdNetwork::IsShowing() const {
@@ -86,6 +100,8 @@ void AdNetwork::Show(std::string_view placement, ResultHandler onResult) {
     problem = "no placement \"" + std::string(placement) + "\"";
   } else if (!initialized_) {
     problem = "the network is not initialised";
+  } else if (found->cardTemplate.empty()) {
+    problem = "this build shows no " + found->kind + " ads";
   } else if (IsShowing()) {
     problem = "another ad is showing";
   } else if (!IsReady(placement)) {

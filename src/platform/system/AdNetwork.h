@@ -19,14 +19,17 @@ enum class AdResult { Finished, Skipped, Failed };
 // "finished", "skipped", "failed".
 const char* AdResultName(AdResult result);
 
-// The simulated ad network that stands in for an ad SDK. Two placements, named in the build
-// settings: an interstitial (the default placement) and a rewarded video. Once initialised, a
-// placement is ready after it has loaded (AdLoadSeconds of real time), and loads again after
-// each showing. A shown ad is a full-screen card of our own ("Prefabs/Ads/…") above every
-// screen, with a countdown in real time and a skip button; it ends finished when the countdown
-// runs out, skipped when the player skips. Showing a placement that is not ready, while another
-// ad shows, or whose card cannot be made fails. Whether the build has ads at all is the setting
-// AdsEnabled. Every showing and its end are logged as `ad {kind, result}`.
+// The ad network that stands in for an ad SDK. Two placements, named in the build settings: an
+// interstitial (the default placement) and a rewarded video. A shown ad is a card of our own
+// ("Prefabs/Ads/…") above every screen, counting down in real time; it ends finished when the
+// countdown runs out and skipped when the player skips. Whether the build has ads at all is the
+// setting AdsEnabled. Two ways to run, by the setting AdsSimulated:
+// - our own (the default): no interstitial is ever offered, and the rewarded video is the short
+//   "Reward ready" card, ready at once, which ends finished (its button, or the countdown);
+// - simulated (tests, or --ads): a placement is ready after it has loaded (AdLoadSeconds of real
+//   time) and loads again after each showing; the cards carry a skip button.
+// Showing a placement that is not ready, while another ad shows, or whose card cannot be made
+// fails. Every showing and its end are logged as `ad {kind, result}`.
 class AdNetwork {
  public:
   using ResultHandler = std::function<void(AdResult)>;
@@ -38,6 +41,10 @@ class AdNetwork {
 
   // Whether this build shows ads (AdsEnabled).
   bool IsSupported() const;
+  // Whether the simulated network runs (AdsSimulated); otherwise our own reward card.
+  bool IsSimulated() const;
+  // Only the simulated network has interstitials.
+  bool OffersInterstitials() const { return IsSimulated(); }
   bool IsInitialized() const { return initialized_; }
   // Starts loading every placement; nothing when unsupported or already initialised.
   void Initialize(std::string gameId, bool testMode);
@@ -58,8 +65,8 @@ class AdNetwork {
  private:
   struct Placement {
     std::string name;
-    std::string kind;  // "interstitial" or "rewarded", for the log
-    std::string cardTemplate;
+    std::string kind;          // "interstitial" or "rewarded", for the log
+    std::string cardTemplate;  // none: never offered
     float seconds = 0;
     double readyAt = 0;  // real time
   };
