@@ -21,6 +21,7 @@
 #include "platform/time/Tween.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextureWidget.h"
+#include "profile/TutorialController.h"
 #include "ui/UIControllerGameplay.h"
 
 namespace lanehold {
@@ -114,11 +115,34 @@ void EnemyController::ActionController() {
                               [this] { HealthController(); });
 }
 
+void EnemyController::WarnNearFence() {
+  if (fenceChecked_ || Object().LocalPosition().x > kFenceWarningX) return;
+  fenceChecked_ = true;
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (!tutorial || tutorial->IsTutorialDone(TutorialsIndex::ZombieNearFence)) return;
+  // The warning matters more than a lesson still waiting for its tap, which comes back later.
+  if (tutorial->isDoingTutorial && !tutorial->IsRunning(TutorialsIndex::ZombieNearFence))
+    tutorial->StopTutorial(tutorial->currentTutorialIndex);
+  if (!tutorial->CheckAndStartTutorial(TutorialsIndex::ZombieNearFence)) return;
+  fenceWarning_ = true;
+  tutorial->CheckAndShowStepOn(TutorialsIndex::ZombieNearFence, 0, Object());
+  EmitEvent("hint", {{"hint", std::string("fence")}});
+}
+
+// A warned zombie that dies takes its warning with it.
+void EnemyController::EndFenceWarning() {
+  if (!fenceWarning_) return;
+  fenceWarning_ = false;
+  if (TutorialController* tutorial = Master::Tutorial.Get())
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::ZombieNearFence);
+}
+
 void EnemyController::Update() {
   const bool frozen = status.IsFreezing;
   if (action.Walk && !frozen && !status.IsAttacking) {
     const float step = data.MoveSpeed * GetEngine().GetClock().DeltaTime() * kWalkSpeedFactor;
     Object().SetPosition(Object().Position() - Vec2{step, 0});
+    WarnNearFence();
   }
   if (frozen) SetAnimationSpeed(0);
   if (action.Dead) SetAnimationSpeed(1);
@@ -288,6 +312,7 @@ void EnemyController::Dead() {
   if (general) general->SetActive(false);
   if (weapon) weapon->SetActive(false);
   SetActionStatus("Dead");
+  EndFenceWarning();
   LeaveBattle();
   PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });
 }

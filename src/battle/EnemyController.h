@@ -132,17 +132,26 @@ class EnemyController : public Component {
   void Awake() final;
   void Start() final;
   void Update() final;
+  // Local x in the enemies' root, a little right of the first build position, from which a
+  // zombie counts as near the fence.
+  static constexpr float kFenceWarningX = 60;
   void LateUpdate() final;
   void OnDestroy() override;
 
  private:
   void FirstSighting();
+  // The first zombie of the game this near the fence is pointed out: one through it loses the
+  // battle.
+  void WarnNearFence();
+  void EndFenceWarning();
   void ThrowWeaponAfterDelay();
   void ShowHealth(float ratio);
 
   AnimationWatcher animations_;
   EnemyFreeze freeze_;
-  bool wasHit_ = false;  // a row without health dies of its first hit
+  bool wasHit_ = false;        // a row without health dies of its first hit
+  bool fenceChecked_ = false;  // passed the warning line once
+  bool fenceWarning_ = false;  // the warning points at this zombie
 };
 
 }  // namespace lanehold

@@ -18,6 +18,7 @@
 #include "platform/time/Tween.h"
 #include "platform/widgets/Label.h"
 #include "profile/StatsController.h"
+#include "profile/TutorialController.h"
 #include "ui/UIControllerGameplay.h"
 
 namespace lanehold {
@@ -50,6 +51,15 @@ void GoldDrop::Start() {
   SetMove();
   GetEngine().Events().Emit("coin_dropped",
                             {{"id", static_cast<std::int64_t>(Object().InstanceId())}});
+  PointOutFirstCoin();
+}
+
+void GoldDrop::PointOutFirstCoin() {
+  TutorialController* tutorial = Master::Tutorial.Get();
+  if (!tutorial || !tutorial->CheckAndStartTutorial(TutorialsIndex::TapGoldDrop)) return;
+  tutorial->CheckAndShowStepOn(TutorialsIndex::TapGoldDrop, 0, Object());
+  GetEngine().Events().Emit("hint", {{"id", static_cast<std::int64_t>(Object().InstanceId())},
+                                     {"hint", std::string("coin")}});
 }
 
 void GoldDrop::MoveToHud() {
@@ -82,6 +92,8 @@ void GoldDrop::RemoveBody() {
 void GoldDrop::OnTouchIn() {
   if (collecting_) return;
   collecting_ = true;
+  if (TutorialController* tutorial = Master::Tutorial.Get())
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::TapGoldDrop);
   MoveToHud();  // the counter is on the HUD, above the battlefield
   // The flight is a tween; gravity must not pull against it.
   RemoveBody();

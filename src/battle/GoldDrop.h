@@ -51,6 +51,8 @@ class GoldDrop : public Component {
   void MoveToHud();
   void RemoveBody();
   void Collect();
+  // The first coin a player sees gets a hand on it, until a coin is tapped.
+  void PointOutFirstCoin();
 
   bool collecting_ = false;
   bool onHud_ = false;

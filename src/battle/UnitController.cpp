@@ -35,9 +35,8 @@ constexpr int kDraggedSortingOrder = 1000;
 constexpr int kPlacedSortingBase = -1000;
 // World units between the unit's origin and the hand of a tutorial about it.
 constexpr float kTutorialArrowDrop = 0.13f;
-// Seconds from the reload tutorial's end to the tutorial on lost units, and that one's length.
+// Seconds from the reload tutorial's end to the tutorial on lost units.
 constexpr float kAllowedDeadTutorialDelay = 5;
-constexpr float kAllowedDeadTutorialSeconds = 5;
 
 Ref<GameObject> Part(GameObject& unit, std::string_view name) {
   GameObject* found = Master::GetChildByName(&unit, name);
@@ -335,8 +334,7 @@ void UnitController::FinishReloadTutorial() {
       kAllowedDeadTutorialDelay,
       [] {
         if (TutorialController* next = Master::Tutorial.Get()) {
-          next->CheckAndStartTutorial(TutorialsIndex::UnitAllowedDead, {}, true,
-                                      kAllowedDeadTutorialSeconds);
+          next->CheckAndStartTutorial(TutorialsIndex::UnitAllowedDead);
         }
       },
       SelfRef());

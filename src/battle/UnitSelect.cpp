@@ -206,15 +206,20 @@ void UnitSelect::SayWhyNot() {
 }
 
 void UnitSelect::GuideTutorialPress() {
+  guidedPosition_ = {};
   Master::Tutorial->GoToNextStep(3);
-  Master::WaitAndDo(
-      kTutorialHoldSeconds,
-      [] {
-        if (Master::Touch && Master::Touch->isTouching && TutorialRunsBuildUnit()) {
-          Master::Tutorial->SetActiveStep(4);
-        }
-      },
-      SelfRef());
+}
+
+void UnitSelect::GuideTutorialDrag() {
+  if (!isDoingTutorialBuildUnit || !TutorialRunsBuildUnit()) return;
+  GameObject* position = PositionUnderFinger();
+  if (position == guidedPosition_.Get()) return;
+  guidedPosition_ = position ? position->SelfRef() : Ref<GameObject>();
+  if (position) {
+    Master::Tutorial->CheckAndShowStepOn(TutorialsIndex::BuildUnitInGameplay, 4, *position);
+  } else {
+    Master::Tutorial->GoToNextStep(3);
+  }
 }
 
 void UnitSelect::CreateUnit() {
@@ -235,6 +240,7 @@ void UnitSelect::OnTouching() {
   if (unit) unit->SetPosition(Master::Touch->mousePositionGameplay);
   if (Master::Lane)
     Master::Lane->ChangeColorPosition(Master::Touch->listGameObjectsAtMousePosition);
+  GuideTutorialDrag();
 }
 
 void UnitSelect::OnTouchUp() {
@@ -245,21 +251,24 @@ void UnitSelect::OnTouchUp() {
   }
   isSelected = false;
   unit = {};
+  guidedPosition_ = {};
   if (Master::Lane) Master::Lane->HideUnitPosition();
 }
 
 bool UnitSelect::PlaceOnPosition() {
-  if (!unit || !Master::Touch || !Master::Lane) return false;
-  // A copy: placing the unit changes nothing under the finger, but stays safe if it did.
-  const auto underFinger = Master::Touch->listGameObjectsAtMousePosition;
-  for (const auto& object : underFinger) {
-    if (object && object->CompareTag("UnitPosition")) {
-      if (!CanPayAtDrop()) return false;
-      Place(*object);
-      return true;
-    }
+  if (!unit || !Master::Lane) return false;
+  GameObject* position = PositionUnderFinger();
+  if (!position || !CanPayAtDrop()) return false;
+  Place(*position);
+  return true;
+}
+
+GameObject* UnitSelect::PositionUnderFinger() const {
+  if (!Master::Touch) return nullptr;
+  for (const auto& object : Master::Touch->listGameObjectsAtMousePosition) {
+    if (object && object->CompareTag("UnitPosition")) return object.Get();
   }
-  return false;
+  return nullptr;
 }
 
 bool UnitSelect::CanPayAtDrop() const {

@@ -41,8 +41,6 @@ class UnitSelect : public Component {
   bool isDoingTutorialBuildUnit = false;
 
   static constexpr float kCheckPeriod = 0.2f;
-  // How long a press must last before the tutorial tells the player to let go.
-  static constexpr float kTutorialHoldSeconds = 0.7f;
 
   // Builds the card's look for `unitData` and `isLock`, then starts its checks.
   void SetInfo();
@@ -68,12 +66,16 @@ class UnitSelect : public Component {
   // Drops the dragged unit on the first free build position under the finger, if any, when
   // the gold still covers the price.
   bool PlaceOnPosition();
+  // The first build position under the finger, or nullptr.
+  GameObject* PositionUnderFinger() const;
   bool CanPayAtDrop() const;
   void Place(GameObject& position);
   void LogPlacement(const GameObject& position, int lane) const;
-  // A press while the build-unit tutorial runs: the hand glides to the build position, and
-  // asks the player to let go there once the finger has stayed down a while.
+  // A press while the build-unit tutorial runs: the hand glides to the build position.
   void GuideTutorialPress();
+  // While the build-unit tutorial's unit is dragged: over a build position the tutorial marks it
+  // and asks the player to let go; off every position it asks to slide on.
+  void GuideTutorialDrag();
   // The first placement of the tutorial finishes it and starts the battle.
   void FinishTutorialPlacement();
   // A press that cannot take a unit says why: locked, before the battle, jammed, cooling or
@@ -83,6 +85,8 @@ class UnitSelect : public Component {
   void LogState();
 
   std::string loggedState_;
+  // The build position the tutorial marks, none while the unit is over none.
+  Ref<GameObject> guidedPosition_;
 };
 
 }  // namespace lanehold

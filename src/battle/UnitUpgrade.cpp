@@ -19,8 +19,6 @@ namespace {
 constexpr float kHoldBeforeUpgradeBar = 0.1f;
 constexpr Color kPriceAffordable{1, 237.0f / 255, 0, 1};
 constexpr Color kPriceTooDear{1, 0, 0, 1};
-// The upgrade tutorial shows this long unless an upgrade finishes it first.
-constexpr float kUpgradeTutorialSeconds = 5;
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void UnitController::ShowUpgradeCue() {
   TutorialController* tutorial = Master::Tutorial.Get();
   if (!reloadShowing && tutorial && !tutorial->isDoingTutorial) {
     tutorial->CheckAndStartTutorial(TutorialsIndex::UpgradeUnitInGameplay, TutorialArrowPosition(),
-                                    true, kUpgradeTutorialSeconds);
+                                    false, -1);
   }
 }
 

@@ -8,6 +8,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/EventLog.h"
+#include "platform/widgets/Widget.h"
 #include "profile/TutorialSpot.h"
 
 namespace lanehold {
@@ -32,6 +34,51 @@ void CollectSpots(GameObject& object, std::vector<TutorialSpot*>& spots) {
   for (const auto& child : object.Children()) CollectSpots(*child, spots);
 }
 
+// The object as a script names it: its parent's name and its place there, "Lane_1/*[2]".
+std::string PathOf(const GameObject& object) {
+  const GameObject* parent = object.Parent();
+  if (!parent) return object.Name();
+  const auto& siblings = parent->Children();
+  const auto place = std::find_if(siblings.begin(), siblings.end(),
+                                  [&object](const auto& child) { return child.get() == &object; });
+  return parent->Name() + "/*[" + std::to_string(place - siblings.begin()) + "]";
+}
+
+// Where the note may stand instead of its own place, in order, as offsets from it in the
+// overlay's pixels: to the right, to the left, then mirrored across the screen's middle.
+struct NotePlace {
+  Vec2 shift;
+  bool mirrored;
+};
+constexpr NotePlace kNotePlaces[] = {{{0, 0}, false},  {{300, 0}, false}, {{-270, 0}, false},
+                                     {{300, 0}, true}, {{-270, 0}, true}, {{0, 0}, true}};
+
+// The world rectangle around every picture of the object and its children, as min and max.
+struct Extent {
+  Vec2 min{1e9f, 1e9f};
+  Vec2 max{-1e9f, -1e9f};
+  bool Overlaps(const Extent& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+};
+
+void AddExtent(const GameObject& object, Extent& bounds) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const auto* picture = object.GetComponent<Widget>()) {
+    for (const Vec2 corner : picture->WorldCorners()) {
+      bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
+      bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
+    }
+  }
+  for (const auto& child : object.Children()) AddExtent(*child, bounds);
+}
+
+Extent ExtentOf(const GameObject& object) {
+  Extent bounds;
+  AddExtent(object, bounds);
+  return bounds;
+}
+
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -42,6 +89,28 @@ void TutorialController::Awake() {
   Master::RegisterIfEmpty(Master::Tutorial, *this);
   pf_tutorialRoot = Master::GetGameObjectInPrefabs(kTemplatePath);
   if (!pf_tutorialRoot) Log::Error("the tutorials need the template \"" + TemplateName() + "\"");
+}
+
+void TutorialController::LateUpdate() {
+  if (isDoingTutorial) KeepNoteClearOfHand();
+}
+
+void TutorialController::KeepNoteClearOfHand() {
+  GameObject* step = currentStepGO.Get();
+  GameObject* note = Master::GetChildByName(step, "Note");
+  const GameObject* hand = Master::GetChildByName(step, "Hand");
+  if (!note || !hand) return;
+  if (note_.Get() != note) {
+    note_ = note->SelfRef();
+    noteHome_ = note->LocalPosition();
+  }
+  const Extent handBounds = ExtentOf(*hand);
+  for (const NotePlace& place : kNotePlaces) {
+    const Vec2 at = noteHome_ + place.shift;
+    note->SetLocalPosition(place.mirrored ? Vec2{at.x, -at.y} : at);
+    if (!ExtentOf(*note).Overlaps(handBounds)) return;
+  }
+  note->SetLocalPosition(noteHome_);
 }
 
 void TutorialController::OnDestroy() {
@@ -121,6 +190,17 @@ bool TutorialController::EnsureRoot() {
 bool TutorialController::CheckAndContinueNextStepTutorial(int tutorialIndex, int stepIndex) {
   if (!isDoingTutorial || currentTutorialIndex != tutorialIndex) return false;
   GoToNextStep(stepIndex);
+  return true;
+}
+
+bool TutorialController::CheckAndShowStepOn(int tutorialIndex, int stepIndex, GameObject& target) {
+  if (!IsRunning(tutorialIndex) || steps.empty()) return false;
+  currentStepIndex = ClampStep(stepIndex);
+  ShowStep(currentStepIndex);
+  std::vector<TutorialSpot*> spots;
+  if (currentStepGO) CollectSpots(*currentStepGO, spots);
+  for (TutorialSpot* spot : spots) spot->Mark(target);
+  LogStep("step", currentStepIndex, PathOf(target));
   return true;
 }
 
@@ -216,13 +296,15 @@ void TutorialController::EndRunningTutorial() {
   currentTutorialIndex = -1;
 }
 
-void TutorialController::LogStep(const char* action, int step) {
+void TutorialController::LogStep(const char* action, int step, const std::string& on) {
   // "id" is the tutorial's number, as "tutorial" is: the log names a tutorial the same way
   // wherever it is read.
-  GetEngine().Events().Emit("tutorial", {{"id", std::int64_t{currentTutorialIndex}},
-                                         {"tutorial", std::int64_t{currentTutorialIndex}},
-                                         {"step", std::int64_t{step}},
-                                         {"action", std::string(action)}});
+  EventLog::Fields fields{{"id", std::int64_t{currentTutorialIndex}},
+                          {"tutorial", std::int64_t{currentTutorialIndex}},
+                          {"step", std::int64_t{step}},
+                          {"action", std::string(action)}};
+  if (!on.empty()) fields.emplace_back("on", on);
+  GetEngine().Events().Emit("tutorial", std::move(fields));
 }
 
 }  // namespace lanehold

@@ -24,6 +24,8 @@ struct TutorialsIndex {
   static constexpr int GetFreeReward = 5;
   static constexpr int ViewZombieInfo = 6;
   static constexpr int ReturnToMenu = 7;
+  static constexpr int TapGoldDrop = 8;
+  static constexpr int ZombieNearFence = 9;
 };
 
 // First-time guidance. A tutorial is a row of steps, each an overlay prepared in the template
@@ -76,6 +78,9 @@ class TutorialController : public Component {
   // Shows `stepIndex`, or the next (−1) / previous (−1) step, whichever tutorial runs.
   void GoToNextStep(int stepIndex);
   void GoToPreviousStep(int stepIndex);
+  // Only while `tutorialIndex` runs: shows `stepIndex` with its hole and hand on `target`, and
+  // returns true.
+  bool CheckAndShowStepOn(int tutorialIndex, int stepIndex, GameObject& target);
   // Shows a step without making it the current one.
   void SetActiveStep(int stepIndex);
   // Only while `tutorialIndex` (−1: whichever) runs: stores its done flag, removes the overlay
@@ -87,6 +92,7 @@ class TutorialController : public Component {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -96,7 +102,10 @@ class TutorialController : public Component {
   int ClampStep(int stepIndex) const;
   void Glide();
   void StopGlide();
-  void LogStep(const char* action, int step);
+  // Moves the shown step's note to the first of its places that leaves the hand in sight.
+  void KeepNoteClearOfHand();
+  // `on` names the object a marked step points at.
+  void LogStep(const char* action, int step, const std::string& on = "");
   // Removes the overlay and goes back to idle.
   void EndRunningTutorial();
 
@@ -107,6 +116,9 @@ class TutorialController : public Component {
     TweenId tween;
   };
   GlideState glide_;
+  // The shown step's note and the place its template gives it.
+  Ref<GameObject> note_;
+  Vec2 noteHome_;
 };
 
 }  // namespace lanehold

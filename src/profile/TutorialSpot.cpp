@@ -2,6 +2,7 @@
 
 #include "core/Master.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -40,7 +41,7 @@ void TutorialSpot::LateUpdate() {
   // The object found last is kept while it shows; a lost one is looked for a few times a
   // second, not every frame.
   if (OnScreen(found_.Get())) {
-    if (follower) follower->SetPosition(MiddleOf(*found_));
+    if (follower) follower->SetPosition(PlaceOf(*found_));
     ShowParts(true);
     return;
   }
@@ -56,13 +57,27 @@ void TutorialSpot::LateUpdate() {
 bool TutorialSpot::Follow() {
   GameObject* object = FindTarget();
   found_ = object ? object->SelfRef() : Ref<GameObject>();
-  if (object && follower) follower->SetPosition(MiddleOf(*object));
+  if (object && follower) follower->SetPosition(PlaceOf(*object));
   const bool onScreen = OnScreen(object);
   ShowParts(onScreen || !hideWithTarget);
   return onScreen;
 }
 
+void TutorialSpot::Mark(GameObject& object) {
+  marked_ = object.SelfRef();
+  Follow();
+}
+
+Vec2 TutorialSpot::PlaceOf(const GameObject& object) const {
+  const Vec2 middle = MiddleOf(object);
+  const Camera* own = OwnCamera();
+  const Camera* drawing = CameraShowing(GetEngine(), object);
+  if (!own || !drawing || own == drawing) return middle;
+  return own->ScreenToWorld(drawing->WorldToScreen(middle));
+}
+
 GameObject* TutorialSpot::FindTarget() const {
+  if (marked_) return marked_.Get();
   GameObject* named = GetEngine().Find(target).Get();
   if (!named || child < 0) return named;
   return named->Child(child);
@@ -76,7 +91,8 @@ bool TutorialSpot::OnScreen(const GameObject* object) const {
 // A dialog over the target, or anything else that would take the touch before it, leaves the
 // step nothing to point at until it has gone.
 bool TutorialSpot::Reachable(const GameObject& object) const {
-  const Camera* camera = OwnCamera();
+  const Camera* camera = CameraShowing(GetEngine(), object);
+  if (!camera) camera = OwnCamera();
   if (!camera) return true;
   const Vec2 screen = camera->WorldToScreen(MiddleOf(object));
   const PointerDispatch::Hit hit = PointerDispatch::TopmostTargetAt(GetEngine(), screen);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/base/Vec2.h"
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -17,7 +19,9 @@ class FieldList;
 // shown or hidden) and moves `follower` onto the middle of its picture. While the target is not
 // on screen, or something above it (a dialog) would take a touch meant for it, the overlay's
 // parts, this object's children, hide, so a step that outlives its screen (a tutorial carried
-// into another scene or panel) never points at nothing or over a dialog.
+// into another scene or panel) never points at nothing or over a dialog. A target drawn by
+// another camera (the battle's build positions) is placed where that camera shows it. The caller
+// may name the object itself (`Mark`) in place of `target`.
 class TutorialSpot : public Component {
  public:
   std::string target;
@@ -34,6 +38,11 @@ class TutorialSpot : public Component {
   // Looks for the target now, moves the follower onto it and shows or hides the parts; returns
   // whether the target is on screen.
   bool Follow();
+  // Keeps the overlay on `object` from now on, whatever `target` names.
+  void Mark(GameObject& object);
+  // Where the follower stands over `object`: the middle of its picture as this overlay's camera
+  // shows it.
+  Vec2 PlaceOf(const GameObject& object) const;
 
  protected:
   void LateUpdate() override;
@@ -46,6 +55,7 @@ class TutorialSpot : public Component {
   void ShowParts(bool shown);
 
   Ref<GameObject> found_;
+  Ref<GameObject> marked_;
   double nextSearch_ = 0;
 };
 

@@ -208,17 +208,26 @@ void UIControllerGameplay::SetNewEnemy(const std::string& enemyID) {
     }
   }
   newEnemy->SetActive(true);
-  const Ref<GameObject> button = newEnemy;
+  HideNewEnemyLater(kNewEnemyShownSeconds);
+  if (TutorialController* tutorial = Master::Tutorial.Get()) {
+    tutorial->CheckAndStartTutorial(TutorialsIndex::ViewZombieInfo);
+  }
+}
+
+// The card stays while its lesson points at it, and goes soon after.
+void UIControllerGameplay::HideNewEnemyLater(float seconds) {
   Master::WaitAndDo(
-      kNewEnemyShownSeconds,
-      [button] {
-        if (button) button->SetActive(false);
+      seconds,
+      [self = RefAs<UIControllerGameplay>()] {
+        if (!self || !self->newEnemy) return;
+        const TutorialController* tutorial = Master::Tutorial.Get();
+        if (tutorial && tutorial->IsRunning(TutorialsIndex::ViewZombieInfo)) {
+          self->HideNewEnemyLater(kNewEnemyLessonCheckSeconds);
+        } else {
+          self->newEnemy->SetActive(false);
+        }
       },
       SelfRef());
-  if (TutorialController* tutorial = Master::Tutorial.Get()) {
-    tutorial->CheckAndStartTutorial(TutorialsIndex::ViewZombieInfo, {}, true,
-                                    kNewEnemyShownSeconds);
-  }
 }
 
 void UIControllerGameplay::NewEnemyButton_OnClick() {

@@ -34,6 +34,8 @@ class UIControllerGameplay : public UIController {
   // The zombie icon runs from this local x (no wave spawned) to its opposite (all spawned).
   static constexpr float kIconStartX = 165;
   static constexpr float kNewEnemyShownSeconds = 10;
+  // How often a card kept for its lesson looks whether the lesson is over.
+  static constexpr float kNewEnemyLessonCheckSeconds = 0.5f;
   static constexpr float kUnitDeadFlashSeconds = 1;
 
   // Slides the "Level N" banner in from the right, holds it for "ready… go", slides it out to
@@ -56,6 +58,7 @@ class UIControllerGameplay : public UIController {
   void OnUpdate() override;
 
  private:
+  void HideNewEnemyLater(float seconds);
   void Register();
   void FindWidgets();
   void FindAnchors();

@@ -1,5 +1,6 @@
 // The first battle's tutorial through the game's program, headless, on a fresh profile: from the
-// level map into the battle, which waits for its first unit; a card dropped off the lanes goes
+// level map into the battle, which waits for its first unit; the step to let go shows only while
+// the gunner is over a build position, and marks that one; a card dropped off the lanes goes
 // back to the card's step, and the first unit placed ends the tutorial and starts the waves.
 #include <gtest/gtest.h>
 
@@ -15,19 +16,31 @@ namespace {
 
 using test::HappenInOrder;
 
-// The map's first level tapped, then the gunner's card held and dragged: first to a point off
-// every lane (when `missFirst`), then onto the lane. The battle's title ends about 3 s
-// after its scene loads.
-std::string FirstBattle(bool missFirst) {
+// The map's first level tapped, then the gunner's card pressed at 9 s for `miss` (if any), then
+// dragged onto the lane's second position. The battle's title ends about 3 s after its scene
+// loads.
+std::string FirstBattle(const std::string& miss = "") {
   std::string script = "at 1 tap @LevelSelect_1\n";
-  if (missFirst) script += "at 9 drag @UnitSelectGrid/*[0] 640 680 1.0\n";
-  return script + "at 12 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 1.0\nat 30 quit\n";
+  if (!miss.empty()) script += "at 9 " + miss + "\n";
+  return script + "at 12 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 1.0\nat 36 quit\n";
+}
+
+// The first battle's tutorial, its steps in order, with the object a marked step points at.
+std::vector<std::string> FirstTutorialSteps(const std::vector<test::LoggedEvent>& events) {
+  std::vector<std::string> steps;
+  for (const auto& logged : test::EventsNamed(events, "tutorial")) {
+    if (logged.Field("id") != "0") continue;
+    std::string step = logged.Field("action") + logged.Field("step");
+    if (!logged.Field("on").empty()) step += " " + logged.Field("on");
+    steps.push_back(step);
+  }
+  return steps;
 }
 
 TEST(HeadlessTutorialTest, TheFirstBattleWaitsForTheFirstUnitWhichStartsTheWaves) {
   test::ScriptedRun run;
   const auto result = run.Play(
-      FirstBattle(false), {"--headless", "--scene", "Menu", "--seed", "3", "--max-seconds", "35"});
+      FirstBattle(), {"--headless", "--scene", "Menu", "--seed", "3", "--max-seconds", "40"});
   ASSERT_EQ(result.exitStatus, 0) << result.output;
   const auto events = run.Events();
   EXPECT_TRUE(HappenInOrder(events, {{"scene_loaded", "scene", "Menu"},
@@ -42,15 +55,19 @@ TEST(HeadlessTutorialTest, TheFirstBattleWaitsForTheFirstUnitWhichStartsTheWaves
                                      {"tutorial", "action", "finished"},
                                      {"battle_started", "level", "1"},
                                      {"enemy_spawned"}}));
-  // The first battle's tutorial, its steps in order; the zombie information's comes later.
-  std::vector<std::string> firstSteps;
-  for (const auto& logged : test::EventsNamed(events, "tutorial")) {
-    if (logged.Field("id") == "0")
-      firstSteps.push_back(logged.Field("action") + logged.Field("step"));
-  }
-  EXPECT_EQ(firstSteps, (std::vector<std::string>{"started0", "step1", "step2", "step3", "step4",
-                                                  "finished3"}));
+  // The step to let go marks the position the gunner is dropped on; the zombie information's
+  // tutorial comes later.
+  EXPECT_EQ(FirstTutorialSteps(events),
+            (std::vector<std::string>{"started0", "step1", "step2", "step3", "step4 Lane_1/*[1]",
+                                      "finished4"}));
   EXPECT_TRUE(HappenInOrder(events, {{"battle_started"}, {"tutorial", "id", "6"}}));
+  // Nobody tapped: the new zombie's lesson and its card wait for the player.
+  const auto lesson = test::FindEvent(events, "tutorial", "id", "6");
+  ASSERT_TRUE(lesson);
+  EXPECT_LT(lesson->gameTime, 25);
+  for (const auto& logged : test::EventsNamed(events, "tutorial")) {
+    EXPECT_FALSE(logged.Field("id") == "6" && logged.Field("action") == "finished") << logged.line;
+  }
   // Nothing of the battle runs before the unit stands: no start, no zombie.
   const auto placed = test::PositionOf(events, {"unit_placed"});
   ASSERT_TRUE(placed);
@@ -67,25 +84,65 @@ TEST(HeadlessTutorialTest, TheFirstBattleWaitsForTheFirstUnitWhichStartsTheWaves
   EXPECT_EQ(saved.GetInt("isTutorialDone_0", 0), 1);
 }
 
-TEST(HeadlessTutorialTest, ACardDroppedOffTheLanesGoesBackToTheCardsStep) {
-  test::ScriptedRun run;
-  const auto result = run.Play(
-      FirstBattle(true), {"--headless", "--scene", "Menu", "--seed", "3", "--max-seconds", "35"});
-  ASSERT_EQ(result.exitStatus, 0) << result.output;
-  const auto events = run.Events();
-  EXPECT_TRUE(HappenInOrder(events, {{"scene_loaded", "scene", "Play"},
-                                     {"tutorial", "step", "2"},
-                                     {"tutorial", "step", "3"},
-                                     {"tutorial", "step", "4"},
-                                     {"tutorial", "step", "2"},  // the miss
-                                     {"tutorial", "step", "3"},
-                                     {"unit_placed", "lane", "1"},
-                                     {"tutorial", "action", "finished"},
-                                     {"battle_started", "level", "1"}}));
-  EXPECT_EQ(test::EventsNamed(events, "unit_placed").size(), 1u) << "the miss placed nothing";
-  const auto started = test::FindEvent(events, "battle_started");
-  ASSERT_TRUE(started);
-  EXPECT_GT(started->gameTime, 12) << "the miss at 10 s started nothing";
+// A press that stays on the card never says to let go; a drag that crosses a build position on
+// its way off the lanes says it only while over that position. Either release goes back to the
+// card's step and places nothing.
+TEST(HeadlessTutorialTest, TheStepToLetGoShowsOnlyOverABuildPosition) {
+  struct Case {
+    std::string miss;
+    std::vector<std::string> stepsOfTheMiss;
+  };
+  const std::vector<Case> cases = {
+      {"hold @UnitSelectGrid/*[0] 2.0", {"step3", "step2"}},
+      {"drag @UnitSelectGrid/*[0] 640 680 1.0", {"step3", "step4 Lane_1/*[4]", "step3", "step2"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.miss);
+    test::ScriptedRun run;
+    const auto result = run.Play(FirstBattle(each.miss), {"--headless", "--scene", "Menu", "--seed",
+                                                          "3", "--max-seconds", "40"});
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    const auto events = run.Events();
+    std::vector<std::string> expected = {"started0", "step1", "step2"};
+    expected.insert(expected.end(), each.stepsOfTheMiss.begin(), each.stepsOfTheMiss.end());
+    expected.insert(expected.end(), {"step3", "step4 Lane_1/*[1]", "finished4"});
+    EXPECT_EQ(FirstTutorialSteps(events), expected);
+    EXPECT_EQ(test::EventsNamed(events, "unit_placed").size(), 1u) << "the miss placed nothing";
+    const auto started = test::FindEvent(events, "battle_started");
+    ASSERT_TRUE(started);
+    EXPECT_GT(started->gameTime, 12) << "the miss at 9 s started nothing";
+  }
+}
+
+// After the first unit: the first coin gets a hand until a coin is tapped, and the first zombie
+// near the fence gets a warning that puts off the lesson waiting for its tap. Each is logged as
+// a hint naming the coin or the zombie.
+TEST(HeadlessTutorialTest, TheFirstCoinAndTheFirstZombieNearTheFenceArePointedOut) {
+  struct Case {
+    std::string play;  // after the gunner stands at 13 s
+    std::string hint;
+    std::string about;  // the event naming what the hint is about
+  };
+  const std::vector<Case> cases = {
+      // A tap lets the new zombie's lesson go; the coin comes with the first kill.
+      {"at 32 tap 900 500\nat 54 tap @GoldDrop\n", "coin", "coin_dropped"},
+      {"", "fence", "enemy_spawned"},  // no reload: the gunner falls and the zombies come on
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.hint);
+    test::ScriptedRun run;
+    const auto result =
+        run.Play("at 1 tap @LevelSelect_1\nat 12 drag @UnitSelectGrid/*[0] @Lane_1/*[1] 1.0\n" +
+                     each.play + "at 95 quit\n",
+                 {"--headless", "--scene", "Menu", "--seed", "3", "--max-seconds", "100"});
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    const auto events = run.Events();
+    const auto hints = test::EventsNamed(events, "hint");
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints[0].Field("hint"), each.hint);
+    EXPECT_TRUE(test::FindEvent(events, each.about, "id", hints[0].Field("id")))
+        << "the hint names its object";
+  }
 }
 
 // With stars to spend the map offers the unit upgrade. Left unbought for a battle, it stays

@@ -17,9 +17,9 @@ namespace {
 using test::WindowRun;
 
 // The campaign's scripted player of the first level, once the first zombie walks in (the battle
-// is on), until its battle is over (about 116 s in) and the results cover the field.
+// is on), until its battle is over (about 142 s in) and the results cover the field.
 std::string WinTheFirstLevel() {
-  return "at 4 move @Enemies/*[0]\n" + test::CampaignScript(1, 0, 125);
+  return "at 4 move @Enemies/*[0]\n" + test::CampaignScript(1, 0, 155);
 }
 
 // Where the three stars pop in: the middle one is larger and higher.

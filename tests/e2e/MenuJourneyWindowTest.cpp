@@ -45,8 +45,8 @@ std::string WinTheFirstLevel(const std::string& mapShot) {
       "at +2.5 tap @LevelSelect_1\n"
       // The first battle's tutorial waits for a gunner from about 7 s in, once the level's title
       // has crossed the screen; the battle starts when he stands.
-      + test::CampaignScript(1, 9, 125);
-  // The battle is over about 125 s in; the unlock dialog opens over the results.
+      + test::CampaignScript(1, 9, 155);
+  // The battle is over about 151 s in; the unlock dialog opens over the results.
   return script + "at +1 tap @OkButton\nat +3 tap @MenuButton\nat +2.5 screenshot " + mapShot +
          "\nat +0.5 quit\n";
 }

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "core/Master.h"
+#include "platform/render/RenderList.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/Input.h"
+#include "platform/widgets/Widget.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -157,6 +160,67 @@ TEST_F(TutorialControllerTest, TheAutomaticFinishLeavesALaterTutorialAlone) {
   EXPECT_EQ(StoredDone(Index::UpgradeUnitInGameplay), 1);
 }
 
+// The lessons that only tell wait for the player however long it takes, and a tap goes on; a
+// finger already down when the lesson showed does not.
+TEST_F(TutorialControllerTest, ATellingLessonStaysUntilATapBegunWhileItShows) {
+  const auto feed = [this](bool down) {
+    Input::Sample sample;
+    sample.pointerDown = down;
+    sample.pressed = down;
+    sample.released = !down;
+    engine_->GetInput().Feed(sample);
+    engine_.Frames(1);
+    engine_->GetInput().Feed({});
+  };
+  for (const int lesson :
+       {Index::UnitAllowedDead, Index::UpgradeUnitInGameplay, Index::ViewZombieInfo}) {
+    SCOPED_TRACE(lesson);
+    feed(true);
+    ASSERT_TRUE(tutorial_->CheckAndStartTutorial(lesson));
+    Seconds(30);
+    feed(false);
+    EXPECT_TRUE(tutorial_->IsRunning(lesson)) << "that finger was down before";
+    feed(true);
+    EXPECT_TRUE(tutorial_->IsRunning(lesson));
+    feed(false);
+    EXPECT_FALSE(tutorial_->isDoingTutorial);
+    EXPECT_EQ(StoredDone(lesson), 1);
+  }
+}
+
+// However the caller places the hand, the note's words and badge never cover it.
+TEST_F(TutorialControllerTest, TheNoteStepsAsideFromTheHand) {
+  const auto overlaps = [this] {
+    const GameObject* step = tutorial_->currentStepGO.Get();
+    const auto* hand = Master::GetComponentOfChild<Widget>(
+                           Master::GetChildByName(const_cast<GameObject*>(step), "Hand"), "Picture")
+                           .Get();
+    const GameObject* note = Master::GetChildByName(const_cast<GameObject*>(step), "Note");
+    if (!hand || !note) return true;
+    const ScreenRect handRect = BoundingRect(hand->WorldCorners());
+    for (const auto* part :
+         {note->GetComponent<Widget>(),
+          Master::GetComponentOfChild<Widget>(const_cast<GameObject*>(note), "Guide").Get()}) {
+      const ScreenRect rect = BoundingRect(part->WorldCorners());
+      if (rect.x < handRect.x + handRect.width && handRect.x < rect.x + rect.width &&
+          rect.y < handRect.y + handRect.height && handRect.y < rect.y + rect.height) {
+        return true;
+      }
+    }
+    return false;
+  };
+  // Hands from the left edge to the right, at the height of the note and of the first lane.
+  for (const float y : {-0.69f, -0.55f, -0.3f}) {
+    for (float x = -1.7f; x <= 1.7f; x += 0.1f) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      ASSERT_TRUE(tutorial_->CheckAndStartTutorial(Index::ReloadUnit, {x, y}, false, -1));
+      engine_.Frames(1);
+      EXPECT_FALSE(overlaps());
+      tutorial_->StopTutorial(Index::ReloadUnit);
+    }
+  }
+}
+
 TEST_F(TutorialControllerTest, TheCallerPutsTheHandAndTheBuildStepGlidesItOnce) {
   const Vec2 unit{0.4f, -0.2f};
   ASSERT_TRUE(tutorial_->CheckAndStartTutorial(Index::ReloadUnit, unit, false, -1));
@@ -166,11 +230,11 @@ TEST_F(TutorialControllerTest, TheCallerPutsTheHandAndTheBuildStepGlidesItOnce) 
   EXPECT_NEAR(arrows->Position().y, unit.y, 1e-4);
   ASSERT_TRUE(tutorial_->CheckAndFinishTutorial(-1));
 
-  // A card and a lane's build positions for the step to point at.
+  // A card and the first level's lane with its build positions for the step to point at.
   auto* grid = engine_->CreateObject("UnitSelectGrid").Get();
   grid->SetPosition({-1.5f, 0.6f});
   engine_->CreateObject("Card", grid);
-  auto* lane = engine_->CreateObject("Lane_2").Get();
+  auto* lane = engine_->CreateObject("Lane_1").Get();
   engine_->CreateObject("Position", lane);
   engine_->CreateObject("Position", lane)->SetPosition({0.2f, -0.3f});
   ASSERT_TRUE(tutorial_->CheckAndStartTutorial(Index::BuildUnitInGameplay));

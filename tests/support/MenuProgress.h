@@ -48,7 +48,7 @@ inline void SaveTutorialsDone(const std::filesystem::path& folder,
 
 // Every tutorial done: for runs whose screenshots are about something else than the guidance.
 inline void SaveEveryTutorialDone(const std::filesystem::path& folder) {
-  SaveTutorialsDone(folder, {0, 1, 2, 3, 4, 5, 6, 7});
+  SaveTutorialsDone(folder, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
 }
 
 // The same into the saves of a data folder, for a run of the game's program. A player with a

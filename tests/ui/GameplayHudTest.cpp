@@ -334,8 +334,20 @@ TEST_F(GameplayHudTest, TheRingAroundTheNewEnemyButtonStaysOnTheScreen) {
   }
 }
 
-TEST_F(GameplayHudTest, NewEnemyButtonHidesItselfTenSecondsLater) {
+// Ten seconds when nothing points at it; while its lesson does, the card waits for the lesson.
+TEST_F(GameplayHudTest, NewEnemyButtonHidesItselfTenSecondsLaterOrAfterItsLesson) {
+  TutorialController* tutorial = Master::Tutorial.Get();
+  ASSERT_NE(tutorial, nullptr);
   hud_->SetNewEnemy("03");
+  ASSERT_TRUE(tutorial->IsRunning(TutorialsIndex::ViewZombieInfo));
+  Seconds(30);
+  EXPECT_TRUE(hud_->newEnemy->ActiveSelf());
+  EXPECT_TRUE(tutorial->IsRunning(TutorialsIndex::ViewZombieInfo)) << "no lesson ends by itself";
+  ASSERT_TRUE(tutorial->CheckAndFinishTutorial(TutorialsIndex::ViewZombieInfo));
+  Seconds(0.6f);
+  EXPECT_FALSE(hud_->newEnemy->ActiveSelf());
+
+  hud_->SetNewEnemy("05");  // the lesson is done
   Seconds(9.9f);
   EXPECT_TRUE(hud_->newEnemy->ActiveSelf());
   Seconds(0.2f);
