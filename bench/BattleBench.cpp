@@ -7,9 +7,10 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "battle/EnemyController.h"
-#include "battle/GameplayController.h"
-#include "battle/LaneController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/flow/LaneController.h"
+#include "battle/zombies/EnemyController.h"
 #include "core/Master.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -44,7 +45,7 @@ class CrowdedBattle {
 
  private:
   static bool AllHere(int zombies) {
-    return Master::Gameplay && Master::Gameplay->enemiesRoot->ChildCount() == zombies;
+    return Battle::Gameplay && Battle::Gameplay->enemiesRoot->ChildCount() == zombies;
   }
 
   TempFolder folder_;
@@ -55,8 +56,8 @@ class CrowdedBattle {
 // Spreads the zombies along their lanes and puts a unit in each lane, so that some of them
 // stand and strike while the others walk.
 void SpreadTheCrowd(Engine& engine) {
-  GameplayController& gameplay = *Master::Gameplay;
-  LaneController& lanes = *Master::Lane;
+  GameplayController& gameplay = *Battle::Gameplay;
+  LaneController& lanes = *Battle::Lane;
   GameObject& enemies = *gameplay.enemiesRoot;
   for (int i = 0; i < enemies.ChildCount(); ++i) {
     GameObject& zombie = *enemies.Child(i);

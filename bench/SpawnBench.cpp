@@ -9,7 +9,8 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "battle/GameplayController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
 #include "core/Master.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -42,7 +43,7 @@ void BM_FramesThatSpawnASequence(benchmark::State& state) {
     const double spawning = FrameSeconds(engine);
     const double starting = FrameSeconds(engine);
     state.SetIterationTime(std::max(spawning, starting));
-    if (!Master::Gameplay || Master::Gameplay->enemiesRoot->ChildCount() != zombies) {
+    if (!Battle::Gameplay || Battle::Gameplay->enemiesRoot->ChildCount() != zombies) {
       state.SkipWithError("the sequence did not spawn");
       return;
     }

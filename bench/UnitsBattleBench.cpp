@@ -16,10 +16,11 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "battle/BulletController.h"
-#include "battle/GameplayController.h"
-#include "battle/LaneController.h"
-#include "battle/UnitController.h"
+#include "battle/bullets/BulletController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/flow/LaneController.h"
+#include "battle/units/UnitController.h"
 #include "core/Master.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Engine.h"
@@ -85,7 +86,7 @@ class FullBattle {
   // Shots fired so far by all the units.
   int Shots() const {
     int shots = 0;
-    for (const auto& unit : Master::Gameplay->unitsRoot->Children()) {
+    for (const auto& unit : Battle::Gameplay->unitsRoot->Children()) {
       if (const auto* controller = unit->GetComponent<UnitController>())
         shots += controller->status.CurrentShoot;
     }
@@ -93,7 +94,7 @@ class FullBattle {
   }
   int BulletsInFlight() const {
     int bullets = 0;
-    for (const auto& child : Master::Gameplay->gameplayRoot->Children()) {
+    for (const auto& child : Battle::Gameplay->gameplayRoot->Children()) {
       bullets += child->GetComponent<BulletController>() != nullptr;
     }
     return bullets;
@@ -101,13 +102,13 @@ class FullBattle {
 
  private:
   bool Spawned() const {
-    return Master::isGameStart && Master::Gameplay &&
-           Master::Gameplay->enemiesRoot->ChildCount() == kZombies;
+    return Master::isGameStart && Battle::Gameplay &&
+           Battle::Gameplay->enemiesRoot->ChildCount() == kZombies;
   }
 
   // Along their lanes from the middle of the screen to its right edge.
   void SpreadTheZombies() {
-    GameObject& enemies = *Master::Gameplay->enemiesRoot;
+    GameObject& enemies = *Battle::Gameplay->enemiesRoot;
     for (int i = 0; i < enemies.ChildCount(); ++i) {
       GameObject& zombie = *enemies.Child(i);
       zombie.SetLocalPosition(
@@ -118,8 +119,8 @@ class FullBattle {
   // A unit on every position, the kinds taking turns, placed as a card places them once their
   // first frame has run.
   bool PlaceTheUnits() {
-    GameplayController& gameplay = *Master::Gameplay;
-    LaneController& lanes = *Master::Lane;
+    GameplayController& gameplay = *Battle::Gameplay;
+    LaneController& lanes = *Battle::Lane;
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> placed;
     for (int lane = 1; lane <= kLanes; ++lane) {
       GameObject& row = *lanes.positionOfLane.at(lane);
@@ -147,11 +148,11 @@ class FullBattle {
 
   int Fighting() const {
     int fighting = 0;
-    for (const auto& unit : Master::Gameplay->unitsRoot->Children()) {
+    for (const auto& unit : Battle::Gameplay->unitsRoot->Children()) {
       const auto* controller = unit->GetComponent<UnitController>();
       fighting += controller && controller->status.IsActive && controller->status.CurrentShoot > 0;
     }
-    return Master::Gameplay->enemiesRoot->ChildCount() == kZombies ? fighting : 0;
+    return Battle::Gameplay->enemiesRoot->ChildCount() == kZombies ? fighting : 0;
   }
 
   TempFolder folder_;

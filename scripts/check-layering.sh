@@ -38,7 +38,7 @@ find src -name '*.h' -o -name '*.cpp' | sort | awk -v exceptions="$exceptions" '
     failures = 0
   }
   function folder_of(path,    parts, count) {
-    # "src/platform/scene/Engine.h" -> "platform/scene"; "battle/Unit.h" -> "battle"
+    # "src/platform/scene/Engine.h" -> "platform/scene"; "battle/units/Unit.h" -> "battle"
     sub(/^src\//, "", path)
     count = split(path, parts, "/")
     if (parts[1] == "platform" && count >= 3) return parts[1] "/" parts[2]

@@ -7,6 +7,7 @@
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "data/TableLinks.h"
+#include "data/Tables.h"
 #include "platform/base/DataError.h"
 #include "platform/base/Log.h"
 #include "platform/data/ResourceStore.h"
@@ -71,7 +72,7 @@ Game::Game(const CommandLine& options) : engine_(std::make_unique<Engine>(Settin
 Game::~Game() = default;
 
 void Game::ApplyLevel(int level) {
-  LevelDataController* levels = Master::LevelData.Get();
+  LevelDataController* levels = Tables::LevelData.Get();
   if (!levels) throw DataError("--level", 0, "expected the level table to be loaded at start-up");
   if (level < 1 || level > levels->totalLevel) {
     throw DataError("--level", 0,

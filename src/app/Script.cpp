@@ -14,9 +14,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Widget.h"
-#include "ui/EnemyInfoDialog.h"
-#include "ui/LevelSelectDialog.h"
-#include "ui/UIController.h"
+#include "ui/dialogs/EnemyInfoDialog.h"
+#include "ui/dialogs/LevelSelectDialog.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 
@@ -370,7 +371,7 @@ void ScriptPlayer::Continue(double realTime) {
 }
 
 bool ScriptPlayer::OpenDialog(const ScriptCommand& command) const {
-  UIController* screen = Master::UI.Get();
+  UIController* screen = Screens::UI.Get();
   if (!screen) return false;
   const std::string& name = command.dialog.front();
   if (!Master::GetGameObjectInPrefabs("UI/Dialogs/" + name)) {

@@ -7,9 +7,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateLoader.h"
-#include "profile/StatsController.h"
-#include "profile/TutorialController.h"
-#include "ui/UIController.h"
 
 namespace lanehold {
 
@@ -22,21 +19,7 @@ namespace {
 [[maybe_unused]] const bool kHubStateReset = Engine::AddClassStateReset([] {
   Master::instance = {};
   Master::Audio = {};
-  Master::UnitData = {};
-  Master::EnemyData = {};
-  Master::SkillData = {};
-  Master::LevelData = {};
-  Master::ProductData = {};
   Master::QuestData = {};
-  Master::Stats = {};
-  Master::UI = {};
-  Master::UIGameplay = {};
-  Master::UIMenu = {};
-  Master::Gameplay = {};
-  Master::Background = {};
-  Master::Lane = {};
-  Master::Level = {};
-  Master::Tutorial = {};
   Master::isGameStart = false;
   Master::isLevelComplete = false;
   Master::defaultPanelMenu = 0;
@@ -123,40 +106,6 @@ void Master::PlaySound(std::string_view name, float volume) {
 
 void Master::PlaySoundButtonClick() {
   PlaySound("snd_click", 0.3f);
-}
-
-void Master::CheckShowRatingDialog(std::function<void()> actionAfterClose) {
-  const StatsController* stats = Stats.Get();
-  UIController* screen = UI.Get();
-  // Before the hub's first frame the period is still 0: no prompt is due then.
-  const int period = timesLevelCompleteToShowRatingDialog;
-  const bool due =
-      stats && !stats->isClickedRating && period > 0 && stats->TimesLevelComplete() % period == 0;
-  if (due && screen) {
-    screen->ShowDialog(UIController::Dialog::ListDialogs::RatingDialog, 0.3f, {}, nullptr,
-                       std::move(actionAfterClose), DialogController::ShowDialogType::FromTop, true,
-                       false, true);
-    return;
-  }
-  if (actionAfterClose) actionAfterClose();
-}
-
-void Master::FinishRunningTutorial() {
-  if (TutorialController* tutorial = Tutorial.Get()) tutorial->CheckAndFinishTutorial(-1);
-}
-
-void Master::StartReturnToMenuTutorial() {
-  TutorialController* tutorial = Tutorial.Get();
-  const StatsController* stats = Stats.Get();
-  if (!tutorial || !stats || stats->Star() < TutorialController::kStarsForUpgradeTutorial) return;
-  if (tutorial->IsTutorialDone(TutorialsIndex::UpgradeStatsOfUnit)) return;
-  tutorial->CheckAndStartTutorial(TutorialsIndex::ReturnToMenu);
-}
-
-void Master::FinishReturnToMenuTutorial() {
-  if (TutorialController* tutorial = Tutorial.Get()) {
-    tutorial->CheckAndFinishTutorial(TutorialsIndex::ReturnToMenu);
-  }
 }
 
 }  // namespace lanehold

@@ -17,27 +17,15 @@ namespace lanehold {
 
 class GameObject;
 class Template;
-class BackgroundController;
 class EffectController;
-class EnemyDataController;
-class GameplayController;
-class LaneController;
-class LevelController;
-class LevelDataController;
-class ProductDataController;
 class QuestProgress;
-class StatsController;
-class SkillDataController;
 class TouchController;
-class TutorialController;
-class UnitDataController;
-class UIController;
-class UIControllerGameplay;
-class UIControllerMenu;
 
-// The hub: lives for the whole run on a persistent object. It holds one slot per controller,
-// through which all cross-component calls go, the two battle flags, delayed actions, and small
-// shared utilities. Slots are weak: a controller whose object died reads as an empty slot.
+// The hub: lives for the whole run on a persistent object. It holds the slots of the shared
+// services (the layers above keep theirs beside their controllers: data/Tables.h,
+// profile/Profile.h, battle/flow/Battle.h, ui/screens/Screens.h), the two battle flags, delayed
+// actions, and small shared utilities. Slots are weak: a controller whose object died reads as an
+// empty slot.
 class Master : public Component {
  public:
   enum class Platform { Android = 0, iOS = 1 };
@@ -55,23 +43,9 @@ class Master : public Component {
   static inline Ref<AudioController> Audio;
   static inline Ref<TouchController> Touch;
   static inline Ref<EffectController> Effect;
-  static inline Ref<UnitDataController> UnitData;
-  static inline Ref<EnemyDataController> EnemyData;
-  static inline Ref<SkillDataController> SkillData;
-  static inline Ref<LevelDataController> LevelData;
-  static inline Ref<ProductDataController> ProductData;
   // The quest table, seen as what the game reports to it (data/QuestDataController has the
   // rest); while it is empty quest reports are skipped.
   static inline Ref<QuestProgress> QuestData;
-  static inline Ref<StatsController> Stats;
-  static inline Ref<UIController> UI;
-  static inline Ref<UIControllerGameplay> UIGameplay;
-  static inline Ref<UIControllerMenu> UIMenu;
-  static inline Ref<GameplayController> Gameplay;
-  static inline Ref<BackgroundController> Background;
-  static inline Ref<LaneController> Lane;
-  static inline Ref<LevelController> Level;
-  static inline Ref<TutorialController> Tutorial;
   static inline bool isGameStart = false;
   static inline bool isLevelComplete = false;
   static inline int defaultPanelMenu = 0;
@@ -132,21 +106,6 @@ class Master : public Component {
   static void PlaySound(std::string_view name, float volume = AudioController::kDefaultVolume);
   // The click every button makes: "snd_click" at 0.3.
   static void PlaySoundButtonClick();
-
-  // The rating prompt: when the player has not agreed to rate yet and the number of completed
-  // levels is a multiple of `timesLevelCompleteToShowRatingDialog` (0 included), opens
-  // "RatingDialog", which runs `actionAfterClose` once it has closed; otherwise runs it now.
-  void CheckShowRatingDialog(std::function<void()> actionAfterClose);
-
-  // The results dialog's tutorial moments.
-  //
-  // Finishes whichever tutorial is running (it counts as done).
-  static void FinishRunningTutorial();
-  // Offers the tutorial that points at the results dialog's menu button, when the player can
-  // pay for a unit upgrade and has not had the upgrade tutorial.
-  static void StartReturnToMenuTutorial();
-  // Finishes the menu-button tutorial when it is the running one.
-  static void FinishReturnToMenuTutorial();
 
  protected:
   void Awake() override;

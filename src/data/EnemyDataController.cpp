@@ -5,6 +5,7 @@
 #include "core/Master.h"
 #include "data/AuthoringFile.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextParsing.h"
 #include "platform/data/RequiredTable.h"
@@ -46,7 +47,7 @@ std::string EnemyDataController::CoinDropRule::Expected() const {
 
 void EnemyDataController::Awake() {
   // The registered table stays in charge; a second one removes itself.
-  if (!Master::RegisterIfEmpty(Master::EnemyData, *this)) {
+  if (!Master::RegisterIfEmpty(Tables::EnemyData, *this)) {
     GetEngine().DestroyImmediate(Object().SelfRef());
     return;
   }
@@ -88,11 +89,11 @@ EnemyDataController::EnemyData EnemyDataController::UpgradeEnemy(std::string_vie
 
 EnemyDataController::EnemyData EnemyDataController::GetEnemyDataWithUpgradeByID(
     std::string_view id) const {
-  if (!Master::LevelData) {
+  if (!Tables::LevelData) {
     Log::Error("no level table registered; enemy \"" + std::string(id) + "\" fights at level 1");
     return UpgradeEnemy(id, 0);
   }
-  return UpgradeEnemy(id, Master::LevelData->currentLevel - 1);
+  return UpgradeEnemy(id, Tables::LevelData->currentLevel - 1);
 }
 
 bool EnemyDataController::IsEnemyUnlock(std::string_view enemyID) const {

@@ -5,6 +5,7 @@
 #include "core/Master.h"
 #include "data/AuthoringFile.h"
 #include "data/QuestDataController.h"
+#include "data/Tables.h"
 #include "platform/base/Log.h"
 #include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -56,7 +57,7 @@ void CheckLevels(const XmlDocument& document,
 }  // namespace
 
 void LevelDataController::Awake() {
-  Master::RegisterIfEmpty(Master::LevelData, *this);
+  Master::RegisterIfEmpty(Tables::LevelData, *this);
   LoadLevelData();
 }
 

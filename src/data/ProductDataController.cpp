@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Master.h"
+#include "data/Tables.h"
 #include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
@@ -21,7 +22,7 @@ constexpr const char* kRootElement = "ProductsCollection";
 
 void ProductDataController::Awake() {
   // The registered table stays in charge; a second one removes itself.
-  if (!Master::RegisterIfEmpty(Master::ProductData, *this)) {
+  if (!Master::RegisterIfEmpty(Tables::ProductData, *this)) {
     GetEngine().DestroyImmediate(Object().SelfRef());
     return;
   }

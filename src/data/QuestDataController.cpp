@@ -8,6 +8,7 @@
 #include "core/Master.h"
 #include "data/AuthoringFile.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/base/Log.h"
 #include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -57,7 +58,7 @@ void QuestDataController::Awake() {
 }
 
 void QuestDataController::Start() {
-  const LevelDataController* levels = Master::LevelData.Get();
+  const LevelDataController* levels = Tables::LevelData.Get();
   if (!levels) {
     Log::Error("no level table registered; quest \"06\" keeps its stars counted so far");
     return;
@@ -125,7 +126,7 @@ void QuestDataController::SetStep(std::string_view questID, int value) {
 }
 
 void QuestDataController::UpdateStarsOnLevels() {
-  const LevelDataController* levels = Master::LevelData.Get();
+  const LevelDataController* levels = Tables::LevelData.Get();
   if (!levels) return;
   const int stars = levels->GetTotalStarAtLevelsGot();
   if (stars != GetCurrentProgressValue(kStarsOnLevelsQuest.ID())) {

@@ -7,13 +7,16 @@
 #include <utility>
 
 #include "core/Master.h"
+#include "data/Tables.h"
 #include "platform/base/Log.h"
 #include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "profile/Profile.h"
 #include "profile/StatsController.h"
-#include "ui/UIControllerGameplay.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -65,7 +68,7 @@ void SkillDataController::DescribeFields(FieldList<SkillDataController>& fields)
 
 void SkillDataController::Awake() {
   // The registered table stays in charge; a second one removes itself.
-  if (!Master::RegisterIfEmpty(Master::SkillData, *this)) {
+  if (!Master::RegisterIfEmpty(Tables::SkillData, *this)) {
     GetEngine().DestroyImmediate(Object().SelfRef());
     return;
   }
@@ -90,7 +93,7 @@ void SkillDataController::LoadSkillData() {
 }
 
 int SkillDataController::LastLevel() const {
-  return Master::LevelData ? Master::LevelData->lastLevel : 0;
+  return Tables::LevelData ? Tables::LevelData->lastLevel : 0;
 }
 
 void SkillDataController::LoadSkillsAvaiable() {
@@ -158,12 +161,12 @@ int SkillDataController::GetGemRequireUpgrade(std::string_view id) const {
 }
 
 void SkillDataController::ChargeGems(int gems) {
-  if (!Master::Stats) {
+  if (!Profile::Stats) {
     Log::Error("no stats controller: a skill upgrade's " + std::to_string(gems) +
                " gems are not charged");
     return;
   }
-  Master::Stats->Gem(Master::Stats->Gem() - gems);
+  Profile::Stats->Gem(Profile::Stats->Gem() - gems);
 }
 
 void SkillDataController::doUpgradeSkill(std::string_view id) {
@@ -198,7 +201,7 @@ void SkillDataController::CheckSkillUnlock(std::function<void()> actionAfterClos
   std::string ids;
   for (const SkillData& skill : *skills) ids += skill.SkillID + "-";
   const std::string dialog = UIController::Dialog::ListDialogs::NewSkillUnlockDialog;
-  UIControllerGameplay* screen = Master::UIGameplay.Get();
+  UIControllerGameplay* screen = Screens::UIGameplay.Get();
   const bool opened =
       screen && screen->ShowDialog(dialog, 0.3f, {ids}, nullptr, actionAfterClose,
                                    DialogController::ShowDialogType::FromTop, true, false, true);

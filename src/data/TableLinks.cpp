@@ -6,6 +6,7 @@
 #include "core/Master.h"
 #include "data/EnemyDataController.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "data/UnitDataController.h"
 #include "platform/data/RequiredTable.h"
 
@@ -58,10 +59,10 @@ void CheckUnitTemplates(ResourceStore& resources, const UnitDataController& unit
 }  // namespace
 
 void CheckTableLinks(ResourceStore& resources) {
-  if (Master::LevelData && Master::EnemyData) {
-    CheckLevelEnemies(resources, *Master::LevelData, *Master::EnemyData);
+  if (Tables::LevelData && Tables::EnemyData) {
+    CheckLevelEnemies(resources, *Tables::LevelData, *Tables::EnemyData);
   }
-  if (Master::UnitData) CheckUnitTemplates(resources, *Master::UnitData);
+  if (Tables::UnitData) CheckUnitTemplates(resources, *Tables::UnitData);
 }
 
 }  // namespace lanehold

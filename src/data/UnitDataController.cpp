@@ -5,13 +5,16 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/base/Log.h"
 #include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "profile/Profile.h"
 #include "profile/StatsController.h"
-#include "ui/UIControllerGameplay.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -41,7 +44,7 @@ void UnitDataController::DescribeFields(FieldList<UnitDataController>& fields) {
 
 void UnitDataController::Awake() {
   // The registered table stays in charge; a second one removes itself.
-  if (!Master::RegisterIfEmpty(Master::UnitData, *this)) {
+  if (!Master::RegisterIfEmpty(Tables::UnitData, *this)) {
     GetEngine().DestroyImmediate(Object().SelfRef());
     return;
   }
@@ -59,7 +62,7 @@ void UnitDataController::LoadUnitData() {
 }
 
 int UnitDataController::LastLevel() const {
-  return Master::LevelData ? Master::LevelData->lastLevel : 0;
+  return Tables::LevelData ? Tables::LevelData->lastLevel : 0;
 }
 
 void UnitDataController::LoadUnitAvaiable() {
@@ -121,7 +124,7 @@ std::optional<UnitDataController::UnitData> UnitDataController::doUpgradeUnitDat
   prefs.SetInt(UpgradeKey(unitID, statName), current + 1);
   prefs.Save();
   // The loaded levels still hold the old one, so this is the price of the level just bought.
-  if (StatsController* stats = Master::Stats.Get()) {
+  if (StatsController* stats = Profile::Stats.Get()) {
     stats->Star(stats->Star() - GetStarRequireUpgrade(unitID, statName));
   }
   LoadUnitUpgradeData();
@@ -188,7 +191,7 @@ void UnitDataController::CheckUnitUnlock(std::function<void()> actionAfterClose)
   }
   std::string ids;
   for (const UnitData& unit : *units) ids += unit.UnitID + "-";
-  UIControllerGameplay* screen = Master::UIGameplay.Get();
+  UIControllerGameplay* screen = Screens::UIGameplay.Get();
   const bool opened =
       screen && screen->ShowDialog(kUnlockDialog, 0.3f, {ids}, nullptr, actionAfterClose,
                                    DialogController::ShowDialogType::FromTop, true, false, true);

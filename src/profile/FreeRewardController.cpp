@@ -6,6 +6,7 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextParsing.h"
 #include "platform/scene/Engine.h"
@@ -88,7 +89,7 @@ Reward Roll(Engine& engine, int type) {
 }
 
 int LastLevel() {
-  return Master::LevelData ? Master::LevelData->lastLevel : 0;
+  return Tables::LevelData ? Tables::LevelData->lastLevel : 0;
 }
 
 int Scaled(int amount, int lastLevel, float percentPerLevel) {

@@ -2,7 +2,9 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/base/Saturating.h"
+#include "profile/Profile.h"
 #include "profile/StatsController.h"
 
 namespace lanehold {
@@ -24,16 +26,17 @@ int RewardController::GemRewardFor(int level, int starGotAtLevel, bool isReplay)
 
 int RewardController::GetStarReward(int level, int starGotAtLevel) {
   const int reward = StarRewardFor(level, starGotAtLevel);
-  if (StatsController* stats = Master::Stats.Get())
+  if (StatsController* stats = Profile::Stats.Get())
     stats->Star(SaturatingAdd(stats->Star(), reward));
   return reward;
 }
 
 int RewardController::GetGemReward(int level, int starGotAtLevel) {
-  const LevelDataController* levels = Master::LevelData.Get();
+  const LevelDataController* levels = Tables::LevelData.Get();
   const bool isReplay = levels && levels->lastLevel >= level;
   const int reward = GemRewardFor(level, starGotAtLevel, isReplay);
-  if (StatsController* stats = Master::Stats.Get()) stats->Gem(SaturatingAdd(stats->Gem(), reward));
+  if (StatsController* stats = Profile::Stats.Get())
+    stats->Gem(SaturatingAdd(stats->Gem(), reward));
   return reward;
 }
 
@@ -49,13 +52,13 @@ int RewardController::StarsFor(int unitsDead, int allowedDead) {
 }
 
 RewardController::Payment RewardController::PayAndRecordWin(int level, int starGotAtLevel) {
-  if (StatsController* stats = Master::Stats.Get()) {
+  if (StatsController* stats = Profile::Stats.Get()) {
     stats->TimesLevelComplete(SaturatingAdd(stats->TimesLevelComplete(), 1));
   }
   Payment payment;
   payment.gems = GetGemReward(level, starGotAtLevel);
   payment.stars = GetStarReward(level, starGotAtLevel);
-  if (LevelDataController* levels = Master::LevelData.Get()) {
+  if (LevelDataController* levels = Tables::LevelData.Get()) {
     levels->SetLastLevel(level);
     levels->SetStarAtLevel(level, starGotAtLevel);
   }

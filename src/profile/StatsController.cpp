@@ -10,10 +10,12 @@
 #include "core/Master.h"
 #include "core/QuestProgress.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/LocalTime.h"
+#include "profile/Profile.h"
 
 namespace lanehold {
 
@@ -65,7 +67,7 @@ void StatsController::DescribeFields(FieldList<StatsController>& fields) {
 }
 
 void StatsController::Awake() {
-  Master::RegisterIfEmpty(Master::Stats, *this);
+  Master::RegisterIfEmpty(Profile::Stats, *this);
   ReadData();
   GetEngine().App().AddLifecycleListener(
       SelfRef(), [this](Application::LifecycleEvent event) { OnApplicationEvent(event); });
@@ -146,7 +148,7 @@ void StatsController::Store(ProtectedValue<int>& field, int value) {
 }
 
 int StatsController::LastLevel() const {
-  return Master::LevelData ? Master::LevelData->lastLevel : 0;
+  return Tables::LevelData ? Tables::LevelData->lastLevel : 0;
 }
 
 int StatsController::GemPerEnergy() const {

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/system/EventLog.h"
 #include "platform/widgets/Widget.h"
+#include "profile/Profile.h"
 #include "profile/TutorialSpot.h"
 
 namespace lanehold {
@@ -86,7 +87,7 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 void TutorialController::Awake() {
-  Master::RegisterIfEmpty(Master::Tutorial, *this);
+  Master::RegisterIfEmpty(Profile::Tutorial, *this);
   pf_tutorialRoot = Master::GetGameObjectInPrefabs(kTemplatePath);
   if (!pf_tutorialRoot) Log::Error("the tutorials need the template \"" + TemplateName() + "\"");
 }

@@ -4,6 +4,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/Input.h"
+#include "profile/Profile.h"
 #include "profile/TutorialController.h"
 
 namespace lanehold {
@@ -16,7 +17,7 @@ void TutorialTapToGoOn::Update() {
   if (input.PointerPressed()) pressed_ = true;
   if (!pressed_ || !input.PointerReleased()) return;
   pressed_ = false;
-  if (TutorialController* tutorial = Master::Tutorial.Get()) tutorial->CheckAndFinishTutorial(-1);
+  if (TutorialController* tutorial = Profile::Tutorial.Get()) tutorial->CheckAndFinishTutorial(-1);
 }
 
 }  // namespace lanehold

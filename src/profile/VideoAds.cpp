@@ -8,8 +8,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "ui/FillEnergyDialog.h"
-#include "ui/UIController.h"
+#include "ui/dialogs/FillEnergyDialog.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 

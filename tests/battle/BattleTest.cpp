@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyController.h"
-#include "battle/GameplayController.h"
-#include "battle/LaneController.h"
-#include "battle/LevelController.h"
-#include "battle/UnitController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/flow/LaneController.h"
+#include "battle/flow/LevelController.h"
+#include "battle/units/UnitController.h"
+#include "battle/zombies/EnemyController.h"
 #include "core/Master.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/TextureWidget.h"
@@ -97,17 +98,17 @@ class BattleTest : public testing::Test {
   }
 
   void Seconds(double seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5)); }
-  int EnemyCount() const { return Master::Gameplay->enemiesRoot->ChildCount(); }
-  int SpawnedSequences() const { return Master::Level->totalSequenceIndex; }
+  int EnemyCount() const { return Battle::Gameplay->enemiesRoot->ChildCount(); }
+  int SpawnedSequences() const { return Battle::Level->totalSequenceIndex; }
   EnemyController& FirstEnemy() const {
-    return *Master::Gameplay->enemiesRoot->Child(0)->GetComponent<EnemyController>();
+    return *Battle::Gameplay->enemiesRoot->Child(0)->GetComponent<EnemyController>();
   }
   // An object tagged "Unit" registered in a lane, at a world position.
   GameObject& PlaceUnit(int lane, Vec2 world) {
-    GameObject& unit = *engine_->CreateObject("TestUnit", Master::Gameplay->unitsRoot.Get());
+    GameObject& unit = *engine_->CreateObject("TestUnit", Battle::Gameplay->unitsRoot.Get());
     unit.SetTag("Unit");
     unit.SetPosition(world);
-    Master::Lane->SetCharacterAtLane(unit, lane);
+    Battle::Lane->SetCharacterAtLane(unit, lane);
     return unit;
   }
 
@@ -147,7 +148,7 @@ TEST_F(BattleTest, NextWaveWaitsForEmptyLanesThenAtMostHalfASecondPlusItsTime) {
 TEST_F(BattleTest, FirstEscapeEndsTheBattleWithZombiesLeft) {
   Start({{{0.1f, {{"FAST", 1}, {"A", 2}}}}});
   Seconds(3);
-  EXPECT_EQ(Master::Gameplay->zombiesEscaped, 1);
+  EXPECT_EQ(Battle::Gameplay->zombiesEscaped, 1);
   EXPECT_TRUE(Master::isLevelComplete);
   EXPECT_EQ(EnemyCount(), 1);
 }
@@ -158,18 +159,18 @@ TEST_F(BattleTest, AUnitLostAfterAWonBattleEndedLeavesItWon) {
   FirstEnemy().GetHit(1, false);
   for (int frame = 0; frame < 180 && !Master::isLevelComplete; ++frame) Seconds(1.0 / 60);
   ASSERT_TRUE(Master::isLevelComplete);
-  ASSERT_TRUE(Master::Gameplay->IsVictory());
+  ASSERT_TRUE(Battle::Gameplay->IsVictory());
   // A corpse's blast kills a unit while the results are still to come.
   const Ref<GameObject> unit =
-      engine_->Instantiate(*Master::GetUnitPrefabByID("01"), Master::Gameplay->unitsRoot.Get());
+      engine_->Instantiate(*Master::GetUnitPrefabByID("01"), Battle::Gameplay->unitsRoot.Get());
   engine_.Frames(1);
   auto& fighter = *unit->GetComponent<UnitController>();
   fighter.SetActive(true);
   fighter.GetHit(100000);
   Seconds(0.5);
   ASSERT_TRUE(fighter.action.Dead);
-  EXPECT_EQ(Master::Gameplay->unitsDead, 0);
-  EXPECT_TRUE(Master::Gameplay->IsVictory());
+  EXPECT_EQ(Battle::Gameplay->unitsDead, 0);
+  EXPECT_TRUE(Battle::Gameplay->IsVictory());
 }
 
 // The first zombie escapes within three seconds; what would come after it never does.
@@ -196,13 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BattleTest, GoldGrowsByOneEvery1Point2SecondsOnlyWhileRunning) {
   Start({{{100, {{"A", 1}}}}});
-  const int startGold = Master::Gameplay->gold;
+  const int startGold = Battle::Gameplay->gold;
   EXPECT_EQ(startGold, 100);
   Seconds(12.05);
-  EXPECT_EQ(Master::Gameplay->gold, startGold + 10);
+  EXPECT_EQ(Battle::Gameplay->gold, startGold + 10);
   engine_->GetClock().SetTimeScale(0);
   Seconds(5);
-  EXPECT_EQ(Master::Gameplay->gold, startGold + 10);
+  EXPECT_EQ(Battle::Gameplay->gold, startGold + 10);
 }
 
 TEST_F(BattleTest, CriticalHitRemovesTwiceItsDamage) {
@@ -370,7 +371,7 @@ TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
   enemy.GetHit(1000, false);
   Seconds(0.3);  // the first health check comes 0.2 s after the zombie's first frame
   EXPECT_TRUE(enemy.action.Dead);
-  EXPECT_FALSE(Master::Lane->isExistCharacterByTagInLane(1, "Enemy"));
+  EXPECT_FALSE(Battle::Lane->isExistCharacterByTagInLane(1, "Enemy"));
   Seconds(3);
   EXPECT_FALSE(body);  // the death animation played and the corpse faded away
   EXPECT_TRUE(Master::isLevelComplete);
@@ -388,7 +389,7 @@ TEST(ShippedZombieTest, ACrowdInOneLaneMakesNoContactsAndStillEscapes) {
   engine.AddStartupObjects();
   engine->AddScene("Battlefield");
   engine.Frames(30);
-  GameObject& enemies = *Master::Gameplay->enemiesRoot;
+  GameObject& enemies = *Battle::Gameplay->enemiesRoot;
   ASSERT_EQ(enemies.ChildCount(), 10);
   EXPECT_EQ(engine->GetPhysics().ContactCount(), 0);
 
@@ -396,7 +397,7 @@ TEST(ShippedZombieTest, ACrowdInOneLaneMakesNoContactsAndStillEscapes) {
   first.SetLocalPosition({-300, first.LocalPosition().y});  // inside the edge
   engine.Frames(1);
 
-  EXPECT_EQ(Master::Gameplay->zombiesEscaped, 1);
+  EXPECT_EQ(Battle::Gameplay->zombiesEscaped, 1);
   EXPECT_EQ(enemies.ChildCount(), 9);
 }
 

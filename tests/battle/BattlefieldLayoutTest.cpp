@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameplayController.h"
-#include "battle/LaneController.h"
-#include "battle/LevelController.h"
-#include "battle/UnitController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/flow/LaneController.h"
+#include "battle/flow/LevelController.h"
+#include "battle/units/UnitController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -52,18 +54,18 @@ class BattlefieldLayoutTest : public testing::Test {
     engine_.WriteResource("Scenes/Battlefield.scene",
                           R"(<Scene><Instance template="Battle/Gameplay Root"/></Scene>)");
     engine_.AddStartupObjects();
-    Master::LevelData->currentLevel = level;
+    Tables::LevelData->currentLevel = level;
     engine_->AddScene("Battlefield");
     engine_.Frames(1);
   }
 
   int LevelCount() {
     Build(1);
-    return static_cast<int>(Master::LevelData->levelDataCollection.ListLevelData.size());
+    return static_cast<int>(Tables::LevelData->levelDataCollection.ListLevelData.size());
   }
 
   ScreenBox OnScreen(const Collider& collider) const {
-    const Camera& camera = *Master::Gameplay->myCamera;
+    const Camera& camera = *Battle::Gameplay->myCamera;
     const ColliderShape shape = collider.Shape();
     const Vec2 center = collider.WorldCenter();
     const Vec2 topLeft =
@@ -76,9 +78,9 @@ class BattlefieldLayoutTest : public testing::Test {
   // The band of the screen the unit cards' row takes.
   ScreenBox CardRow() const {
     GameObject* grid =
-        Master::GetChildByName(Master::Gameplay->gameplayRoot.Get(), "UnitSelectGrid");
+        Master::GetChildByName(Battle::Gameplay->gameplayRoot.Get(), "UnitSelectGrid");
     const float halfHeight = grid->GetComponent<Grid>()->cellHeight / 2;
-    const Camera& camera = *Master::Gameplay->myCamera;
+    const Camera& camera = *Battle::Gameplay->myCamera;
     const float top = camera.WorldToScreen(grid->TransformPoint({0, halfHeight})).y;
     const float bottom = camera.WorldToScreen(grid->TransformPoint({0, -halfHeight})).y;
     return {0, top, Camera::kScreenWidth, bottom};
@@ -86,9 +88,9 @@ class BattlefieldLayoutTest : public testing::Test {
 
   // Checks the layout the level built; `lanes` and `positions` are the level's counts.
   void ExpectFits(int lanes, int positions) {
-    const LaneController& lane = *Master::Lane;
+    const LaneController& lane = *Battle::Lane;
     ASSERT_EQ(lane.listUnitAtPosition.size(), static_cast<std::size_t>(lanes * positions));
-    const GameObject& enemies = *Master::Gameplay->enemiesRoot;
+    const GameObject& enemies = *Battle::Gameplay->enemiesRoot;
     const ScreenBox cards = CardRow();
     std::vector<ScreenBox> boxes;
     for (const auto& [position, unit] : lane.listUnitAtPosition) {
@@ -106,7 +108,7 @@ class BattlefieldLayoutTest : public testing::Test {
       for (const ScreenBox& other : boxes) EXPECT_FALSE(box.Overlaps(other)) << Describe(*position);
       boxes.push_back(box);
     }
-    const Camera& camera = *Master::Gameplay->myCamera;
+    const Camera& camera = *Battle::Gameplay->myCamera;
     for (const auto& [number, laneObject] : lane.positionOfLane) {
       const float feet = laneObject->LocalPosition().y - LevelController::kSpawnDropBelowLane;
       const float y = camera.WorldToScreen(laneObject->Parent()->TransformPoint({0, feet})).y;
@@ -121,7 +123,7 @@ class BattlefieldLayoutTest : public testing::Test {
   }
 
   ScreenBox OnScreen(const Widget& widget) const {
-    const Camera& camera = *Master::Gameplay->myCamera;
+    const Camera& camera = *Battle::Gameplay->myCamera;
     ScreenBox box{Camera::kScreenWidth, Camera::kScreenHeight, 0, 0};
     for (const Vec2 corner : widget.WorldCorners()) {
       const Vec2 screen = camera.WorldToScreen(corner);
@@ -141,9 +143,9 @@ class BattlefieldLayoutTest : public testing::Test {
     std::vector<PlacedUnit> placed;
     const auto blueprint = Master::GetUnitPrefabByID(unitId);
     if (!blueprint) return placed;
-    for (const auto& [position, unused] : Master::Lane->listUnitAtPosition) {
+    for (const auto& [position, unused] : Battle::Lane->listUnitAtPosition) {
       const Ref<GameObject> unit =
-          engine_->Instantiate(*blueprint, Master::Gameplay->unitsRoot.Get());
+          engine_->Instantiate(*blueprint, Battle::Gameplay->unitsRoot.Get());
       unit->SetPosition(position->Position());
       PlacedUnit shown{
           LaneController::LaneOfPosition(*position), OnScreen(*unit->GetComponent<Collider>()), {}};
@@ -193,7 +195,7 @@ TEST_F(BattlefieldLayoutTest, EveryShippedLevelFitsItsPositionsOnTheScreenLeftOf
   for (int level = 1; level <= levels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     Build(level);
-    const auto& data = Master::Level->currentLevelData;
+    const auto& data = Battle::Level->currentLevelData;
     ExpectFits(data.NumberOfLanes, data.NumberOfPositionsCanBuildUnitInLane);
   }
 }

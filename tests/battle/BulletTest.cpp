@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BulletController.h"
 #include "battle/UnitTestScene.h"
+#include "battle/bullets/BulletController.h"
+#include "battle/flow/Battle.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -63,7 +64,7 @@ class BulletTest : public test::UnitTestScene {
     engine_.WriteResource("Prefabs/Bullets/Shot.prefab", templateText);
     engine_->Resources().ClearCache();
     const Ref<GameObject> shot = engine_->Instantiate(
-        *Master::GetGameObjectInPrefabs("Bullets/Shot"), Master::Gameplay->gameplayRoot.Get());
+        *Master::GetGameObjectInPrefabs("Bullets/Shot"), Battle::Gameplay->gameplayRoot.Get());
     shot->SetPosition(from_ + Vec2{dx * kPixel, 50 * kPixel});
     auto& bullet = *shot->GetComponent<BulletController>();
     bullet.damage = damage;
@@ -211,7 +212,7 @@ TEST_P(PropelledBulletTest, FliesFasterIgnoresZombieBodiesAndHitsWhatIsTaggedZom
   engine_->DestroyImmediate(flying);
 
   Zombie("STILL", 2, from_, 100);
-  GameObject& target = *engine_->CreateObject("Target", Master::Gameplay->gameplayRoot.Get());
+  GameObject& target = *engine_->CreateObject("Target", Battle::Gameplay->gameplayRoot.Get());
   target.SetTag("Zombie");
   target.SetPosition(from_ + Vec2{300 * kPixel, 50 * kPixel});
   target.AddComponent<BoxCollider>().category = "Enemy";

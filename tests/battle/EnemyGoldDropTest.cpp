@@ -1,5 +1,5 @@
 // The number of gold drops a dead zombie leaves, drawn from its row's CoinDrop list.
-#include "battle/EnemyGoldDrop.h"
+#include "battle/coins/EnemyGoldDrop.h"
 
 #include <gtest/gtest.h>
 

@@ -13,22 +13,24 @@
 #include <typeinfo>
 #include <vector>
 
-#include "battle/EffectFrames.h"
-#include "battle/Enemy01.h"
-#include "battle/Enemy02.h"
-#include "battle/Enemy03.h"
-#include "battle/Enemy04.h"
-#include "battle/Enemy05.h"
-#include "battle/Enemy06.h"
-#include "battle/Enemy07.h"
-#include "battle/Enemy09.h"
-#include "battle/EnemyController.h"
-#include "battle/GameplayController.h"
-#include "battle/LaneController.h"
+#include "battle/effects/EffectFrames.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/flow/LaneController.h"
+#include "battle/zombies/Enemy01.h"
+#include "battle/zombies/Enemy02.h"
+#include "battle/zombies/Enemy03.h"
+#include "battle/zombies/Enemy04.h"
+#include "battle/zombies/Enemy05.h"
+#include "battle/zombies/Enemy06.h"
+#include "battle/zombies/Enemy07.h"
+#include "battle/zombies/Enemy09.h"
+#include "battle/zombies/EnemyController.h"
 #include "core/Master.h"
 #include "core/QuestProgress.h"
 #include "data/EnemyDataController.h"
 #include "data/SkillDataController.h"
+#include "data/Tables.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/AnimationClip.h"
@@ -121,7 +123,7 @@ class EnemyKindsTest : public testing::Test {
     engine_->AddScene("Battlefield");
     Seconds(0.05);
     EXPECT_TRUE(Master::isGameStart);
-    return *Master::Gameplay->enemiesRoot->Child(0)->GetComponent<EnemyController>();
+    return *Battle::Gameplay->enemiesRoot->Child(0)->GetComponent<EnemyController>();
   }
 
   void Seconds(double seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5)); }
@@ -138,9 +140,9 @@ class EnemyKindsTest : public testing::Test {
   // A stand-in unit of lane 1, `ahead` world units to the left of the zombie.
   TestUnit& PlaceUnit(const EnemyController& enemy, float ahead) {
     const auto blueprint = engine_->Templates().LoadTemplate("Prefabs/Test/Unit");
-    GameObject& unit = *engine_->Instantiate(*blueprint, Master::Gameplay->unitsRoot.Get());
+    GameObject& unit = *engine_->Instantiate(*blueprint, Battle::Gameplay->unitsRoot.Get());
     unit.SetPosition(enemy.Object().Position() - Vec2{ahead, 0});
-    Master::Lane->SetCharacterAtLane(unit, 1);
+    Battle::Lane->SetCharacterAtLane(unit, 1);
     return *unit.GetComponent<TestUnit>();
   }
 
@@ -294,7 +296,7 @@ TEST_F(EnemyKindsTest, ALobberWhoseTargetGoesBeforeTheThrowThrowsNothingAndWalks
   auto& lobber = static_cast<Enemy05&>(Start("05"));
   TestUnit& unit = PlaceUnit(lobber, 0.5f);
   ASSERT_GE(Until([&] { return lobber.action.Attack; }, 1), 0);
-  Master::Lane->RemoveCharacterAtLane(1, unit.Object());
+  Battle::Lane->RemoveCharacterAtLane(1, unit.Object());
   engine_->Destroy(unit.Object().SelfRef());
   Seconds(0.35);
   EXPECT_FALSE(lobber.weaponCollider->ActiveSelf());
@@ -364,7 +366,7 @@ TEST_P(BomberTest, TheBlastShowsOnlyAfterTheStrikeAndStaysUntilTheDeathAnimation
   EXPECT_EQ(unit.hits.size(), GetParam().shotFirst ? 0u : 1u);
   EXPECT_EQ(Logged("enemy_dead"), 1);
   EXPECT_EQ(quests.Kills().size(), 1u);
-  EXPECT_FALSE(Master::Lane->isExistCharacterByTagInLane(1, "Enemy"));
+  EXPECT_FALSE(Battle::Lane->isExistCharacterByTagInLane(1, "Enemy"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deaths, BomberTest,
@@ -415,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Units, CorpseTest,
 TEST_F(EnemyKindsTest, TheJammerStandsAt490AndJamsUntilFrozenOrDead) {
   auto& jammer = static_cast<Enemy09&>(Start("09"));
   jammer.Object().SetLocalPosition({Enemy09::kJamX + 20, jammer.Object().LocalPosition().y});
-  GameplayController& battle = *Master::Gameplay;
+  GameplayController& battle = *Battle::Gameplay;
   EXPECT_FALSE(battle.isBlockUnitSelectByEnemy);
 
   ASSERT_GE(Until([&] { return battle.isBlockUnitSelectByEnemy; }, 3), 0);
@@ -459,9 +461,9 @@ TEST_F(EnemyKindsTest, TheJammerStandsAt490AndJamsUntilFrozenOrDead) {
 // in the library and when it is first met, names the two skills that reach it.
 TEST_F(EnemyKindsTest, TheJammersInformationNamesTheSkillsThatBeatIt) {
   Start("09");
-  const std::string& ability = Master::EnemyData->GetEnemyDataByID("09")->Ability;
+  const std::string& ability = Tables::EnemyData->GetEnemyDataByID("09")->Ability;
   for (const char* skill : {"02", "03"}) {
-    const std::string& name = Master::SkillData->GetSkillDataByID(skill)->SkillName;
+    const std::string& name = Tables::SkillData->GetSkillDataByID(skill)->SkillName;
     EXPECT_NE(ability.find(name), std::string::npos) << ability << " should name " << name;
   }
 }

@@ -1,6 +1,7 @@
 // Coins thrown by dead zombies: their jump, where they come to rest, and their collection by a
 // tap in a headless battle with the real battlefield and HUD.
-#include "battle/GoldDrop.h"
+#include "battle/coins/GoldDrop.h"
+#include "battle/flow/Battle.h"
 #include "profile/StatsController.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyController.h"
-#include "battle/EnemyGoldDrop.h"
-#include "battle/GameplayController.h"
+#include "battle/coins/EnemyGoldDrop.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/zombies/EnemyController.h"
 #include "core/GameCameras.h"
 #include "core/Master.h"
 #include "platform/UiTestScene.h"
@@ -25,7 +26,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "support/TestSupport.h"
-#include "ui/UIControllerGameplay.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 namespace {
@@ -58,9 +60,9 @@ class GoldDropTest : public testing::Test {
     ASSERT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
     engine_.AddStartupObjects();
     engine_->AddScene("Play");
-    ASSERT_TRUE(Master::Gameplay);
+    ASSERT_TRUE(Battle::Gameplay);
     // No gold from the timer: every change of gold in these tests is a coin's.
-    Master::Gameplay->timePerGold = 1000;
+    Battle::Gameplay->timePerGold = 1000;
     engine_.Frames(1);
   }
 
@@ -96,8 +98,8 @@ class GoldDropTest : public testing::Test {
   }
 
   void Seconds(double seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5)); }
-  int Gold() const { return Master::Gameplay->gold; }
-  GameObject& Hud() const { return *Master::UIGameplay->uiRoot; }
+  int Gold() const { return Battle::Gameplay->gold; }
+  GameObject& Hud() const { return *Screens::UIGameplay->uiRoot; }
   std::string Events() const { return test::ReadFile(logs_.Path() / "events.jsonl"); }
 
   static constexpr Vec2 kZombieAt{0.5f, -0.3f};
@@ -160,7 +162,7 @@ TEST_F(GoldDropTest, EveryPushIsOneOfTheSixSidewaysValuesAndAWholeUpwardOne) {
 TEST_F(GoldDropTest, AKilledZombiesCoinsLieBehindItUntilItHasFadedThenGoToTheHud) {
   StartBattle(kZombieWave);
   Seconds(2.5);  // the level title, then the spawn
-  GameObject& enemies = *Master::Gameplay->enemiesRoot;
+  GameObject& enemies = *Battle::Gameplay->enemiesRoot;
   ASSERT_EQ(enemies.ChildCount(), 1);
   const Ref<GameObject> zombie = enemies.Child(0)->SelfRef();
   const Vec2 fellAt = zombie->Position();
@@ -168,7 +170,7 @@ TEST_F(GoldDropTest, AKilledZombiesCoinsLieBehindItUntilItHasFadedThenGoToTheHud
   Seconds(0.5);  // the zombie's health check, then the coins' first frame
 
   std::vector<Ref<GameObject>> coins;
-  for (const auto& child : Master::Gameplay->gameplayRoot->Children()) {
+  for (const auto& child : Battle::Gameplay->gameplayRoot->Children()) {
     if (child->GetComponent<GoldDrop>()) coins.push_back(child->SelfRef());
   }
   ASSERT_TRUE(coins.size() == 1 || coins.size() == 2) << coins.size();
@@ -194,11 +196,11 @@ TEST_F(GoldDropTest, AKilledZombiesCoinsLieBehindItUntilItHasFadedThenGoToTheHud
 TEST_F(GoldDropTest, ACoinTappedBehindTheDyingZombiePaysAsOnTheHud) {
   StartBattle(kZombieWave);
   Seconds(2.5);
-  GameObject& zombie = *Master::Gameplay->enemiesRoot->Child(0);
+  GameObject& zombie = *Battle::Gameplay->enemiesRoot->Child(0);
   zombie.SendMessage("GetHit", HitMessage{1000, false});
   Seconds(1.5);  // lying still beside the body
   GoldDrop* coin = nullptr;
-  for (const auto& child : Master::Gameplay->gameplayRoot->Children()) {
+  for (const auto& child : Battle::Gameplay->gameplayRoot->Children()) {
     if (auto* found = child->GetComponent<GoldDrop>()) coin = found;
   }
   ASSERT_NE(coin, nullptr);
@@ -225,7 +227,7 @@ TEST_F(GoldDropTest, ACoinTappedWhileRisingFliesToTheCounterAndPaysAfterItsFligh
   EXPECT_TRUE(coin.IsCollecting());
   Seconds(0.6);
   EXPECT_EQ(Gold(), 100);
-  const Vec2 counter = Master::UIGameplay->totalGoldLabel->Object().Position();
+  const Vec2 counter = Screens::UIGameplay->totalGoldLabel->Object().Position();
   EXPECT_LT((object->Position() - counter).Length(), 20 * kPixel);
   Seconds(0.15);
   EXPECT_EQ(Gold(), 100 + StatsController::GoldPerCoin);
@@ -254,7 +256,7 @@ TEST_F(GoldDropTest, ACoinTappedTwicePaysOnce) {
 TEST_F(GoldDropTest, ACoinCollectedAfterTheBattleEndedStillPays) {
   StartBattle();
   GoldDrop& coin = Drop();
-  Master::Gameplay->CountEscapedZombie();  // a zombie through: the next end test ends the battle
+  Battle::Gameplay->CountEscapedZombie();  // a zombie through: the next end test ends the battle
   // The level title, then the end test; the coin is tapped while the results are still to come.
   for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) Seconds(1.0 / 60);
   ASSERT_TRUE(Master::isLevelComplete);

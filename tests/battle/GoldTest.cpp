@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "battle/GameplayController.h"
+#include "battle/flow/GameplayController.h"
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
 

@@ -1,8 +1,9 @@
 // The lanes of a battlefield: their layout, the characters in them and the build positions.
 #include <gtest/gtest.h>
 
-#include "battle/LaneController.h"
-#include "battle/LevelController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/LaneController.h"
+#include "battle/flow/LevelController.h"
 #include "core/Master.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -28,7 +29,7 @@ class LaneControllerTest : public testing::Test {
     engine_.AddStartupObjects();
     engine_->AddScene("Battlefield");
     engine_.Frames(1);
-    lanes_ = Master::Lane.Get();
+    lanes_ = Battle::Lane.Get();
     ASSERT_NE(lanes_, nullptr);
   }
 

@@ -15,19 +15,21 @@
 #include <vector>
 
 #include "app/Script.h"
-#include "battle/LevelController.h"
-#include "battle/SkillSelect.h"
-#include "battle/Skill_01.h"
-#include "battle/Skill_02.h"
-#include "battle/Skill_03.h"
-#include "battle/Skill_03_Ariplane.h"
-#include "battle/Skill_03_Rocket.h"
-#include "battle/UnitSelect.h"
 #include "battle/UnitTestScene.h"
+#include "battle/cards/SkillSelect.h"
+#include "battle/cards/UnitSelect.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/LevelController.h"
+#include "battle/skills/Skill_01.h"
+#include "battle/skills/Skill_02.h"
+#include "battle/skills/Skill_03.h"
+#include "battle/skills/Skill_03_Ariplane.h"
+#include "battle/skills/Skill_03_Rocket.h"
 #include "core/QuestProgress.h"
 #include "core/TouchController.h"
 #include "data/LevelDataController.h"
 #include "data/SkillDataController.h"
+#include "data/Tables.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -119,26 +121,26 @@ class SkillTest : public test::UnitTestScene {
     engine_.WriteResource("Data/Characters/UnitData.xml", test::UnitTable({{.id = "T"}}));
     ASSERT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
     engine_.AddStartupObjects();
-    Master::LevelData->lastLevel = lastLevel;
+    Tables::LevelData->lastLevel = lastLevel;
     quests_ = engine_->CreateObject("Quests")->AddComponent<QuestLog>().RefAs<QuestLog>();
     Master::QuestData = quests_->RefAs<QuestProgress>();
     engine_->AddScene("Battlefield");
-    Master::Gameplay->timePerGold = 1000;
+    Battle::Gameplay->timePerGold = 1000;
     engine_.Frames(1);
     ASSERT_TRUE(Master::isGameStart);
   }
 
   GameObject& Grid() const {
-    return *Master::GetChildByName(Master::Gameplay->gameplayRoot.Get(), "SkillSelectGrid");
+    return *Master::GetChildByName(Battle::Gameplay->gameplayRoot.Get(), "SkillSelectGrid");
   }
   SkillSelect& Card(int index) const { return *Grid().Child(index)->GetComponent<SkillSelect>(); }
-  GameObject& Skills() const { return *Master::Gameplay->skillsRoot; }
+  GameObject& Skills() const { return *Battle::Gameplay->skillsRoot; }
   GameObject& PositionAt(int lane, int index) const {
-    return *Master::Lane->positionOfLane.at(lane)->Child(index);
+    return *Battle::Lane->positionOfLane.at(lane)->Child(index);
   }
-  Vec2 ScreenOfWorld(Vec2 world) const { return Master::Gameplay->myCamera->WorldToScreen(world); }
+  Vec2 ScreenOfWorld(Vec2 world) const { return Battle::Gameplay->myCamera->WorldToScreen(world); }
   Vec2 WorldOfScreen(Vec2 screen) const {
-    return Master::Gameplay->myCamera->ScreenToWorld(screen);
+    return Battle::Gameplay->myCamera->ScreenToWorld(screen);
   }
 
   // Presses the card and carries its skill to `to`, keeping the finger there.
@@ -186,8 +188,8 @@ TEST_F(SkillTest, TheCardsComeInTableOrderNamedForScriptsWithTheLockedOneShowing
   EXPECT_EQ(Card(2).icon->sprite, "Textures/Skills/skill_locked");
   EXPECT_EQ(Card(2).icon->GetColor(), (Color{1, 1, 1, 0.7f}));
   // The table is read again when the battle starts: the kind records carry its cooldowns.
-  EXPECT_EQ(Master::SkillData->skill_02_data.TimeCountdown, 10);
-  EXPECT_EQ(Master::SkillData->listSkillsAvaiable.size(), 2u);
+  EXPECT_EQ(Tables::SkillData->skill_02_data.TimeCountdown, 10);
+  EXPECT_EQ(Tables::SkillData->listSkillsAvaiable.size(), 2u);
 }
 
 // Where a collider or a widget shows on the screen.
@@ -218,7 +220,7 @@ TEST_F(SkillTest, TheSkillRowEndsAFullCardRowOnTheScreenClearOfTheHudButtons) {
   engine_->AddScene("BattleWithHud");
   engine_.Frames(1);
 
-  const Camera& battle = *Master::Gameplay->myCamera;
+  const Camera& battle = *Battle::Gameplay->myCamera;
   GameObject* hud = engine_->Find("UI Root").Get();
   const Camera& screen = *Master::GetComponentOfChild<Camera>(hud, "Camera");
   std::vector<ScreenRect> hudButtons;
@@ -227,7 +229,7 @@ TEST_F(SkillTest, TheSkillRowEndsAFullCardRowOnTheScreenClearOfTheHudButtons) {
         OnScreen(screen, Master::GetComponentOfChild<TextureWidget>(hud, name)->WorldCorners()));
   }
   const GameObject& unitRow =
-      *Master::GetChildByName(Master::Gameplay->gameplayRoot.Get(), "UnitSelectGrid");
+      *Master::GetChildByName(Battle::Gameplay->gameplayRoot.Get(), "UnitSelectGrid");
   ASSERT_EQ(unitRow.ChildCount(), 8);
   const ScreenRect lastUnit = OnScreen(battle, *unitRow.Child(7)->GetComponent<Collider>());
   for (int i = 0; i < Grid().ChildCount(); ++i) {
@@ -286,10 +288,10 @@ TEST_F(SkillTest, AChargeOnAPositionHoldsItThenHurtsOnlyTheFirstZombieWithTheDam
   Cast(0, ScreenOf(position));
   ASSERT_EQ(Skills().ChildCount(), 1);
   GameObject& charge = *Skills().Child(0);
-  EXPECT_EQ(Master::Lane->UnitAtPosition(position).Get(), &charge);
-  Master::Lane->ShowUnitPositionsAvailable();  // a unit card pressed now finds it taken
+  EXPECT_EQ(Battle::Lane->UnitAtPosition(position).Get(), &charge);
+  Battle::Lane->ShowUnitPositionsAvailable();  // a unit card pressed now finds it taken
   EXPECT_FALSE(position.ActiveSelf());
-  Master::Lane->HideUnitPosition();
+  Battle::Lane->HideUnitPosition();
   Seconds(0.35);
   auto* skill = charge.GetComponentInChildren<Skill_01>(true);
   EXPECT_NEAR((skill->Object().Position() - position.Position()).Length(), 0, 1e-4);
@@ -297,10 +299,10 @@ TEST_F(SkillTest, AChargeOnAPositionHoldsItThenHurtsOnlyTheFirstZombieWithTheDam
   const auto cast = Events("skill_cast");
   ASSERT_EQ(cast.size(), 1u);
   EXPECT_NEAR(cast[0].Number("x"),
-              Master::Gameplay->gameplayRoot->InverseTransformPoint(position.Position()).x, 0.01);
+              Battle::Gameplay->gameplayRoot->InverseTransformPoint(position.Position()).x, 0.01);
 
   // Two zombies step onto it together: one blast, for the first of them.
-  Master::SkillData->skill_01_data.Damage = 55;
+  Tables::SkillData->skill_01_data.Damage = 55;
   EnemyController& first = ZombieAround(position.Position() + Vec2{0, 20 * kPixel});
   EnemyController& second = ZombieAround(position.Position() + Vec2{10 * kPixel, 20 * kPixel});
   engine_.Frames(3);
@@ -317,7 +319,7 @@ TEST_F(SkillTest, AChargeOnAPositionHoldsItThenHurtsOnlyTheFirstZombieWithTheDam
   EXPECT_EQ(Skills().ChildCount(), 1);
   Seconds(0.2);
   EXPECT_EQ(Skills().ChildCount(), 0);
-  EXPECT_FALSE(Master::Lane->UnitAtPosition(position));
+  EXPECT_FALSE(Battle::Lane->UnitAtPosition(position));
 }
 
 TEST_F(SkillTest, AChargeInALaneIsNotSetOffByZombiesOfTheLanesBesideIt) {
@@ -325,9 +327,9 @@ TEST_F(SkillTest, AChargeInALaneIsNotSetOffByZombiesOfTheLanesBesideIt) {
   GameObject& position = PositionAt(2, 1);
   Cast(0, ScreenOf(position));
   // Where the waves bring the zombies of the lanes above and below in, right over the charge.
-  const GameObject& enemies = *Master::Gameplay->enemiesRoot;
+  const GameObject& enemies = *Battle::Gameplay->enemiesRoot;
   for (const int lane : {1, 3}) {
-    const float height = Master::Lane->positionOfLane.at(lane)->LocalPosition().y -
+    const float height = Battle::Lane->positionOfLane.at(lane)->LocalPosition().y -
                          LevelController::kSpawnDropBelowLane;
     const float x = enemies.InverseTransformPoint(position.Position()).x;
     Zombie("STILL", lane, enemies.TransformPoint({x, height}), 0);
@@ -368,9 +370,9 @@ TEST_F(SkillTest, TheFreezeRingIsDrawnAsLargeAsTheCircleItReachesAtEveryLevel) {
     SCOPED_TRACE("level " + std::to_string(level));
     engine_.Restart();
     StartBattle();
-    Master::SkillData->listUpgradeSkill["02"] = level;  // as bought in the menu
-    Master::SkillData->SetSkillWithUpgrade();
-    const float raridus = Master::SkillData->skill_02_data.Raridus;
+    Tables::SkillData->listUpgradeSkill["02"] = level;  // as bought in the menu
+    Tables::SkillData->SetSkillWithUpgrade();
+    const float raridus = Tables::SkillData->skill_02_data.Raridus;
     EXPECT_FLOAT_EQ(raridus, level == 0 ? 25 : 43.2f);
     Carry(1, {640, 470});
     const GameObject& ring = *Skills().Child(0);
@@ -427,7 +429,7 @@ TEST_F(SkillTest, ThePlaneDropsARocketEveryTwelfthOfASecondOnlyInsideItsWindowAn
   // 400 px of window crossed at 5 units a second: 0.22 s, room for three drops.
   ASSERT_EQ(drops.size(), 3u);
   const float top =
-      Skills().InverseTransformPoint(Master::Gameplay->outOfScreenPos[1]->Position()).y;
+      Skills().InverseTransformPoint(Battle::Gameplay->outOfScreenPos[1]->Position()).y;
   for (const Drop& drop : drops) {
     EXPECT_GE(drop.planeX, windowFrom);
     EXPECT_LE(drop.planeX, windowTo);

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/BulletController.h"
 #include "battle/UnitTestScene.h"
+#include "battle/bullets/BulletController.h"
+#include "battle/flow/Battle.h"
+#include "data/Tables.h"
 #include "platform/render/Animator.h"
 
 namespace lanehold {
@@ -25,7 +27,7 @@ using Levels = UnitDataController::UnitUpgradeData;
 
 // The permanent levels of one stat of a kind, as the units placed from now on take them.
 void SetLevels(const std::string& id, int Levels::*stat, int level) {
-  for (auto& levels : Master::UnitData->listUnitUpgradeData) {
+  for (auto& levels : Tables::UnitData->listUnitUpgradeData) {
     if (levels.UnitID == id) levels.*stat = level;
   }
 }
@@ -79,7 +81,7 @@ TEST_P(UnitKindsTest, OneShotFiresItsBulletsAtTheirTimesForTheirLifetimes) {
       EXPECT_EQ(unit.status.CurrentAmmo, c.usesAmmo ? 4 : 5);
     }
     std::set<std::uint64_t> present;
-    for (const auto& child : Master::Gameplay->gameplayRoot->Children()) {
+    for (const auto& child : Battle::Gameplay->gameplayRoot->Children()) {
       if (child->IsDestroyed() || child->Name() != "TestBullet") continue;
       present.insert(child->InstanceId());
       auto& seen = bullets[child->InstanceId()];

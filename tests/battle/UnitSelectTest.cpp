@@ -2,7 +2,7 @@
 // while the gold does not reach its price, is dragged onto a free build position to place its
 // unit for its price once, cools down, is covered while a zombie jams the cards, and a drop
 // anywhere else takes nothing.
-#include "battle/UnitSelect.h"
+#include "battle/cards/UnitSelect.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@
 
 #include "app/Script.h"
 #include "battle/UnitTestScene.h"
+#include "battle/flow/Battle.h"
 #include "core/TouchController.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/widgets/Label.h"
@@ -48,15 +50,15 @@ class UnitSelectTest : public test::UnitTestScene {
                                            {.id = "02", .unlockAtLevel = 5}}));
     ASSERT_TRUE(engine_->Events().Open(logs_.Path() / "events.jsonl"));
     engine_.AddStartupObjects();
-    Master::LevelData->lastLevel = lastLevel;
+    Tables::LevelData->lastLevel = lastLevel;
     engine_->AddScene("Battlefield");
-    Master::Gameplay->timePerGold = 1000;
+    Battle::Gameplay->timePerGold = 1000;
     engine_.Frames(1);
     ASSERT_TRUE(Master::isGameStart);
   }
 
   UnitSelect& Card(int index) const {
-    return *Master::GetChildByName(Master::Gameplay->gameplayRoot.Get(), "UnitSelectGrid")
+    return *Master::GetChildByName(Battle::Gameplay->gameplayRoot.Get(), "UnitSelectGrid")
                 ->Child(index)
                 ->GetComponent<UnitSelect>();
   }
@@ -64,7 +66,7 @@ class UnitSelectTest : public test::UnitTestScene {
   void NextCheck() { Seconds(0.22); }
 
   Vec2 ScreenOfPosition(int lane, int index) const {
-    return ScreenOf(*Master::Lane->positionOfLane.at(lane)->Child(index));
+    return ScreenOf(*Battle::Lane->positionOfLane.at(lane)->Child(index));
   }
   // Presses the card, moves the finger to `to` over a few frames and holds it there.
   void DragTo(const UnitSelect& card, Vec2 to) {
@@ -79,7 +81,7 @@ class UnitSelectTest : public test::UnitTestScene {
     test::ReleaseAt(engine_.Get(), at);
     test::IdleFrame(engine_.Get(), at);
   }
-  int UnitCount() const { return Master::Gameplay->unitsRoot->ChildCount(); }
+  int UnitCount() const { return Battle::Gameplay->unitsRoot->ChildCount(); }
   std::vector<std::string> CardStates(const std::string& unit) const {
     std::vector<std::string> states;
     for (const auto& event : Events("card")) {
@@ -92,7 +94,7 @@ class UnitSelectTest : public test::UnitTestScene {
 TEST_F(UnitSelectTest, OneCardPerUnitInTableOrderNamedSoAScriptFindsThem) {
   StartWithCards();
   const GameObject& grid =
-      *Master::GetChildByName(Master::Gameplay->gameplayRoot.Get(), "UnitSelectGrid");
+      *Master::GetChildByName(Battle::Gameplay->gameplayRoot.Get(), "UnitSelectGrid");
   ASSERT_EQ(grid.ChildCount(), 3);
   EXPECT_EQ(grid.Child(0)->Name(), "UnitSelect_T");
   EXPECT_EQ(grid.Child(2)->Name(), "UnitSelect_02");
@@ -151,7 +153,7 @@ void Cooling(UnitSelect& card) {
   card.StartCountdown();
 }
 void Jammed(UnitSelect&) {
-  Master::Gameplay->isBlockUnitSelectByEnemy = true;
+  Battle::Gameplay->isBlockUnitSelectByEnemy = true;
 }
 void BeforeTheStart(UnitSelect&) {
   Master::isGameStart = false;
@@ -177,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UnitSelectTest, TheUnlockedUnitsFollowTheLastCompletedLevel) {
   StartWithCards(4);
   EXPECT_FALSE(Card(2).isLock);
-  EXPECT_EQ(Master::UnitData->listUnitAvailable.size(), 3u);
+  EXPECT_EQ(Tables::UnitData->listUnitAvailable.size(), 3u);
 }
 
 TEST_F(UnitSelectTest, ACardOneGoldShortIsGreyAndWhiteAtTheCheckAfterTheGoldComes) {
@@ -209,7 +211,7 @@ TEST_F(UnitSelectTest, ADropOnAFreePositionPlacesTheUnitThereForItsPriceOnceAndC
   const Vec2 target = ScreenOfPosition(2, 1);
   DragTo(card, target);
   ASSERT_EQ(UnitCount(), 1);
-  GameObject& position = *Master::Lane->positionOfLane.at(2)->Child(1);
+  GameObject& position = *Battle::Lane->positionOfLane.at(2)->Child(1);
   EXPECT_TRUE(position.ActiveSelf());  // free positions show while a card is held
   const auto* icon = Master::GetComponentOfChild<SpriteRenderer>(&position, "Icon").Get();
   EXPECT_EQ(icon->GetColor(), (Color{0, 1, 1, 1}));
@@ -217,11 +219,11 @@ TEST_F(UnitSelectTest, ADropOnAFreePositionPlacesTheUnitThereForItsPriceOnceAndC
   Drop(target);
 
   EXPECT_EQ(Gold(), 70);
-  auto* unit = Master::Gameplay->unitsRoot->Child(0)->GetComponent<UnitController>();
+  auto* unit = Battle::Gameplay->unitsRoot->Child(0)->GetComponent<UnitController>();
   EXPECT_TRUE(unit->status.IsActive);
   EXPECT_EQ(unit->status.CurrentLane, 2);
-  EXPECT_EQ(Master::Lane->GetCharactersInLaneByTag(2, "Unit").size(), 1u);
-  EXPECT_EQ(Master::Lane->UnitAtPosition(position).Get(), &unit->Object());
+  EXPECT_EQ(Battle::Lane->GetCharactersInLaneByTag(2, "Unit").size(), 1u);
+  EXPECT_EQ(Battle::Lane->UnitAtPosition(position).Get(), &unit->Object());
   EXPECT_FALSE(position.ActiveSelf());
   EXPECT_EQ(Sounds("snd_unitSet1") + Sounds("snd_unitSet2"), 1);
   const auto placed = Events("unit_placed");
@@ -259,7 +261,7 @@ TEST_F(UnitSelectTest, AUnitBeingDraggedDrawsOverTheCardsAndOncePlacedItsCuesPas
   EXPECT_GT(DrawnAt(dragging, "Textures/Characters/Units/Unit_T/"), DrawnAt(dragging, kCard, true));
 
   Drop(target);
-  auto& unit = *Master::Gameplay->unitsRoot->Child(0)->GetComponent<UnitController>();
+  auto& unit = *Battle::Gameplay->unitsRoot->Child(0)->GetComponent<UnitController>();
   unit.reloadAlert->SetActive(true);
   unit.healthShootBar->SetActive(true);
   const RenderList placed = BuildRenderList(engine_.Get());
@@ -280,7 +282,7 @@ TEST_F(UnitSelectTest, ADropAnywhereButAFreePositionCancelsAndChargesNothing) {
   EXPECT_EQ(UnitCount(), 0);
   EXPECT_EQ(Gold(), 120);
   EXPECT_FALSE(Card(0).isCountingdown);
-  EXPECT_FALSE(Master::Lane->positionOfLane.at(2)->Child(1)->ActiveSelf());
+  EXPECT_FALSE(Battle::Lane->positionOfLane.at(2)->Child(1)->ActiveSelf());
   EXPECT_TRUE(Events("unit_placed").empty());
 }
 
@@ -303,20 +305,20 @@ TEST_F(UnitSelectTest, ADropTheGoldNoLongerPaysForCancelsThoughTheCardLookedAffo
   EXPECT_EQ(UnitCount(), 1);
   EXPECT_EQ(Events("unit_placed").size(), 1u);
   EXPECT_FALSE(Card(1).isCountingdown);
-  EXPECT_FALSE(Master::Lane->positionOfLane.at(2)->Child(0)->ActiveSelf());
+  EXPECT_FALSE(Battle::Lane->positionOfLane.at(2)->Child(0)->ActiveSelf());
 }
 
 TEST_F(UnitSelectTest, WhileAZombieJamsTheCardsTheyAreCoveredAndCannotBePressed) {
   StartWithCards();
   SetGold(500);
-  Master::Gameplay->isBlockUnitSelectByEnemy = true;
+  Battle::Gameplay->isBlockUnitSelectByEnemy = true;
   NextCheck();
   EXPECT_TRUE(Card(0).blockByZombie->ActiveSelf());
   EXPECT_TRUE(Card(1).blockByZombie->ActiveSelf());
   test::TapAt(engine_.Get(), ScreenOf(Card(0).Object()));
   EXPECT_EQ(UnitCount(), 0);
 
-  Master::Gameplay->isBlockUnitSelectByEnemy = false;
+  Battle::Gameplay->isBlockUnitSelectByEnemy = false;
   NextCheck();
   EXPECT_FALSE(Card(0).blockByZombie->ActiveSelf());
   EXPECT_TRUE(Card(0).isCanSelect);

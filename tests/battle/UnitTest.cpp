@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/UnitTestScene.h"
+#include "battle/flow/Battle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/widgets/Label.h"
@@ -332,8 +333,8 @@ TEST_F(UnitTest, ADeadUnitLeavesItsLaneAtOnceAndFadesAway) {
   ZombieBefore(unit, 100, "STRIKER");
   Seconds(0.7);
   EXPECT_TRUE(unit.action.Dead);
-  EXPECT_FALSE(Master::Lane->isExistCharacterByTagInLane(2, "Unit"));
-  EXPECT_EQ(Master::Gameplay->unitsDead, 1);
+  EXPECT_FALSE(Battle::Lane->isExistCharacterByTagInLane(2, "Unit"));
+  EXPECT_EQ(Battle::Gameplay->unitsDead, 1);
   EXPECT_FALSE(Shown(unit.general));
   ASSERT_EQ(Events("unit_dead").size(), 1u);
   EXPECT_EQ(Events("unit_dead")[0].Field("lane"), "2");
@@ -350,7 +351,7 @@ TEST_F(UnitTest, AUnitWhoseKindIsNotInTheTableIsTakenAwayWithAMessage) {
   Start({{.id = "T"}});
   test::LogCapture log;
   const Ref<GameObject> unit =
-      engine_->Instantiate(*Master::GetUnitPrefabByID("ZZ"), Master::Gameplay->unitsRoot.Get());
+      engine_->Instantiate(*Master::GetUnitPrefabByID("ZZ"), Battle::Gameplay->unitsRoot.Get());
   engine_.Frames(2);
   EXPECT_FALSE(unit);
   EXPECT_TRUE(log.Contains("unit \"ZZ\" has no row in the unit table"));
@@ -359,7 +360,7 @@ TEST_F(UnitTest, AUnitWhoseKindIsNotInTheTableIsTakenAwayWithAMessage) {
 TEST_F(UnitTest, AUnitShowsItsOwnSetOfPicturesAndLowerUnitsDrawInFront) {
   Start({{.id = "T"}});
   const Ref<GameObject> dragged =
-      engine_->Instantiate(*Master::GetUnitPrefabByID("T"), Master::Gameplay->unitsRoot.Get());
+      engine_->Instantiate(*Master::GetUnitPrefabByID("T"), Battle::Gameplay->unitsRoot.Get());
   engine_.Frames(2);
   const auto* sprite = Master::GetComponentOfChild<SpriteRenderer>(dragged.Get(), "Sprite").Get();
   EXPECT_EQ(sprite->sprite, "Textures/Characters/Units/Unit_T/Normal/Idle/0");

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyController.h"
-#include "battle/GameplayController.h"
-#include "battle/LaneController.h"
-#include "battle/UnitController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/flow/LaneController.h"
+#include "battle/units/UnitController.h"
+#include "battle/zombies/EnemyController.h"
 #include "core/Master.h"
 #include "platform/UiTestScene.h"
 #include "platform/render/Camera.h"
@@ -153,14 +154,14 @@ class UnitTestScene : public testing::Test {
     engine_.AddStartupObjects();
     engine_->AddScene("Battlefield");
     // No gold from the timer: gold changes only where a test makes it change.
-    Master::Gameplay->timePerGold = 1000;
+    Battle::Gameplay->timePerGold = 1000;
     engine_.Frames(1);
     ASSERT_TRUE(Master::isGameStart);
   }
 
   // The world position of a build position (0-based) of a lane.
   Vec2 PositionOf(int lane, int index) const {
-    return Master::Lane->positionOfLane.at(lane)->Child(index)->Position();
+    return Battle::Lane->positionOfLane.at(lane)->Child(index)->Position();
   }
 
   // A unit of the kind standing at the world position, placed in the lane and running, as a
@@ -169,11 +170,11 @@ class UnitTestScene : public testing::Test {
     const auto blueprint = Master::GetUnitPrefabByID(id);
     EXPECT_TRUE(blueprint) << id;
     const Ref<GameObject> unit =
-        engine_->Instantiate(*blueprint, Master::Gameplay->unitsRoot.Get());
+        engine_->Instantiate(*blueprint, Battle::Gameplay->unitsRoot.Get());
     unit->SetPosition(world);
     engine_.Frames(1);
     auto* controller = unit->GetComponent<UnitController>();
-    Master::Lane->SetCharacterAtLane(*unit, lane);
+    Battle::Lane->SetCharacterAtLane(*unit, lane);
     controller->status.CurrentLane = lane;
     controller->SetActive(true);
     return *controller;
@@ -187,11 +188,11 @@ class UnitTestScene : public testing::Test {
   EnemyController& Zombie(const std::string& kind, int lane, Vec2 at, float dx, float dy = 0) {
     const auto blueprint = Master::GetEnemyPrefabByID(kind);
     const Ref<GameObject> zombie =
-        engine_->Instantiate(*blueprint, Master::Gameplay->enemiesRoot.Get());
+        engine_->Instantiate(*blueprint, Battle::Gameplay->enemiesRoot.Get());
     zombie->SetPosition(at + Vec2{dx * kPixel, dy * kPixel});
     auto* controller = zombie->GetComponent<EnemyController>();
     controller->status.CurrentLane = lane;
-    Master::Lane->SetCharacterAtLane(*zombie, lane);
+    Battle::Lane->SetCharacterAtLane(*zombie, lane);
     return *controller;
   }
   EnemyController& ZombieBefore(const UnitController& unit, float dx = 150,
@@ -201,7 +202,7 @@ class UnitTestScene : public testing::Test {
 
   // Where a battlefield object shows on the screen.
   Vec2 ScreenOf(const GameObject& object, Vec2 offsetPixels = {}) const {
-    return Master::Gameplay->myCamera->WorldToScreen(object.Position() + offsetPixels * kPixel);
+    return Battle::Gameplay->myCamera->WorldToScreen(object.Position() + offsetPixels * kPixel);
   }
   // A point inside the unit's body, where a finger reaches it.
   Vec2 ScreenOfUnit(const UnitController& unit) const { return ScreenOf(unit.Object(), {0, 40}); }
@@ -213,8 +214,8 @@ class UnitTestScene : public testing::Test {
 
   void Seconds(double seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5)); }
   double Now() { return engine_->GetClock().Time(); }
-  int Gold() const { return Master::Gameplay->gold; }
-  void SetGold(int gold) { Master::Gameplay->SetGold(gold, "test"); }
+  int Gold() const { return Battle::Gameplay->gold; }
+  void SetGold(int gold) { Battle::Gameplay->SetGold(gold, "test"); }
 
   std::vector<LoggedEvent> Events(const std::string& name) const {
     return EventsNamed(ReadEventLog(logs_.Path() / "events.jsonl"), name);

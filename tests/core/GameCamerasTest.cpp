@@ -8,7 +8,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 namespace {

@@ -1,3 +1,4 @@
+#include "battle/flow/Battle.h"
 #include "core/MoveObject.h"
 
 #include <gtest/gtest.h>
@@ -5,9 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "battle/BackgroundController.h"
+#include "battle/flow/BackgroundController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/base/DataError.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -229,11 +231,11 @@ class BackgroundTest : public testing::Test {
   }
 
   BackgroundController& Load(int level) {
-    Master::LevelData->currentLevel = level;
+    Tables::LevelData->currentLevel = level;
     engine_->LoadScene("Backdrop");
     engine_.Frames(2);
-    EXPECT_TRUE(Master::Background);
-    return *Master::Background;
+    EXPECT_TRUE(Battle::Background);
+    return *Battle::Background;
   }
 
   test::TestEngine engine_;
@@ -260,10 +262,10 @@ TEST_F(BackgroundTest, PictureFollowsTheLevelRange) {
 
 TEST_F(BackgroundTest, ASecondBackdropLeavesTheSlotToTheFirst) {
   engine_->AddScene("Backdrop");
-  const BackgroundController* first = Master::Background.Get();
+  const BackgroundController* first = Battle::Background.Get();
   ASSERT_NE(first, nullptr);
   engine_->AddScene("Backdrop");
-  EXPECT_EQ(Master::Background.Get(), first);
+  EXPECT_EQ(Battle::Background.Get(), first);
 }
 
 }  // namespace

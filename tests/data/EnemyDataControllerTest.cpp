@@ -9,6 +9,7 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -49,7 +50,7 @@ class EnemyDataControllerTest : public testing::Test {
   EnemyDataController& Start(const char* table = kFourRows) {
     if (table) engine_.WriteResource("Data/Characters/EnemyData.xml", table);
     engine_.AddStartupObjects();
-    return *Master::EnemyData;
+    return *Tables::EnemyData;
   }
 
   TestEngine engine_;
@@ -57,7 +58,7 @@ class EnemyDataControllerTest : public testing::Test {
 
 TEST_F(EnemyDataControllerTest, RegistersAndKeepsRowsInFileOrderWithDefaultsForMissingElements) {
   const auto& enemies = Start();
-  EXPECT_EQ(Master::EnemyData.Get(), &enemies);
+  EXPECT_EQ(Tables::EnemyData.Get(), &enemies);
   EXPECT_EQ(&enemies.listEnemyData, &enemies.enemyDataCollection.ListEnemiesData);
   ASSERT_EQ(enemies.listEnemyData.size(), 4u);
   EXPECT_EQ(enemies.listEnemyData[2].EnemyID, "07");
@@ -91,7 +92,7 @@ class EnemyScalingTest : public EnemyDataControllerTest,
 TEST_P(EnemyScalingTest, BattleCopyGrowsPerLevelKeepsReachAndCoinsAndDropsTheAbility) {
   const auto& c = GetParam();
   const auto& enemies = Start();
-  Master::LevelData->currentLevel = c.level;
+  Tables::LevelData->currentLevel = c.level;
 
   const auto scaled = enemies.GetEnemyDataWithUpgradeByID("01");
   EXPECT_FLOAT_EQ(scaled.Health, c.health);
@@ -163,8 +164,8 @@ TEST_F(EnemyDataControllerTest, SecondInstanceRemovesItsOwnObject) {
       <Object name="SecondTable"><Component type="EnemyDataController"/></Object>
     </Scene>)");
   engine_->AddScene("TwoTables");
-  ASSERT_TRUE(Master::EnemyData);
-  EXPECT_EQ(Master::EnemyData->Object().Name(), "FirstTable");
+  ASSERT_TRUE(Tables::EnemyData);
+  EXPECT_EQ(Tables::EnemyData->Object().Name(), "FirstTable");
   EXPECT_FALSE(engine_->Find("SecondTable"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Master.h"
 #include "data/EnemyDataController.h"
+#include "data/Tables.h"
 #include "platform/data/XmlDocument.h"
 #include "support/TestSupport.h"
 
@@ -53,7 +54,7 @@ class LevelDataControllerTest : public testing::Test {
   LevelDataController& Start(const char* table = kThreeLevels) {
     if (table) engine_.WriteResource("Data/Levels/LevelData.xml", table);
     engine_.AddStartupObjects();
-    return *Master::LevelData;
+    return *Tables::LevelData;
   }
 
   TestEngine engine_;
@@ -61,7 +62,7 @@ class LevelDataControllerTest : public testing::Test {
 
 TEST_F(LevelDataControllerTest, RegistersAndRenumbersLevelsInFileOrder) {
   const auto& levels = Start();
-  EXPECT_EQ(Master::LevelData.Get(), &levels);
+  EXPECT_EQ(Tables::LevelData.Get(), &levels);
   EXPECT_EQ(levels.totalLevel, 3);
   EXPECT_EQ(levels.currentLevel, 1);
   for (int index = 1; index <= 3; ++index) {
@@ -149,7 +150,7 @@ TEST_F(LevelDataControllerTest, SaveWritesATableThatReadsBackTheSame) {
 TEST_F(LevelDataControllerTest, ShippedTableHoldsFortyPlayableLevels) {
   const auto& levels = Start(nullptr);
   ASSERT_EQ(levels.totalLevel, 40);
-  ASSERT_TRUE(Master::EnemyData);
+  ASSERT_TRUE(Tables::EnemyData);
   for (int index = 1; index <= levels.totalLevel; ++index) {
     const auto& level = *levels.GetLevelDataByIndex(index);
     EXPECT_GT(level.NumberOfLanes, 0) << "level " << index;
@@ -159,7 +160,7 @@ TEST_F(LevelDataControllerTest, ShippedTableHoldsFortyPlayableLevels) {
         for (const auto& enemy : sequence.ListEnemyAtSequence) {
           EXPECT_GE(enemy.Lane, 1) << "level " << index;
           EXPECT_LE(enemy.Lane, level.NumberOfLanes) << "level " << index;
-          EXPECT_TRUE(Master::EnemyData->GetEnemyDataByID(enemy.EnemyID))
+          EXPECT_TRUE(Tables::EnemyData->GetEnemyDataByID(enemy.EnemyID))
               << "level " << index << " kind " << enemy.EnemyID;
         }
       }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Master.h"
+#include "data/Tables.h"
 #include "support/TestSupport.h"
 
 namespace lanehold {
@@ -36,7 +37,7 @@ class ProductDataControllerTest : public testing::Test {
   ProductDataController& Start(const char* table = kFourProducts) {
     if (table) engine_.WriteResource("Data/Products/ProductsData.xml", table);
     engine_.AddStartupObjects();
-    return *Master::ProductData;
+    return *Tables::ProductData;
   }
 
   TestEngine engine_;
@@ -77,7 +78,7 @@ TEST_F(ProductDataControllerTest, ASecondTableRemovesItselfAndTheFirstStaysInCha
   holder->AddComponent<ProductDataController>();
   engine_.Frames(1);
   EXPECT_FALSE(holder);
-  EXPECT_EQ(Master::ProductData.Get(), &shop);
+  EXPECT_EQ(Tables::ProductData.Get(), &shop);
 }
 
 TEST_F(ProductDataControllerTest, ShippedShopSellsPacksOfGemsAndStarsAtRisingPrices) {

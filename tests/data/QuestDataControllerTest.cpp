@@ -1,3 +1,4 @@
+#include "battle/flow/Battle.h"
 #include "data/QuestDataController.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyController.h"
-#include "battle/GameplayController.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/zombies/EnemyController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/save/CheatingDetector.h"
 #include "platform/save/Preferences.h"
 #include "support/ScriptedRun.h"
@@ -240,7 +242,7 @@ TEST_F(QuestDataControllerTest, TheStarsOnLevelsAreQuest06FromTheFirstFrame) {
   Start();
   engine_.Frames(1);
   EXPECT_TRUE(engine_->SecurePrefs().HasKey("CurrentProgressValueQuest_06"));
-  auto& levels = *Master::LevelData;
+  auto& levels = *Tables::LevelData;
   levels.SetStarAtLevel(1, 3);
   levels.SetStarAtLevel(2, 2);
   levels.SetStarAtLevel(3, 3);  // not completed: does not count
@@ -255,7 +257,7 @@ TEST_F(QuestDataControllerTest, TheStarsOnLevelsAreQuest06FromTheFirstFrame) {
 
 TEST_F(QuestDataControllerTest, ANewHighestLevelIsQuest02) {
   auto& quests = Start();
-  auto& levels = *Master::LevelData;
+  auto& levels = *Tables::LevelData;
   levels.SetLastLevel(3);
   EXPECT_EQ(quests.GetCurrentProgressValue("02"), 3);
   levels.SetLastLevel(2);  // not a new highest level
@@ -349,8 +351,8 @@ TEST_F(QuestDataControllerTest, AKilledZombieCountsForTheKillQuest) {
   auto& quests = Start(nullptr);
   engine_->AddScene("Battlefield");
   engine_.Frames(3);
-  ASSERT_EQ(Master::Gameplay->enemiesRoot->ChildCount(), 1);
-  auto& zombie = *Master::Gameplay->enemiesRoot->Child(0)->GetComponent<EnemyController>();
+  ASSERT_EQ(Battle::Gameplay->enemiesRoot->ChildCount(), 1);
+  auto& zombie = *Battle::Gameplay->enemiesRoot->Child(0)->GetComponent<EnemyController>();
   zombie.GetHit(10000, false);
   engine_.Frames(60);  // its checks run every 0.2 s
   EXPECT_EQ(quests.GetCurrentProgressValue("01"), 1);

@@ -8,13 +8,14 @@
 
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "support/RecordingDialog.h"
 #include "support/TableText.h"
 #include "support/TestSupport.h"
-#include "ui/DialogController.h"
-#include "ui/UIController.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 
@@ -48,7 +49,7 @@ class SkillDataControllerTest : public testing::Test {
   SkillDataController& Start(const std::string& table = kBaseTable) {
     if (!table.empty()) engine_.WriteResource(kSkillFile, table);
     engine_.AddStartupObjects();
-    return *Master::SkillData;
+    return *Tables::SkillData;
   }
   void Store(const std::string& key, int value) { engine_->SecurePrefs().SetInt(key, value); }
   void StoreLevel(const char* id, int level) { Store(SkillDataController::UpgradeKey(id), level); }
@@ -59,7 +60,7 @@ class SkillDataControllerTest : public testing::Test {
 
 TEST_F(SkillDataControllerTest, RegistersAndCopiesTheRowsIntoTheKindRecords) {
   const auto& skills = Start();
-  EXPECT_EQ(Master::SkillData.Get(), &skills);
+  EXPECT_EQ(Tables::SkillData.Get(), &skills);
   EXPECT_EQ(&skills.listSkillsData, &skills.skillDataCollection.ListSkillsData);
   EXPECT_EQ(skills.totalSkill, 3);
   EXPECT_EQ(skills.GetSkillDataByID("03"), &skills.listSkillsData[2]);
@@ -78,8 +79,8 @@ TEST_F(SkillDataControllerTest, SecondInstanceRemovesItsOwnObject) {
       <Object name="SecondTable"><Component type="SkillDataController"/></Object>
     </Scene>)");
   engine_->AddScene("TwoTables");
-  ASSERT_TRUE(Master::SkillData);
-  EXPECT_EQ(Master::SkillData->Object().Name(), "FirstTable");
+  ASSERT_TRUE(Tables::SkillData);
+  EXPECT_EQ(Tables::SkillData->Object().Name(), "FirstTable");
   EXPECT_FALSE(engine_->Find("SecondTable"));
 }
 
@@ -397,7 +398,7 @@ TEST(SkillTableLimitsTest, ValuesAtTheLimitsLoad) {
                          "<SkillID>03</SkillID><Range>128</Range><Damage>0</Damage>");
   engine.WriteResource(kSkillFile, table);
   engine.AddStartupObjects();
-  const auto& skills = *Master::SkillData;
+  const auto& skills = *Tables::SkillData;
   EXPECT_FLOAT_EQ(skills.skill_01_data.Damage, 1000000);
   EXPECT_FLOAT_EQ(skills.skill_02_data.Raridus, 8);
   EXPECT_FLOAT_EQ(skills.skill_03_data.Range, 128);

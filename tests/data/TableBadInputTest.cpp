@@ -9,6 +9,7 @@
 #include "data/LevelDataController.h"
 #include "data/ProductDataController.h"
 #include "data/QuestDataController.h"
+#include "data/Tables.h"
 #include "support/TableText.h"
 #include "support/TestSupport.h"
 
@@ -335,7 +336,7 @@ TEST(TableLimitsTest, QuestsAndProductsAtTheLimitsLoad) {
   EXPECT_EQ(rows[0].RequireValue.Value, 1500000);
   EXPECT_EQ(rows[0].Reward.Star, 1500);
   EXPECT_EQ(rows[98].QuestID, "99");
-  const auto& shop = Master::ProductData->listProductData;
+  const auto& shop = Tables::ProductData->listProductData;
   ASSERT_EQ(shop.size(), 50u);
   EXPECT_EQ(shop[49].Value, 999999);
   EXPECT_FLOAT_EQ(shop[49].Price, 999.99f);
@@ -364,14 +365,14 @@ TEST(TableLimitsTest, ValuesAtTheLimitsLoad) {
   </Enemies></EnemyDataCollection>)");
   engine.AddStartupObjects();
 
-  ASSERT_EQ(Master::LevelData->totalLevel, 40);
-  const auto& last = *Master::LevelData->GetLevelDataByIndex(40);
+  ASSERT_EQ(Tables::LevelData->totalLevel, 40);
+  const auto& last = *Tables::LevelData->GetLevelDataByIndex(40);
   EXPECT_EQ(last.InitialGold, 99999);
   EXPECT_EQ(last.ListWaves.at(0).ListSequences.at(0).ListEnemyAtSequence.size(), 200u);
-  ASSERT_EQ(Master::EnemyData->listEnemyData.size(), 2u);
-  EXPECT_FLOAT_EQ(Master::EnemyData->listEnemyData[0].Health, 1000000);
-  EXPECT_FLOAT_EQ(Master::EnemyData->listEnemyData[0].Range, 10000);
-  EXPECT_EQ(Master::EnemyData->listEnemyData[1].CoinDrop, "");
+  ASSERT_EQ(Tables::EnemyData->listEnemyData.size(), 2u);
+  EXPECT_FLOAT_EQ(Tables::EnemyData->listEnemyData[0].Health, 1000000);
+  EXPECT_FLOAT_EQ(Tables::EnemyData->listEnemyData[0].Range, 10000);
+  EXPECT_EQ(Tables::EnemyData->listEnemyData[1].CoinDrop, "");
 }
 
 }  // namespace

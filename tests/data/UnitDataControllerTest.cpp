@@ -1,3 +1,4 @@
+#include "data/Tables.h"
 #include "data/UnitDataController.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,12 @@
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "profile/Profile.h"
 #include "profile/StatsController.h"
 #include "support/TableText.h"
 #include "support/TestSupport.h"
-#include "ui/DialogController.h"
-#include "ui/UIController.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 
@@ -60,7 +62,7 @@ class UnitDataControllerTest : public testing::Test {
     engine_.WriteResource("Data/Characters/UnitData.xml", kUnits);
     engine_->SecurePrefs().SetInt(LevelDataController::kLastLevelKey, lastLevel);
     engine_.AddStartupObjects();
-    return *Master::UnitData;
+    return *Tables::UnitData;
   }
   void StoreLevels(const std::string& unit, const char* stat, int levels) {
     engine_->Prefs().SetInt(UnitDataController::UpgradeKey(unit, stat), levels);
@@ -71,7 +73,7 @@ class UnitDataControllerTest : public testing::Test {
 
 TEST_F(UnitDataControllerTest, RegistersAndKeepsRowsInFileOrderWithTheUnlockedOnesApart) {
   UnitDataController& units = Start(1);
-  EXPECT_EQ(Master::UnitData.Get(), &units);
+  EXPECT_EQ(Tables::UnitData.Get(), &units);
   EXPECT_EQ(&units.listUnitData, &units.unitDataCollection.ListUnitsData);
   ASSERT_EQ(units.totalUnit, 4);
   EXPECT_EQ(units.listUnitData[1].UnitID, "02");
@@ -140,19 +142,19 @@ TEST_F(UnitDataControllerTest, TheUpgradeInBattleGrowsTheRecordItIsGiven) {
 
 TEST_F(UnitDataControllerTest, BuyingALevelStoresItFirstThenTakesItsPriceAndReturnsTheNewValues) {
   UnitDataController& units = Start();
-  Master::Stats->Star(1000);
+  Profile::Stats->Star(1000);
   const auto bought = units.doUpgradeUnitData("01", Type::Damage);
   ASSERT_TRUE(bought);
   EXPECT_FLOAT_EQ(bought->Damage, 19.5);
-  EXPECT_EQ(Master::Stats->Star(), 850);
+  EXPECT_EQ(Profile::Stats->Star(), 850);
   EXPECT_EQ(units.GetStarRequireUpgrade("01", Type::Damage), 300);
   units.doUpgradeUnitData("01", Type::Damage);
-  EXPECT_EQ(Master::Stats->Star(), 550);
+  EXPECT_EQ(Profile::Stats->Star(), 550);
 
   engine_.Restart();  // saved at once: a new start of the game reads both back
   engine_.AddStartupObjects();
-  EXPECT_EQ(Master::UnitData->GetCurrentUpgradedStats("01", Type::Damage), 2);
-  EXPECT_EQ(Master::Stats->Star(), 550);
+  EXPECT_EQ(Tables::UnitData->GetCurrentUpgradedStats("01", Type::Damage), 2);
+  EXPECT_EQ(Profile::Stats->Star(), 550);
 }
 
 TEST_F(UnitDataControllerTest, UnlockQueriesFindTheRowsOfExactlyThatLevel) {
@@ -303,7 +305,7 @@ TEST(UnitTableLimitsTest, ValuesAtTheLimitsLoad) {
   }
   engine.WriteResource("Data/Characters/UnitData.xml", table);
   engine.AddStartupObjects();
-  const auto& row = Master::UnitData->listUnitData.at(0);
+  const auto& row = Tables::UnitData->listUnitData.at(0);
   EXPECT_EQ(row.NumberOfAmmoToReload, -1);
   EXPECT_FLOAT_EQ(row.AttackSpeed, 70);
   EXPECT_EQ(row.UnlockAtLevel, 40);

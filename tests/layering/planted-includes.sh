@@ -23,14 +23,14 @@ fi
 
 # file to plant into | include line | words the report must hold
 cases=(
-  'src/platform/scene/Engine.cpp|#include "battle/LaneController.h"|the engine includes game code'
+  'src/platform/scene/Engine.cpp|#include "battle/flow/LaneController.h"|the engine includes game code'
   'src/platform/base/Log.cpp|#include "platform/scene/Engine.h"|platform/base is below platform/scene'
-  'src/core/Master.cpp|#include "battle/GameplayController.h"|core is below battle'
-  'src/data/LevelDataController.cpp|#include "ui/UIController.h"|data is below ui'
-  'src/battle/LaneController.cpp|#include "ui/ExitGameDialog.h"|battle is below ui'
-  'src/battle/LaneController.cpp|#include <SDL.h>|SDL outside platform/sdl and app'
+  'src/core/Master.cpp|#include "battle/flow/GameplayController.h"|core is below battle'
+  'src/data/LevelDataController.cpp|#include "ui/screens/UIController.h"|data is below ui'
+  'src/battle/flow/LaneController.cpp|#include "ui/dialogs/ExitGameDialog.h"|battle is below ui'
+  'src/battle/flow/LaneController.cpp|#include <SDL.h>|SDL outside platform/sdl and app'
   'src/platform/physics/Physics.h|#include <box2d/box2d.h>|Box2D outside the physics sources'
-  'src/ui/UIController.cpp|#include <box2d/box2d.h>|Box2D outside the physics sources'
+  'src/ui/screens/UIController.cpp|#include <box2d/box2d.h>|Box2D outside the physics sources'
 )
 
 failed=0
@@ -52,7 +52,7 @@ done
 
 # An include the page allows still passes.
 fresh_copy
-echo '#include "ui/Transition.h"' >>"$scratch/tree/src/battle/LaneController.cpp"
+echo '#include "ui/screens/Transition.h"' >>"$scratch/tree/src/battle/flow/LaneController.cpp"
 if ! bash "$check" "$scratch/tree" >"$scratch/out" 2>&1; then
   echo "FAIL: an allowed include was reported:" >&2
   cat "$scratch/out" >&2

@@ -9,6 +9,7 @@
 #include "core/Master.h"
 #include "platform/save/CheatingDetector.h"
 #include "platform/scene/Engine.h"
+#include "profile/Profile.h"
 #include "profile/StatsController.h"
 #include "support/TestSupport.h"
 
@@ -62,9 +63,9 @@ TEST_P(HandEditedSaveTest, IsToldInOneLineTheGameQuitsAndTheNextStartPlaysOnWith
   engine_.AddStartupObjects();
   engine_.Frames(3);
   EXPECT_FALSE(engine_->QuitRequested());
-  EXPECT_EQ(Master::Stats->Gem(), 0);
-  EXPECT_EQ(Master::Stats->Star(), 45);
-  EXPECT_EQ(Master::Stats->Energy(), 3);
+  EXPECT_EQ(Profile::Stats->Gem(), 0);
+  EXPECT_EQ(Profile::Stats->Star(), 45);
+  EXPECT_EQ(Profile::Stats->Energy(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HandEditedSaveTest,
@@ -89,8 +90,8 @@ TEST(AntiCheatTest, AValueChangedInMemoryQuitsTheGameToo) {
   engine.Frames(2);
   ASSERT_FALSE(engine->QuitRequested());
   test::LogCapture log;
-  Master::Stats->Energy(3);
-  Master::Stats->timeRemainingCountdownEnergy.CorruptForTest();
+  Profile::Stats->Energy(3);
+  Profile::Stats->timeRemainingCountdownEnergy.CorruptForTest();
   engine.Frames(60);  // the countdown's next tick counts it down
   EXPECT_TRUE(engine->QuitRequested());
   EXPECT_EQ(engine->ExitStatus(), AntiCheat::kExitStatus);

@@ -1,3 +1,4 @@
+#include "data/Tables.h"
 #include "profile/FreeRewardController.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ class FreeRewardAmountTest : public FreeRewardControllerTest,
 
 TEST_P(FreeRewardAmountTest, RollsWithinTheRangeScaledByProgress) {
   const auto& c = GetParam();
-  Master::LevelData->lastLevel = c.lastLevel;
+  Tables::LevelData->lastLevel = c.lastLevel;
   std::set<int> gems;
   std::set<int> stars;
   for (const auto& reward : RollMany(Get(), c.type)) {

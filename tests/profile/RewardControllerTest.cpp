@@ -1,3 +1,5 @@
+#include "data/Tables.h"
+#include "profile/Profile.h"
 #include "profile/RewardController.h"
 
 #include <gtest/gtest.h>
@@ -49,10 +51,10 @@ class RewardCreditTest : public testing::Test {
  protected:
   void SetUp() override {
     engine_.AddStartupObjects();
-    if (!Master::Stats) engine_->CreateObject("Stats")->AddComponent<StatsController>();
-    ASSERT_TRUE(Master::Stats);
-    Master::Stats->Gem(10);
-    Master::Stats->Star(1000);
+    if (!Profile::Stats) engine_->CreateObject("Stats")->AddComponent<StatsController>();
+    ASSERT_TRUE(Profile::Stats);
+    Profile::Stats->Gem(10);
+    Profile::Stats->Star(1000);
   }
 
   test::TestEngine engine_;
@@ -61,30 +63,30 @@ class RewardCreditTest : public testing::Test {
 TEST_F(RewardCreditTest, AddsBothRewardsToTheBalances) {
   EXPECT_EQ(RewardController::GetGemReward(1, 3), 9);
   EXPECT_EQ(RewardController::GetStarReward(1, 3), 187);
-  EXPECT_EQ(Master::Stats->Gem(), 19);
-  EXPECT_EQ(Master::Stats->Star(), 1187);
+  EXPECT_EQ(Profile::Stats->Gem(), 19);
+  EXPECT_EQ(Profile::Stats->Star(), 1187);
 }
 
 TEST_F(RewardCreditTest, ALevelAtOrBelowTheLastCompletedOneIsAReplay) {
-  Master::LevelData->SetLastLevel(2);
+  Tables::LevelData->SetLastLevel(2);
   EXPECT_EQ(RewardController::GetGemReward(3, 3), 10);  // first win of level 3
-  Master::LevelData->SetLastLevel(3);
+  Tables::LevelData->SetLastLevel(3);
   EXPECT_EQ(RewardController::GetGemReward(3, 3), 3);  // 10.4 × 0.3
   EXPECT_EQ(RewardController::GetStarReward(3, 3), 225);
-  EXPECT_EQ(Master::Stats->Gem(), 10 + 10 + 3);
+  EXPECT_EQ(Profile::Stats->Gem(), 10 + 10 + 3);
 }
 
 TEST_F(RewardCreditTest, AWinNearTheTopOfTheBalancesAndCountersStopsThere) {
   constexpr int kTop = std::numeric_limits<int>::max();
-  Master::Stats->Gem(kTop - 2);
-  Master::Stats->Star(kTop - 100);
-  Master::Stats->TimesLevelComplete(kTop);
+  Profile::Stats->Gem(kTop - 2);
+  Profile::Stats->Star(kTop - 100);
+  Profile::Stats->TimesLevelComplete(kTop);
   const auto paid = RewardController::PayAndRecordWin(1, 3);
   EXPECT_EQ(paid.gems, 9);
   EXPECT_EQ(paid.stars, 187);
-  EXPECT_EQ(Master::Stats->Gem(), kTop);
-  EXPECT_EQ(Master::Stats->Star(), kTop);
-  EXPECT_EQ(Master::Stats->TimesLevelComplete(), kTop);
+  EXPECT_EQ(Profile::Stats->Gem(), kTop);
+  EXPECT_EQ(Profile::Stats->Star(), kTop);
+  EXPECT_EQ(Profile::Stats->TimesLevelComplete(), kTop);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "data/Tables.h"
+#include "profile/Profile.h"
 #include "profile/StatsController.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +45,9 @@ class StatsTest : public testing::Test {
     engine_->App().SetWallClock(now);
     engine_.AddStartupObjects();
     engine_.Frames(1);
-    ASSERT_TRUE(Master::Stats);
+    ASSERT_TRUE(Profile::Stats);
   }
-  StatsController& Stats() { return *Master::Stats; }
+  StatsController& Stats() { return *Profile::Stats; }
   void Seconds(double time) { engine_.Frames(static_cast<int>(std::lround(time * 60))); }
   int Saved(const std::string& key) { return SavedProtectedInt(engine_.DataDirectory(), key); }
   // The saves a quit with this energy and countdown at noon leaves.
@@ -273,8 +275,8 @@ TEST_F(StatsTest, EnergyChangesAreLoggedWithTheirReason) {
   engine_.AddStartupObjects();
   engine_.Frames(1);
   Seconds(1.05);
-  Master::Stats->Energy(0, "battle");
-  Master::Stats->Energy(0, "battle");  // no change, no line
+  Profile::Stats->Energy(0, "battle");
+  Profile::Stats->Energy(0, "battle");  // no change, no line
   const std::string text = test::ReadFile(log);
   EXPECT_NE(text.find(R"("event": "energy", "energy": 3, "change": 1, "reason": "countdown")"),
             std::string::npos)
@@ -354,7 +356,7 @@ class EnergyPriceTest : public StatsTest, public testing::WithParamInterface<Gro
 
 TEST_P(EnergyPriceTest, GrowsWithTheHighestLevelCompleted) {
   StartAt(At(kNoon));
-  Master::LevelData->lastLevel = GetParam().lastLevel;
+  Tables::LevelData->lastLevel = GetParam().lastLevel;
   EXPECT_EQ(Stats().GemPerEnergy(), GetParam().gemsPerEnergy);
   EXPECT_EQ(Stats().minuteFillPerEnergy(), GetParam().minutesPerEnergy);
 }

@@ -1,3 +1,4 @@
+#include "profile/Profile.h"
 #include "profile/TutorialController.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class TutorialControllerTest : public testing::Test {
     engine_.Restart();
     engine_.AddStartupObjects();
     engine_.Frames(1);
-    tutorial_ = Master::Tutorial.Get();
+    tutorial_ = Profile::Tutorial.Get();
     ASSERT_NE(tutorial_, nullptr);
   }
   void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5f)); }

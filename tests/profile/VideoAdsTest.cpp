@@ -1,3 +1,4 @@
+#include "profile/Profile.h"
 #include "profile/VideoAds.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,9 @@
 #include "profile/Rate_Control.h"
 #include "profile/StatsController.h"
 #include "support/TestSupport.h"
-#include "ui/FillEnergyDialog.h"
-#include "ui/UIController.h"
+#include "ui/dialogs/FillEnergyDialog.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 namespace {
@@ -123,8 +125,8 @@ TEST_F(VideoAdsTest, NoInterstitialCoversADialogStillShowingItsResult) {
   Start();
   engine_->LoadScene("Menu");
   Seconds(61);
-  Master::UI->ShowDialog("ResultDialog", 0.4f, {}, nullptr, nullptr,
-                         DialogController::ShowDialogType::FromTop, true, false, true);
+  Screens::UI->ShowDialog("ResultDialog", 0.4f, {}, nullptr, nullptr,
+                          DialogController::ShowDialogType::FromTop, true, false, true);
   Seconds(1);
   EXPECT_FALSE(engine_->Ads().IsShowing());
   EXPECT_EQ(Constants::TimeLast_Ads, 0) << "the minute is kept for a later screen";
@@ -158,19 +160,19 @@ TEST_F(VideoAdsTest, ARewardedVideoIsShownOnlyWhenReadyAndItsResultsAreLogged) {
 TEST_F(VideoAdsTest, AFinishedVideoGrantsNothingWithoutAnEnergyDialogOrWithAnotherChoice) {
   Start();
   Seconds(1.1);  // the countdown now rests at the full period: no refill soon
-  Master::Stats->Energy(1);
+  Profile::Stats->Energy(1);
   VideoAds::instance->HandleShowResult(AdResult::Finished);
   Seconds(0.5);
-  EXPECT_EQ(Master::Stats->Energy(), 1) << "no energy dialog";
+  EXPECT_EQ(Profile::Stats->Energy(), 1) << "no energy dialog";
 
   engine_->LoadScene("Menu");
   engine_.Frames(1);
-  Master::UI->ShowDialog("FillEnergyDialog", 0.4f, {}, nullptr, nullptr,
-                         DialogController::ShowDialogType::FromTop, true, false, true);
+  Screens::UI->ShowDialog("FillEnergyDialog", 0.4f, {}, nullptr, nullptr,
+                          DialogController::ShowDialogType::FromTop, true, false, true);
   engine_->Prefs().SetInt(Constants::Reward_Choose_String, 2);
   VideoAds::instance->HandleShowResult(AdResult::Finished);
   Seconds(0.5);
-  EXPECT_EQ(Master::Stats->Energy(), 1) << "not the energy refill";
+  EXPECT_EQ(Profile::Stats->Energy(), 1) << "not the energy refill";
   EXPECT_TRUE(FillEnergyDialog::instance);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/DialogController.h"
+#include "ui/dialogs/DialogController.h"
 
 namespace lanehold {
 

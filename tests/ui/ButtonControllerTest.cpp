@@ -1,4 +1,4 @@
-#include "ui/ButtonController.h"
+#include "ui/widgets/ButtonController.h"
 
 #include <gtest/gtest.h>
 

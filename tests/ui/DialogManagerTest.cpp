@@ -7,16 +7,17 @@
 #include "platform/widgets/Panel.h"
 #include "profile/VideoAds.h"
 #include "support/TestSupport.h"
-#include "ui/DialogController.h"
-#include "ui/Transition.h"
-#include "ui/UIController.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/Transition.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 
 // A bare screen and a bare dialog, so the manager is tested without any real screen's content.
 class DialogTestScreen : public UIController {
  protected:
-  void OnAwake() override { Master::RegisterIfEmpty<UIController>(Master::UI, *this); }
+  void OnAwake() override { Master::RegisterIfEmpty<UIController>(Screens::UI, *this); }
 };
 LANEHOLD_REGISTER_COMPONENT(DialogTestScreen);
 
@@ -55,7 +56,7 @@ class DialogManagerTest : public testing::Test {
     engine_.WriteResource("Prefabs/UI/Dialogs/Second.prefab", DialogTemplate("Second"));
     engine_.AddStartupObjects();
     engine_->AddScene("Screen");
-    screen_ = Master::UI.Get();
+    screen_ = Screens::UI.Get();
     ASSERT_NE(screen_, nullptr);
   }
 
@@ -176,7 +177,7 @@ TEST_F(DialogManagerTest, DialogsThatDiedWithTheirSceneAreForgotten) {
   Open("First");
   engine_->LoadScene("Screen");
   engine_.Frames(1);
-  screen_ = Master::UI.Get();
+  screen_ = Screens::UI.Get();
   ASSERT_NE(screen_, nullptr);
   GameObject& second = Open("Second");
   EXPECT_EQ(UIController::Dialog::listDialogShowing.size(), 1u);
@@ -211,7 +212,7 @@ TEST_F(DialogManagerTest, CurtainSurvivesTheSceneLoadedAtItsHalfway) {
   transition->tempOnComplete = [&] { opened = true; };
   Seconds(0.7f);
   EXPECT_TRUE(curtain);
-  EXPECT_NE(Master::UI.Get(), nullptr);
+  EXPECT_NE(Screens::UI.Get(), nullptr);
   Seconds(0.8f);
   EXPECT_TRUE(opened);
   EXPECT_FALSE(curtain);

@@ -1,4 +1,4 @@
-#include "ui/EndingController.h"
+#include "ui/screens/EndingController.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "app/Script.h"
-#include "battle/GameplayController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
 #include "core/GameCameras.h"
 #include "core/Master.h"
 #include "platform/UiTestScene.h"
@@ -19,8 +20,9 @@
 #include "profile/StatsController.h"
 #include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
-#include "ui/EnemyInfoDialog.h"
-#include "ui/UIControllerGameplay.h"
+#include "ui/dialogs/EnemyInfoDialog.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 namespace {
@@ -50,7 +52,7 @@ class EnemyInfoInBattleTest : public testing::Test {
     engine_.AddStartupObjects();
     engine_->AddScene("InfoBattle");
     Seconds(2.5f);  // past the level title: the battle runs and pays gold
-    hud_ = Master::UIGameplay.Get();
+    hud_ = Screens::UIGameplay.Get();
     ASSERT_NE(hud_, nullptr);
     ASSERT_TRUE(Master::isGameStart);
   }
@@ -74,7 +76,7 @@ class EnemyInfoInBattleTest : public testing::Test {
     return nullptr;
   }
 
-  int Gold() const { return Master::Gameplay->gold; }
+  int Gold() const { return Battle::Gameplay->gold; }
 
   test::TestEngine engine_;
   test::ScratchDir logs_;
@@ -117,7 +119,7 @@ TEST_F(EnemyInfoInBattleTest, TheNewEnemyButtonPausesTheBattleUntilTheInformatio
 TEST_F(EnemyInfoInBattleTest, ATapOnACoinLyingOverTheNewEnemyButtonTakesTheCoinOnly) {
   hud_->SetNewEnemy("05");
   const Ref<GameObject> coin = engine_->Instantiate(*Master::GetGameObjectInPrefabs("GoldDrop"),
-                                                    Master::Gameplay->gameplayRoot.Get());
+                                                    Battle::Gameplay->gameplayRoot.Get());
   Seconds(1.5f);  // on the HUD, fallen and lying still
   ASSERT_TRUE(coin);
   ASSERT_EQ(coin->GetComponent<RigidBody>(), nullptr);

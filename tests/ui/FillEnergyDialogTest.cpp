@@ -1,4 +1,7 @@
-#include "ui/FillEnergyDialog.h"
+#include "battle/flow/Battle.h"
+#include "data/Tables.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/FillEnergyDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameplayController.h"
+#include "battle/flow/GameplayController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "platform/base/TextParsing.h"
@@ -20,7 +23,8 @@
 #include "profile/StatsController.h"
 #include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
-#include "ui/UIController.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 namespace {
@@ -43,8 +47,8 @@ class FillEnergyDialogTest : public testing::Test {
     ASSERT_EQ(engine_->SceneName(), scene);
   }
   void Open(std::vector<std::string> arguments) {
-    Master::UI->ShowDialog("FillEnergyDialog", 0.4f, std::move(arguments), nullptr, nullptr,
-                           DialogController::ShowDialogType::FromTop, true, false, true);
+    Screens::UI->ShowDialog("FillEnergyDialog", 0.4f, std::move(arguments), nullptr, nullptr,
+                            DialogController::ShowDialogType::FromTop, true, false, true);
     Seconds(0.5);
     ASSERT_TRUE(FillEnergyDialog::instance);
   }
@@ -60,7 +64,7 @@ class FillEnergyDialogTest : public testing::Test {
     return Master::GetComponentOfChild<Label>(&Dialog().Object(), "GemValue")->text;
   }
   void Seconds(double time) { engine_.Frames(static_cast<int>(std::lround(time * 60))); }
-  StatsController& Stats() { return *Master::Stats; }
+  StatsController& Stats() { return *Profile::Stats; }
   Color FaceOf(const char* button) {
     return Master::GetComponentOfChild<TextureWidget>(&Dialog().Object(), button)->GetColor();
   }
@@ -75,7 +79,7 @@ class FillEnergyDialogTest : public testing::Test {
 TEST_F(FillEnergyDialogTest, PaysTheMissingEnergyWithGemsThenReplaysTheBattle) {
   StartIn("Play", 3, 44);  // the battle charged one: 2 of 5 left
   ASSERT_EQ(Stats().Energy(), 2);
-  const Ref<GameplayController> battle = Master::Gameplay;
+  const Ref<GameplayController> battle = Battle::Gameplay;
   Open({"ReplayScene"});
   EXPECT_EQ(Dialog().energyNeedToFill, 3);
   EXPECT_EQ(Dialog().gemRequire, 45);
@@ -96,7 +100,7 @@ TEST_F(FillEnergyDialogTest, PaysTheMissingEnergyWithGemsThenReplaysTheBattle) {
   EXPECT_TRUE(battle) << "the curtain covers the screen first";
   Seconds(1);
   EXPECT_FALSE(battle);
-  ASSERT_TRUE(Master::Gameplay);
+  ASSERT_TRUE(Battle::Gameplay);
   EXPECT_EQ(Stats().Energy(), 4) << "the replayed battle charges its energy";
 }
 
@@ -129,8 +133,8 @@ TEST_F(FillEnergyDialogTest, TooFewGemsGreyTheGemButtonAndAPressSaysWhatIsMissin
 TEST_F(FillEnergyDialogTest, PauseReplayNamesTheEnergyTheNewBattleCharges) {
   StartIn("Play", 3, 0);
   ASSERT_EQ(Stats().Energy(), 2);
-  Master::UI->ShowDialog("PauseGame", 0.4f, {}, nullptr, nullptr,
-                         DialogController::ShowDialogType::FromTop, true, false, true);
+  Screens::UI->ShowDialog("PauseGame", 0.4f, {}, nullptr, nullptr,
+                          DialogController::ShowDialogType::FromTop, true, false, true);
   Seconds(0.5);
   ASSERT_FALSE(UIController::Dialog::listDialogShowing.empty());
   GameObject& pause = *UIController::Dialog::listDialogShowing.back();
@@ -155,7 +159,7 @@ TEST_F(FillEnergyDialogTest, AfterPayingForALevelButtonItStartsThatLevel) {
   Click("UseGemButton");
   Seconds(1.6);
   EXPECT_EQ(engine_->SceneName(), "Play");
-  EXPECT_EQ(Master::LevelData->currentLevel, 3);
+  EXPECT_EQ(Tables::LevelData->currentLevel, 3);
   EXPECT_EQ(Stats().Gem(), 25);
 }
 
@@ -196,7 +200,7 @@ TEST_F(FillEnergyDialogTest, ClosingInTheMenuOnlyCloses) {
 TEST_F(FillEnergyDialogTest, TheReplayWithNoEnergyOpensTheDialogAndStaysInTheBattle) {
   StartIn("Play", 1, 0);
   ASSERT_EQ(Stats().Energy(), 0);
-  const Ref<GameplayController> battle = Master::Gameplay;
+  const Ref<GameplayController> battle = Battle::Gameplay;
   battle->ReplayGame();
   Seconds(2);
   ASSERT_TRUE(FillEnergyDialog::instance);
@@ -209,7 +213,7 @@ TEST_F(FillEnergyDialogTest, TheBattleChargesOneEnergyAndCountsThePlay) {
   StartIn("Play", 5, 0);
   EXPECT_EQ(Stats().Energy(), 4);
   EXPECT_EQ(Stats().TimesPlay(), 1);
-  EXPECT_TRUE(Master::Gameplay->CheckEnergy());
+  EXPECT_TRUE(Battle::Gameplay->CheckEnergy());
   EXPECT_FALSE(FillEnergyDialog::instance);
 }
 
@@ -217,7 +221,7 @@ TEST_F(FillEnergyDialogTest, ABattleEnteredWithNoEnergyStillStartsAndEnergyStays
   StartIn("Play", 0, 0);
   EXPECT_EQ(Stats().Energy(), 0);
   EXPECT_EQ(Stats().TimesPlay(), 1);
-  EXPECT_FALSE(Master::Gameplay->CheckEnergy());
+  EXPECT_FALSE(Battle::Gameplay->CheckEnergy());
   Seconds(1);
   EXPECT_TRUE(FillEnergyDialog::instance);
 }
@@ -267,7 +271,7 @@ TEST_F(RewardedVideoRefillTest, AVideoFinishedWhileTimeStandsStillRefillsAtOnce)
 TEST_F(RewardedVideoRefillTest, AVideoFinishedOverABattlesResultsRefillsAndReturnsToTheMenu) {
   StartIn("Play", 1, 0);
   engine_->GetClock().SetTimeScale(0);
-  Master::Gameplay->ReplayGame();
+  Battle::Gameplay->ReplayGame();
   Seconds(0.6);
   ASSERT_TRUE(FillEnergyDialog::instance);
   WatchToTheEnd();

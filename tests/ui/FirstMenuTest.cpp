@@ -11,7 +11,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
-#include "ui/UIController.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 namespace {
@@ -36,8 +37,8 @@ TEST_P(MoreGamesTest, TheButtonShowsOnlyWithAnAddressAndOpensIt) {
   engine.AddStartupObjects();
   engine->AddScene("FirstMenu");
   engine.Frames(2);
-  ASSERT_TRUE(Master::UI);
-  GameObject* more = Master::GetChildByName(Master::UI->uiRoot.Get(), "Button_More");
+  ASSERT_TRUE(Screens::UI);
+  GameObject* more = Master::GetChildByName(Screens::UI->uiRoot.Get(), "Button_More");
   ASSERT_NE(more, nullptr);
   EXPECT_EQ(more->ActiveInHierarchy(), c.shown);
   if (!c.shown) return;

@@ -8,8 +8,9 @@
 #include "platform/system/LocalTime.h"
 #include "platform/widgets/Button.h"
 #include "profile/FreeRewardController.h"
-#include "ui/FreeRewardDialog.h"
+#include "profile/Profile.h"
 #include "ui/MenuTestScene.h"
+#include "ui/dialogs/FreeRewardDialog.h"
 
 namespace lanehold {
 namespace {
@@ -98,8 +99,8 @@ TEST_F(FreeRewardDialogTest, TakingTheTimedRewardCreditsItStartsItsWaitAndCloses
   const auto reward = dialog.currentRandomReward;
   Tap("Button_GetRandomReward");
   Tap("Button_GetRandomReward");  // a second tap while it slides away gives nothing more
-  EXPECT_EQ(Master::Stats->Gem(), reward[0]);
-  EXPECT_EQ(Master::Stats->Star(), reward[1]);
+  EXPECT_EQ(Profile::Stats->Gem(), reward[0]);
+  EXPECT_EQ(Profile::Stats->Star(), reward[1]);
   EXPECT_NEAR(Rules::TimeRemainingFreeReward(engine_.Get()), 900, 1);  // whole seconds
   Seconds(0.5);
   EXPECT_FALSE(engine_->Find("FreeRewardDialog"));
@@ -116,21 +117,21 @@ TEST_F(FreeRewardDialogTest, TakingTheTimedRewardCreditsItStartsItsWaitAndCloses
 TEST_F(FreeRewardDialogTest, AForgedPendingAmountIsRolledAgainAndACreditAtTheTopStopsThere) {
   constexpr int kTop = std::numeric_limits<int>::max();
   engine_->Prefs().SetString(Rules::kCurrentRandomRewardKey, "2147483647-5");
-  Master::Stats->Gem(kTop);
-  Master::Stats->Star(kTop - 1);
+  Profile::Stats->Gem(kTop);
+  Profile::Stats->Star(kTop - 1);
   FreeRewardDialog& dialog = Open();
   EXPECT_LE(dialog.currentRandomReward[0], 3);
   Tap("Button_GetRandomReward");
-  EXPECT_EQ(Master::Stats->Gem(), kTop);
-  EXPECT_EQ(Master::Stats->Star(), kTop);
+  EXPECT_EQ(Profile::Stats->Gem(), kTop);
+  EXPECT_EQ(Profile::Stats->Star(), kTop);
 }
 
 TEST_F(FreeRewardDialogTest, TakingTheDailyRewardCreditsItAndShowsTheNoteUntilTomorrow) {
   const auto share = Open().currentShareFacebookReward;
   Tap("Button_ShareFacebook");
   Seconds(0.5);
-  EXPECT_EQ(Master::Stats->Gem(), share[0]);
-  EXPECT_EQ(Master::Stats->Star(), share[1]);
+  EXPECT_EQ(Profile::Stats->Gem(), share[0]);
+  EXPECT_EQ(Profile::Stats->Star(), share[1]);
   EXPECT_TRUE(test::FindEvent(Events(), "reward", "kind", "share"));
   FreeRewardDialog& again = Open();
   EXPECT_FALSE(again.valuesShareFacebookReward->ActiveSelf());
@@ -144,7 +145,7 @@ TEST_F(FreeRewardDialogTest, TheCloseButtonOnlyCloses) {
   Tap("Button_Close");
   Seconds(0.5);
   EXPECT_FALSE(engine_->Find("FreeRewardDialog"));
-  EXPECT_EQ(Master::Stats->Gem(), 0);
+  EXPECT_EQ(Profile::Stats->Gem(), 0);
   EXPECT_EQ(Rules::TimeRemainingFreeReward(engine_.Get()), 0);
   EXPECT_FALSE(test::FindEvent(Events(), "reward"));
 }

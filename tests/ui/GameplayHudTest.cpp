@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameplayController.h"
-#include "battle/LevelController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/flow/LevelController.h"
 #include "core/AudioController.h"
 #include "core/GameCameras.h"
 #include "core/Master.h"
+#include "data/Tables.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
@@ -23,12 +25,14 @@
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/Widget.h"
+#include "profile/Profile.h"
 #include "profile/TutorialController.h"
 #include "support/RecordingDialog.h"
 #include "support/SoundFiles.h"
 #include "support/TestSupport.h"
-#include "ui/UIControllerGameplay.h"
-#include "ui/UIControllerMenu.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIControllerGameplay.h"
+#include "ui/screens/UIControllerMenu.h"
 
 namespace lanehold {
 
@@ -84,10 +88,10 @@ class GameplayHudTest : public testing::Test {
     engine_.AddStartupObjects();
     engine_->AddScene("HudBattle");
     engine_.Frames(1);
-    hud_ = Master::UIGameplay.Get();
+    hud_ = Screens::UIGameplay.Get();
     ASSERT_NE(hud_, nullptr);
-    ASSERT_NE(Master::Level.Get(), nullptr);
-    ASSERT_NE(Master::Gameplay.Get(), nullptr);
+    ASSERT_NE(Battle::Level.Get(), nullptr);
+    ASSERT_NE(Battle::Gameplay.Get(), nullptr);
   }
 
   void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5f)); }
@@ -139,8 +143,8 @@ class GameplayHudTest : public testing::Test {
 };
 
 TEST_F(GameplayHudTest, TakesTheBattleSlotsAndFindsItsWidgets) {
-  EXPECT_EQ(Master::UI.Get(), hud_);
-  EXPECT_FALSE(Master::UIMenu);
+  EXPECT_EQ(Screens::UI.Get(), hud_);
+  EXPECT_FALSE(Screens::UIMenu);
   EXPECT_TRUE(hud_->totalGoldLabel);
   EXPECT_TRUE(hud_->zombieProgressSlider);
   EXPECT_TRUE(hud_->zombieIconProgress);
@@ -163,11 +167,11 @@ TEST_F(GameplayHudTest, LeavesALiveScreenInTheUISlotAndClearsTheMenuSlot) {
   engine_.Frames(1);
   const GameObject* menu = engine_->Find("Menu Screen").Get();
   ASSERT_NE(menu, nullptr);
-  ASSERT_NE(Master::UI.Get(), nullptr);
-  EXPECT_EQ(&Master::UI->Object(), menu);
-  ASSERT_NE(Master::UIGameplay.Get(), nullptr);
-  EXPECT_EQ(Master::UIGameplay->Object().Name(), "UI Root");
-  EXPECT_FALSE(Master::UIMenu);
+  ASSERT_NE(Screens::UI.Get(), nullptr);
+  EXPECT_EQ(&Screens::UI->Object(), menu);
+  ASSERT_NE(Screens::UIGameplay.Get(), nullptr);
+  EXPECT_EQ(Screens::UIGameplay->Object().Name(), "UI Root");
+  EXPECT_FALSE(Screens::UIMenu);
 }
 
 TEST_F(GameplayHudTest, CountersShowGoldUnitsLostAndLevel) {
@@ -175,15 +179,15 @@ TEST_F(GameplayHudTest, CountersShowGoldUnitsLostAndLevel) {
   EXPECT_EQ(hud_->unitsDeadLabel->text, "0/5");
   EXPECT_EQ(hud_->levelIndexLabel->text, "Level 1");
 
-  Master::Gameplay->unitsDead = 2;
-  Master::Gameplay->AddGold(35, "test");
+  Battle::Gameplay->unitsDead = 2;
+  Battle::Gameplay->AddGold(35, "test");
   engine_.Frames(1);
   EXPECT_EQ(hud_->unitsDeadLabel->text, "2/5");
   EXPECT_EQ(hud_->totalGoldLabel->text, "185");
 }
 
 TEST_F(GameplayHudTest, WaveBarClimbsAtHalfASecondTowardsTheShareSpawned) {
-  LevelController& level = *Master::Level;
+  LevelController& level = *Battle::Level;
   ASSERT_EQ(level.totalSequences, 8);
   GameObject& icon = *hud_->zombieIconProgress;
   const float iconY = icon.LocalPosition().y;
@@ -230,7 +234,7 @@ TEST_F(GameplayHudTest, BattleMusicIsOneOfTheTwoThemesStartedOnTheFirstFrame) {
 TEST_F(GameplayHudTest, LevelTitleSweepsAcrossAndStartsTheBattleAfterItsTimeline) {
   // The battle controller asked for the title on the first frame; the battle starts when it ends.
   const double added = engine_->GetClock().RealTime();
-  const int goldBefore = Master::Gameplay->gold;
+  const int goldBefore = Battle::Gameplay->gold;
   double started = -1;
   for (int frame = 0; frame < 150 && started < 0; ++frame) {
     engine_.Frames(1);
@@ -238,7 +242,7 @@ TEST_F(GameplayHudTest, LevelTitleSweepsAcrossAndStartsTheBattleAfterItsTimeline
   }
   EXPECT_NEAR(started - added, 1.77, 0.06);
   // The gold timer's first payment (1.2 s) fell while the title showed: nothing was paid.
-  EXPECT_EQ(Master::Gameplay->gold, goldBefore);
+  EXPECT_EQ(Battle::Gameplay->gold, goldBefore);
 
   struct Cue {
     const char* sound;
@@ -264,7 +268,7 @@ TEST_F(GameplayHudTest, LevelTitleCompletesBeforeItIsRemoved) {
   Vec2 titleAtCompletion;
   std::string text;
   int completions = 0;
-  Master::LevelData->currentLevel = 1;
+  Tables::LevelData->currentLevel = 1;
   hud_->ShowLevelTitle([&] {
     const Ref<GameObject> title = engine_->Find("LevelTitle");
     titleShownAtCompletion = static_cast<bool>(title);
@@ -312,7 +316,7 @@ TEST_F(GameplayHudTest, NewEnemyButtonOpensTheLastKindAnnouncedAndHides) {
 TEST_F(GameplayHudTest, TheRingAroundTheNewEnemyButtonStaysOnTheScreen) {
   hud_->SetNewEnemy("03");
   Seconds(0.5f);
-  const TutorialController* tutorial = Master::Tutorial.Get();
+  const TutorialController* tutorial = Profile::Tutorial.Get();
   ASSERT_TRUE(tutorial && tutorial->tutorialRoot);
   GameObject* step = Master::GetChildByName(tutorial->tutorialRoot.Get(), "Tutorial_6");
   GameObject* ring = step ? Master::GetChildByName(step, "Ring") : nullptr;
@@ -336,7 +340,7 @@ TEST_F(GameplayHudTest, TheRingAroundTheNewEnemyButtonStaysOnTheScreen) {
 
 // Ten seconds when nothing points at it; while its lesson does, the card waits for the lesson.
 TEST_F(GameplayHudTest, NewEnemyButtonHidesItselfTenSecondsLaterOrAfterItsLesson) {
-  TutorialController* tutorial = Master::Tutorial.Get();
+  TutorialController* tutorial = Profile::Tutorial.Get();
   ASSERT_NE(tutorial, nullptr);
   hud_->SetNewEnemy("03");
   ASSERT_TRUE(tutorial->IsRunning(TutorialsIndex::ViewZombieInfo));

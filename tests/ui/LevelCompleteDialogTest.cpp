@@ -1,21 +1,24 @@
 // The results dialog on a small battle: victory and defeat, stars, rewards, the recorded
 // progress, the timeline of the stars and the reveal, the follow-ups and the buttons.
-#include "ui/LevelCompleteDialog.h"
+#include "battle/flow/Battle.h"
+#include "data/Tables.h"
+#include "ui/dialogs/LevelCompleteDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "battle/GoldDrop.h"
-#include "battle/LevelController.h"
+#include "battle/coins/GoldDrop.h"
+#include "battle/flow/LevelController.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
 #include "support/TableText.h"
-#include "ui/FillEnergyDialog.h"
 #include "ui/ResultsTestScene.h"
-#include "ui/UIController.h"
+#include "ui/dialogs/FillEnergyDialog.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIController.h"
 
 namespace lanehold {
 namespace {
@@ -26,11 +29,11 @@ class LevelCompleteDialogTest : public test::ResultsTest {
  protected:
   // Ends the battle with these losses and opens the results as the battle does.
   Ref<LevelCompleteDialog> OpenResults(int unitsDead = 0, int zombiesEscaped = 0) {
-    Master::Gameplay->unitsDead = unitsDead;
-    Master::Gameplay->zombiesEscaped = zombiesEscaped;
+    Battle::Gameplay->unitsDead = unitsDead;
+    Battle::Gameplay->zombiesEscaped = zombiesEscaped;
     openedAt_ = engine_->GetClock().RealTime();
-    Master::UI->ShowDialog("LevelCompleteDialog", 0.6f, {}, nullptr, nullptr, Show::FromTop, true,
-                           false, true);
+    Screens::UI->ShowDialog("LevelCompleteDialog", 0.6f, {}, nullptr, nullptr, Show::FromTop, true,
+                            false, true);
     GameObject* dialog = Showing("LevelCompleteDialog");
     if (!dialog) return {};
     return dialog->GetComponentRef<LevelCompleteDialog>();
@@ -84,8 +87,8 @@ TEST_P(StarRuleTest, LossesDecideVictoryAndStarsAndOnlyAVictoryIsRecorded) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->isVictory, c.stars > 0);
   EXPECT_EQ(dialog->star, c.stars);
-  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), c.stars);
-  EXPECT_EQ(Master::LevelData->lastLevel, c.stars > 0 ? 1 : 0);
+  EXPECT_EQ(Tables::LevelData->GetStarAtLevel(1), c.stars);
+  EXPECT_EQ(Tables::LevelData->lastLevel, c.stars > 0 ? 1 : 0);
   EXPECT_EQ(Master::GetChildByName(&dialog->Object(), "NextButton") != nullptr, c.stars > 0);
   const auto results = Events("level_result");
   ASSERT_EQ(results.size(), 1u);
@@ -172,7 +175,7 @@ class DefeatNotesTest : public LevelCompleteDialogTest,
     const auto coin = Master::GetGameObjectInPrefabs("GoldDrop");
     ASSERT_TRUE(coin);
     for (int i = 0; i < count; ++i) {
-      const Ref<GameObject> drop = engine_->Instantiate(*coin, Master::UIGameplay->uiRoot.Get());
+      const Ref<GameObject> drop = engine_->Instantiate(*coin, Screens::UIGameplay->uiRoot.Get());
       engine_.Frames(1);
       if (i < tapped) drop->GetComponent<GoldDrop>()->OnTouchIn();
     }
@@ -281,7 +284,7 @@ TEST_F(LevelCompleteDialogTest, OneStarShowsOnlyTheFirstAndRevealsFromIt) {
 
 TEST_F(LevelCompleteDialogTest, AReplayPaysGemsAtThirtyPercentAndSkipsTheUnlocks) {
   Start();
-  Master::LevelData->SetLastLevel(1);
+  Tables::LevelData->SetLastLevel(1);
   Stats().TimesLevelComplete(4);
   const auto dialog = OpenResults();
   ASSERT_TRUE(dialog);
@@ -303,16 +306,16 @@ TEST_F(LevelCompleteDialogTest, AReplayPaysGemsAtThirtyPercentAndSkipsTheUnlocks
 
 TEST_F(LevelCompleteDialogTest, AWorseReplayKeepsTheLevelsBestStars) {
   Start();
-  Master::LevelData->SetLastLevel(1);
-  Master::LevelData->SetStarAtLevel(1, 3);
+  Tables::LevelData->SetLastLevel(1);
+  Tables::LevelData->SetStarAtLevel(1, 3);
   const auto dialog = OpenResults(3);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->star, 1);  // this battle's stars show and are paid
-  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 3);
+  EXPECT_EQ(Tables::LevelData->GetStarAtLevel(1), 3);
   engine_.Restart();  // as stored, not only as held
   engine_.AddStartupObjects();
-  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 3);
-  EXPECT_EQ(Master::LevelData->lastLevel, 1);
+  EXPECT_EQ(Tables::LevelData->GetStarAtLevel(1), 3);
+  EXPECT_EQ(Tables::LevelData->lastLevel, 1);
 }
 
 TEST_F(LevelCompleteDialogTest, AFirstWinAnnouncesUnitThenSkillThenAsksForARatingThenButtons) {
@@ -369,7 +372,7 @@ TEST_F(LevelCompleteDialogTest, ButtonsDoNothingUntilTheyHaveArrived) {
   EXPECT_TRUE(Events("dialog_closed").empty());
   EXPECT_TRUE(StartsOf("snd_click").empty());
 
-  const Ref<GameplayController> battle = Master::Gameplay;
+  const Ref<GameplayController> battle = Battle::Gameplay;
   Tap("ReplayButton");
   Tap("ReplayButton");  // a second tap while it slides out changes nothing
   Seconds(0.45f);
@@ -377,7 +380,7 @@ TEST_F(LevelCompleteDialogTest, ButtonsDoNothingUntilTheyHaveArrived) {
   EXPECT_EQ(StartsOf("snd_click").size(), 1u);
   Seconds(0.7f);  // the curtain closes, the battle loads again
   EXPECT_FALSE(battle);
-  EXPECT_TRUE(Master::Gameplay);
+  EXPECT_TRUE(Battle::Gameplay);
   EXPECT_EQ(engine_->SceneName(), "ResultsBattle");
   EXPECT_EQ(engine_->GetClock().TimeScale(), 1);
 }
@@ -391,9 +394,9 @@ TEST_F(LevelCompleteDialogTest, NextRaisesTheLevelOnceTheCurtainHasClosed) {
   ASSERT_TRUE(dialog->isCanClick);
   Tap("NextButton");
   Seconds(0.9f);
-  EXPECT_EQ(Master::LevelData->currentLevel, 1);
+  EXPECT_EQ(Tables::LevelData->currentLevel, 1);
   Seconds(0.2f);
-  EXPECT_EQ(Master::LevelData->currentLevel, 2);
+  EXPECT_EQ(Tables::LevelData->currentLevel, 2);
 }
 
 TEST_F(LevelCompleteDialogTest, NextWithNoEnergyOpensTheEnergyDialogToGoOnToTheNextLevel) {
@@ -411,7 +414,7 @@ TEST_F(LevelCompleteDialogTest, NextWithNoEnergyOpensTheEnergyDialogToGoOnToTheN
   EXPECT_EQ(energy->GetComponent<FillEnergyDialog>()->agruments,
             (std::vector<std::string>{"GoToLevel", "2"}));
   EXPECT_EQ(engine_->SceneName(), "ResultsBattle");
-  EXPECT_EQ(Master::LevelData->currentLevel, 1);
+  EXPECT_EQ(Tables::LevelData->currentLevel, 1);
   EXPECT_EQ(Stats().Energy(), 0);
 }
 
@@ -427,7 +430,7 @@ class BattleEndTest : public LevelCompleteDialogTest,
 TEST_P(BattleEndTest, TwoSecondsAfterAWinTheResultsOpenOrAfterTheLastLevelTheEnding) {
   const BattleEndCase& c = GetParam();
   Start(test::LevelTable(c.levels, false), c.level);
-  Master::LevelData->SetLastLevel(c.level - 1);
+  Tables::LevelData->SetLastLevel(c.level - 1);
   // The level title, the zombie killed, then the first end test after it.
   for (int frame = 0; frame < 480 && !Master::isLevelComplete; ++frame) {
     engine_.Frames(1);
@@ -449,8 +452,8 @@ TEST_P(BattleEndTest, TwoSecondsAfterAWinTheResultsOpenOrAfterTheLastLevelTheEnd
                             ", \"victory\": true, \"stars\": 3"),
             std::string::npos)
       << results[0];
-  EXPECT_EQ(Master::LevelData->lastLevel, c.level);
-  EXPECT_EQ(Master::LevelData->GetStarAtLevel(c.level), 3);
+  EXPECT_EQ(Tables::LevelData->lastLevel, c.level);
+  EXPECT_EQ(Tables::LevelData->GetStarAtLevel(c.level), 3);
   EXPECT_EQ(Stats().TimesLevelComplete(), 1);
   EXPECT_GT(Stats().Star(), 0);
 }
@@ -463,10 +466,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, BattleEndTest,
 
 TEST_F(LevelCompleteDialogTest, ALastLevelLostToAnEscapeShowsTheDefeatWithReplayNotTheEnding) {
   Start(test::LevelTable(2, false), 2);
-  Master::LevelData->SetLastLevel(1);
+  Tables::LevelData->SetLastLevel(1);
   // The zombie has left its lane as it escaped: every sequence has spawned and the lanes are
   // clear, yet the battle is lost.
-  Master::Gameplay->CountEscapedZombie();
+  Battle::Gameplay->CountEscapedZombie();
   for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) engine_.Frames(1);
   ASSERT_TRUE(Master::isLevelComplete);
   Seconds(2.1f);
@@ -476,8 +479,8 @@ TEST_F(LevelCompleteDialogTest, ALastLevelLostToAnEscapeShowsTheDefeatWithReplay
   EXPECT_FALSE(shown->GetComponent<LevelCompleteDialog>()->isVictory);
   EXPECT_NE(Master::GetChildByName(shown, "ReplayButton"), nullptr);
   EXPECT_EQ(Master::GetChildByName(shown, "NextButton"), nullptr);
-  EXPECT_EQ(Master::LevelData->lastLevel, 1);
-  EXPECT_EQ(Master::LevelData->GetStarAtLevel(2), 0);
+  EXPECT_EQ(Tables::LevelData->lastLevel, 1);
+  EXPECT_EQ(Tables::LevelData->GetStarAtLevel(2), 0);
 }
 
 TEST_F(LevelCompleteDialogTest, LossesCountedAfterTheBattleEndedChangeNothing) {
@@ -485,16 +488,16 @@ TEST_F(LevelCompleteDialogTest, LossesCountedAfterTheBattleEndedChangeNothing) {
   for (int frame = 0; frame < 240 && !Master::isLevelComplete; ++frame) engine_.Frames(1);
   ASSERT_TRUE(Master::isLevelComplete);
   // A corpse's blast takes every unit allowed, a straggler walks out, before the results open.
-  for (int unit = 0; unit < 5; ++unit) Master::Gameplay->CountDeadUnit();
-  Master::Gameplay->CountEscapedZombie();
+  for (int unit = 0; unit < 5; ++unit) Battle::Gameplay->CountDeadUnit();
+  Battle::Gameplay->CountEscapedZombie();
   Seconds(2.1f);
   GameObject* shown = Showing("LevelCompleteDialog");
   ASSERT_NE(shown, nullptr);
   const auto* dialog = shown->GetComponent<LevelCompleteDialog>();
   EXPECT_TRUE(dialog->isVictory);
   EXPECT_EQ(dialog->star, 3);
-  EXPECT_EQ(Master::LevelData->GetStarAtLevel(1), 3);
-  EXPECT_EQ(Master::Gameplay->unitsDead, 0);
+  EXPECT_EQ(Tables::LevelData->GetStarAtLevel(1), 3);
+  EXPECT_EQ(Battle::Gameplay->unitsDead, 0);
 }
 
 }  // namespace

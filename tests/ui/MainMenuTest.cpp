@@ -7,16 +7,18 @@
 
 #include "data/LevelDataController.h"
 #include "data/QuestDataController.h"
+#include "data/Tables.h"
 #include "platform/system/LocalTime.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
 #include "profile/FreeRewardController.h"
+#include "profile/Profile.h"
 #include "profile/TutorialController.h"
-#include "ui/CountdownText.h"
-#include "ui/HomePanelController.h"
-#include "ui/LevelButton.h"
 #include "ui/MenuTestScene.h"
+#include "ui/panels/HomePanelController.h"
+#include "ui/widgets/CountdownText.h"
+#include "ui/widgets/LevelButton.h"
 
 namespace lanehold {
 
@@ -141,7 +143,7 @@ TEST_F(MainMenuTest, DraggingTheMapScrollsItAndAButtonDraggedFromStartsNothing) 
   EXPECT_LT(MapX(), -250);
   Seconds(1);
   EXPECT_FALSE(test::FindEvent(Events(), "button_clicked", "button", "LevelSelect_1"));
-  EXPECT_EQ(Master::LevelData->currentLevel, 1);
+  EXPECT_EQ(Tables::LevelData->currentLevel, 1);
   EXPECT_FALSE(engine_->IsSceneLoadPending());
 }
 
@@ -166,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CountdownTextTest,
 
 TEST_F(MainMenuTest, TheTopBarShowsTheBalancesAndTheEnergyCountdownWhileEnergyIsMissing) {
   OpenMenu();
-  StatsController& stats = *Master::Stats;
+  StatsController& stats = *Profile::Stats;
   stats.Gem(12);
   stats.Star(340);
   engine_.Frames(1);
@@ -188,7 +190,7 @@ TEST_F(MainMenuTest, TheTopBarShowsTheBalancesAndTheEnergyCountdownWhileEnergyIs
 
 TEST_F(MainMenuTest, ThePlusButtonOpensTheEnergyDialogWithNoPlaceToGoOn) {
   OpenMenu();
-  Master::Stats->Energy(3);
+  Profile::Stats->Energy(3);
   engine_.Frames(1);
   Tap("PlusEnergyButton");
   ASSERT_EQ(MenuTestEnergyDialog::openings.size(), 1u);
@@ -208,13 +210,13 @@ TEST_F(MainMenuTest, TheGiftOpensTheFreeRewardDialogWhoseGetButtonPaysWhatItShow
   EXPECT_GT(gems, 0);
   EXPECT_GT(stars, 0);
   Tap("Button_GetRandomReward");
-  EXPECT_EQ(Master::Stats->Gem(), gems);
-  EXPECT_EQ(Master::Stats->Star(), stars);
+  EXPECT_EQ(Profile::Stats->Gem(), gems);
+  EXPECT_EQ(Profile::Stats->Star(), stars);
 }
 
 TEST_F(MainMenuTest, WithNoEnergyALevelOpensTheEnergyDialogToGoToThatLevel) {
   OpenMenu();
-  Master::Stats->Energy(0);
+  Profile::Stats->Energy(0);
   Tap(*ButtonOf(1));
   ASSERT_EQ(MenuTestEnergyDialog::openings.size(), 1u);
   EXPECT_EQ(MenuTestEnergyDialog::openings[0], (std::vector<std::string>{"GoToLevel", "1"}));
@@ -226,9 +228,9 @@ TEST_F(MainMenuTest, ALevelStartsBehindTheCurtainWhichSetsItAsTheCurrentLevel) {
   OpenMenu(2);
   Tap(*ButtonOf(3));
   Seconds(0.5);
-  EXPECT_EQ(Master::LevelData->currentLevel, 1);  // the curtain is still closing
+  EXPECT_EQ(Tables::LevelData->currentLevel, 1);  // the curtain is still closing
   Seconds(0.2);
-  EXPECT_EQ(Master::LevelData->currentLevel, 3);
+  EXPECT_EQ(Tables::LevelData->currentLevel, 3);
   EXPECT_EQ(engine_->SceneName(), "Play");
   EXPECT_TRUE(MenuTestEnergyDialog::openings.empty());
 }
@@ -340,9 +342,9 @@ class MapTutorialTest : public MainMenuTest {
     if (firstBattleDone) engine_->Prefs().SetInt("isTutorialDone_0", 1);
     OpenMenu();
   }
-  bool Running(int tutorial) { return Master::Tutorial->IsRunning(tutorial); }
-  int Step() { return Master::Tutorial->currentStepIndex; }
-  bool Done(int tutorial) { return Master::Tutorial->IsTutorialDone(tutorial); }
+  bool Running(int tutorial) { return Profile::Tutorial->IsRunning(tutorial); }
+  int Step() { return Profile::Tutorial->currentStepIndex; }
+  bool Done(int tutorial) { return Profile::Tutorial->IsTutorialDone(tutorial); }
 };
 
 struct OfferCase : test::Named {
@@ -359,7 +361,7 @@ TEST_P(MapTutorialOfferTest, TheMapOffersOneTutorialByWhatThePlayerCanDo) {
   const OfferCase& c = GetParam();
   if (c.timedRewardTaken) FreeRewardController::SetDateTimeGetReward(engine_.Get());
   OpenMapWith(c.stars, c.firstBattleDone);
-  EXPECT_EQ(Master::Tutorial->currentTutorialIndex, c.offered);
+  EXPECT_EQ(Profile::Tutorial->currentTutorialIndex, c.offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -399,8 +401,8 @@ TEST_P(MapTutorialLeftTest, LeavingTheMenuPutsItsTutorialAsideUndone) {
   Tap(*ButtonOf(1));
   Seconds(0.7f);
   ASSERT_EQ(engine_->SceneName(), "Play");
-  EXPECT_FALSE(Master::Tutorial->isDoingTutorial);
-  EXPECT_FALSE(Master::Tutorial->tutorialRoot);
+  EXPECT_FALSE(Profile::Tutorial->isDoingTutorial);
+  EXPECT_FALSE(Profile::Tutorial->tutorialRoot);
   EXPECT_FALSE(Done(tutorial));
 }
 

@@ -9,6 +9,7 @@
 #include "data/EnemyDataController.h"
 #include "data/LevelDataController.h"
 #include "data/QuestDataController.h"
+#include "data/Tables.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/Button.h"
@@ -17,9 +18,10 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextureWidget.h"
-#include "ui/EnemyInfoDialog.h"
+#include "profile/Profile.h"
 #include "ui/MenuTestScene.h"
-#include "ui/QuestItemController.h"
+#include "ui/dialogs/EnemyInfoDialog.h"
+#include "ui/widgets/QuestItemController.h"
 
 namespace lanehold {
 namespace {
@@ -163,7 +165,7 @@ TEST_F(MenuPanelsTest, TheShippedQuestsListedAreTheOnesTheGameFeeds) {
 // Stars won since the game started count at once, on the panel and on the home badge.
 TEST_F(MenuPanelsTest, TheStarsQuestShowsTheStarsWonSinceTheStart) {
   OpenMenu(2, {{1, 3}, {2, 1}});
-  LevelDataController& levels = *Master::LevelData;
+  LevelDataController& levels = *Tables::LevelData;
   levels.lastLevel = 4;
   levels.SetStarAtLevel(3, 3);
   levels.SetStarAtLevel(4, 2);
@@ -175,7 +177,7 @@ TEST_F(MenuPanelsTest, TheStarsQuestShowsTheStarsWonSinceTheStart) {
 
 TEST_F(QuestPanelTest, AClaimPaysOnceMovesTheQuestOnAndShowsWhatItPaid) {
   OpenQuests(12);
-  StatsController& stats = *Master::Stats;
+  StatsController& stats = *Profile::Stats;
   stats.Gem(5);
   stats.Star(7);
   QuestDataController& quests = *QuestDataController::Registered();
@@ -220,7 +222,7 @@ TEST_F(QuestPanelTest, AGreyRowTakesNoTouchAndTheListStaysWhereItIs) {
   const Vec2 before = RowObject("01").Position();
   Tap(RowObject("01"));
   Seconds(1);
-  EXPECT_EQ(Master::Stats->Gem(), 0);
+  EXPECT_EQ(Profile::Stats->Gem(), 0);
   EXPECT_EQ(QuestDataController::Registered()->GetCurrentStep("01"), 0);
   EXPECT_EQ(Dialog("GotRewardDialog"), nullptr);
   EXPECT_FALSE(FindEvent(Events(), "quest_claimed"));
@@ -280,7 +282,7 @@ TEST_F(MenuPanelsTest, TheShopShowsACardPerProductOnceAndSellsNothingAsItSays) {
   const std::uint64_t first = list.Child(0)->InstanceId();
   Tap(*list.Child(0));
   Seconds(0.5f);
-  EXPECT_EQ(Master::Stats->Gem(), 0);
+  EXPECT_EQ(Profile::Stats->Gem(), 0);
   EXPECT_TRUE(UIController::Dialog::listDialogShowing.empty());
   EXPECT_TRUE(test::FindEvent(Events(), "hint", "id", "shop_closed"));
   // Built once for the menu scene: a second visit shows the same cards.
@@ -295,7 +297,7 @@ TEST_F(MenuPanelsTest, TheShopShowsACardPerProductOnceAndSellsNothingAsItSays) {
 class LibraryTest : public MenuPanelsTest {
  protected:
   void Meet(const std::vector<std::string>& kinds) {
-    for (const auto& kind : kinds) Master::EnemyData->UnlockEnemy(kind);
+    for (const auto& kind : kinds) Tables::EnemyData->UnlockEnemy(kind);
   }
   GameObject& Card(const std::string& id) { return *Named("EnemyCard_" + id).FindChild("Card"); }
   bool CanTouch(const std::string& id) { return Card(id).GetComponent<Button>()->isEnabled; }
@@ -311,7 +313,7 @@ TEST_F(LibraryTest, WithNoKindMetEveryCardIsLockedAndNoneOpens) {
   OpenMenu();
   OpenPanel(UIControllerMenu::Library);
   GameObject& list = Named("ListZombies");
-  const auto& kinds = Master::EnemyData->listEnemyData;
+  const auto& kinds = Tables::EnemyData->listEnemyData;
   ASSERT_EQ(list.ChildCount(), static_cast<int>(kinds.size()) + 1);
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const std::string& id = kinds[i].EnemyID;

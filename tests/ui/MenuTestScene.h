@@ -15,12 +15,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
+#include "profile/Profile.h"
 #include "profile/StatsController.h"
 #include "support/MenuProgress.h"
 #include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
-#include "ui/DialogController.h"
-#include "ui/UIControllerMenu.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIControllerMenu.h"
 
 namespace lanehold {
 
@@ -56,9 +58,9 @@ class MenuTestScene : public testing::Test {
     engine_.AddStartupObjects();
     engine_->AddScene("Menu");
     engine_.Frames(2);
-    menu_ = Master::UIMenu.Get();
+    menu_ = Screens::UIMenu.Get();
     ASSERT_NE(menu_, nullptr);
-    ASSERT_NE(Master::Stats.Get(), nullptr);
+    ASSERT_NE(Profile::Stats.Get(), nullptr);
   }
 
   void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5f)); }

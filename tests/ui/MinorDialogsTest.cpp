@@ -8,10 +8,11 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
-#include "ui/GotRewardDialog.h"
-#include "ui/RatingDialog.h"
 #include "ui/ResultsTestScene.h"
-#include "ui/UnlockDialog.h"
+#include "ui/dialogs/GotRewardDialog.h"
+#include "ui/dialogs/RatingDialog.h"
+#include "ui/dialogs/UnlockDialog.h"
+#include "ui/screens/Screens.h"
 
 namespace lanehold {
 namespace {
@@ -22,8 +23,8 @@ class MinorDialogsTest : public test::ResultsTest {
  protected:
   GameObject* Open(const std::string& name, std::vector<std::string> arguments,
                    std::function<void()> onClose = nullptr) {
-    Master::UI->ShowDialog(name, 0.3f, std::move(arguments), nullptr, std::move(onClose),
-                           Show::FromTop, true, false, true);
+    Screens::UI->ShowDialog(name, 0.3f, std::move(arguments), nullptr, std::move(onClose),
+                            Show::FromTop, true, false, true);
     return Showing(name);
   }
 
@@ -38,7 +39,7 @@ class MinorDialogsTest : public test::ResultsTest {
   // Runs the rating check; true when its action ran at once.
   bool RatingActionRanAtOnce(int& runs) {
     const int before = runs;
-    Master::instance->CheckShowRatingDialog([&runs] { ++runs; });
+    RatingDialog::CheckShowRatingDialog([&runs] { ++runs; });
     return runs > before;
   }
 };

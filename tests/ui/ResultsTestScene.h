@@ -8,19 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyController.h"
-#include "battle/GameplayController.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/zombies/EnemyController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
+#include "data/Tables.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Widget.h"
+#include "profile/Profile.h"
 #include "profile/StatsController.h"
 #include "support/SoundFiles.h"
 #include "support/TestSupport.h"
-#include "ui/UIController.h"
-#include "ui/UIControllerGameplay.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIController.h"
+#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold::test {
 
@@ -65,13 +69,13 @@ class ResultsTest : public testing::Test {
     }
     ASSERT_TRUE(engine_->Events().Open(logFolder_.Path() / "events.jsonl"));
     engine_.AddStartupObjects();
-    Master::LevelData->currentLevel = level;
+    Tables::LevelData->currentLevel = level;
     engine_->LoadScene("ResultsBattle");
     engine_.Frames(2);
-    ASSERT_TRUE(Master::UI && Master::UIGameplay && Master::Gameplay && Master::Stats);
+    ASSERT_TRUE(Screens::UI && Screens::UIGameplay && Battle::Gameplay && Profile::Stats);
   }
 
-  StatsController& Stats() { return *Master::Stats; }
+  StatsController& Stats() { return *Profile::Stats; }
   void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   // Every zombie on the field takes a hit no zombie survives.
   void KillZombies() {

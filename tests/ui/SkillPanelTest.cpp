@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "data/SkillDataController.h"
+#include "data/Tables.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Panel.h"
+#include "profile/Profile.h"
 #include "ui/MenuTestScene.h"
-#include "ui/SkillPanelController.h"
-#include "ui/UpgradeControls.h"
+#include "ui/panels/SkillPanelController.h"
+#include "ui/panels/UpgradeControls.h"
 
 namespace lanehold {
 namespace {
@@ -21,7 +23,7 @@ class SkillPanelTest : public test::MenuTestScene {
   // The menu for a player who completed `lastLevel` levels and holds `gems`, on the panel.
   void OpenPanel(int lastLevel, int gems) {
     OpenMenu(lastLevel);
-    Master::Stats->Gem(gems);
+    Profile::Stats->Gem(gems);
     menu_->OpenPanel(UIControllerMenu::Skills, "", false);
     engine_.Frames(1);
     panel_ = SkillPanelController::OfMenu();
@@ -78,7 +80,7 @@ TEST_F(SkillPanelTest, OnAFreshProfileEverySkillShowsTheLevelThatUnlocksIt) {
     EXPECT_FALSE(ShowsGem(block)) << k;
     // What the skill does shows before it unlocks.
     EXPECT_EQ(block.descriptionLabel->text,
-              Master::SkillData->listSkillsData[static_cast<std::size_t>(k - 1)].Description);
+              Tables::SkillData->listSkillsData[static_cast<std::size_t>(k - 1)].Description);
     EXPECT_FALSE(block.descriptionLabel->text.empty()) << k;
     EXPECT_EQ(block.listUpgradeProgressTexture.size(), 15u) << k;
     EXPECT_FALSE(Buyable(block)) << k;
@@ -88,7 +90,7 @@ TEST_F(SkillPanelTest, OnAFreshProfileEverySkillShowsTheLevelThatUnlocksIt) {
   // The card rests half its table's 30 s after a cast, as the battle runs it.
   EXPECT_EQ(BlockOf(1).timeCountdownLabel->text, "15");
   Buy(1);
-  EXPECT_EQ(Master::Stats->Gem(), 1000);
+  EXPECT_EQ(Profile::Stats->Gem(), 1000);
 }
 
 struct GemCase : test::Named {
@@ -111,12 +113,12 @@ TEST_P(SkillPanelGemTest, TheFirstLevelIsBoughtWithTwentyGemsAndNotWithNineteen)
   EXPECT_FALSE(Buyable(BlockOf(2)));  // still locked
   Buy(1);
   if (!c.buys) {
-    EXPECT_EQ(Master::Stats->Gem(), c.gems);
+    EXPECT_EQ(Profile::Stats->Gem(), c.gems);
     EXPECT_EQ(LitPips(blast), 0);
     EXPECT_FALSE(test::FindEvent(Events(), "upgrade_bought"));
     return;
   }
-  EXPECT_EQ(Master::Stats->Gem(), 0);
+  EXPECT_EQ(Profile::Stats->Gem(), 0);
   EXPECT_EQ(engine_->SecurePrefs().GetInt(SkillDataController::UpgradeKey("01"), 0), 1);
   EXPECT_EQ(LitPips(blast), 1);
   EXPECT_EQ(blast.gemRequireLabel->text, "38");
@@ -148,16 +150,16 @@ TEST_F(SkillPanelTest, TheFifteenthLevelIsTheLastAndThePriceOfTheNextStillShows)
   const std::string frostPrice = frost.gemRequireLabel->text;
   EXPECT_NE(frostPrice, "0");
   Buy(2);
-  EXPECT_EQ(Master::Stats->Gem(), 1000000);
+  EXPECT_EQ(Profile::Stats->Gem(), 1000000);
   EXPECT_EQ(frost.gemRequireLabel->text, frostPrice);
 
-  const int price = Master::SkillData->GetGemRequireUpgrade("01");
+  const int price = Tables::SkillData->GetGemRequireUpgrade("01");
   Buy(1);
-  EXPECT_EQ(Master::Stats->Gem(), 1000000 - price);
+  EXPECT_EQ(Profile::Stats->Gem(), 1000000 - price);
   EXPECT_EQ(LitPips(blast), 15);
   EXPECT_FALSE(Buyable(blast));
   EXPECT_EQ(blast.gemRequireLabel->text,
-            std::to_string(Master::SkillData->GetGemRequireUpgrade("01")));
+            std::to_string(Tables::SkillData->GetGemRequireUpgrade("01")));
 }
 
 TEST_F(SkillPanelTest, TheFreezeAndTheAirStrikeShowTheirValuesToOneDecimal) {

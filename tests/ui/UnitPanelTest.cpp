@@ -4,13 +4,15 @@
 // raise their Range, and the magazine of a unit that never reloads.
 #include <gtest/gtest.h>
 
+#include "data/Tables.h"
 #include "data/UnitDataController.h"
 #include "platform/render/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Panel.h"
+#include "profile/Profile.h"
 #include "ui/MenuTestScene.h"
-#include "ui/UnitPanelController.h"
-#include "ui/UpgradeControls.h"
+#include "ui/panels/UnitPanelController.h"
+#include "ui/panels/UpgradeControls.h"
 
 namespace lanehold {
 namespace {
@@ -23,7 +25,7 @@ class UnitPanelTest : public test::MenuTestScene {
   // The menu for a player who completed `lastLevel` levels and holds `stars`, on the panel.
   void OpenPanel(int lastLevel, int stars) {
     OpenMenu(lastLevel);
-    Master::Stats->Star(stars);
+    Profile::Stats->Star(stars);
     menu_->OpenPanel(UIControllerMenu::Units, "", false);
     engine_.Frames(1);
     panel_ = UnitPanelController::OfMenu();
@@ -88,7 +90,7 @@ TEST_F(UnitPanelTest, AFreshProfileShowsTheFirstUnitWithEveryRowAtItsFirstPriceA
   }
   EXPECT_EQ(panel_->unitSelectedID, "01");
   EXPECT_EQ(Framed(), std::vector<std::string>{"Unit_01_Unlocked"});
-  for (const char* stat : Master::UnitData->listStatsItem) {
+  for (const char* stat : Tables::UnitData->listStatsItem) {
     const Row& row = RowOf(stat);
     EXPECT_EQ(row.starRequire->text, "150") << stat;
     EXPECT_EQ(LitPips(row), 0) << stat;
@@ -115,13 +117,13 @@ TEST_F(UnitPanelTest, ExactlyThePriceBuysTheLevelAndTheRowAsksTwiceAsMuchForTheN
   OpenPanel(0, 150);
   EXPECT_TRUE(Buyable(RowOf("Damage")));
   Tap(BuyButton("Damage"));
-  EXPECT_EQ(Master::Stats->Star(), 0);
+  EXPECT_EQ(Profile::Stats->Star(), 0);
   EXPECT_EQ(engine_->SecurePrefs().GetInt(UnitDataController::UpgradeKey("01", "Damage"), 0), 1);
   const Row& damage = RowOf("Damage");
   EXPECT_EQ(damage.starRequire->text, "300");
   EXPECT_EQ(LitPips(damage), 1);
   EXPECT_EQ(damage.statsValueLabel->text, "19.5");  // 10 × 1.3 × 1.5
-  for (const char* stat : Master::UnitData->listStatsItem) EXPECT_FALSE(Buyable(RowOf(stat)));
+  for (const char* stat : Tables::UnitData->listStatsItem) EXPECT_FALSE(Buyable(RowOf(stat)));
   EXPECT_TRUE(test::HappenInOrder(
       Events(), {{"button_clicked", "button", "BuyButton"}, {"upgrade_bought", "stat", "Damage"}}));
   const auto bought = test::FindEvent(Events(), "upgrade_bought");
@@ -148,9 +150,9 @@ TEST_F(UnitPanelTest, AtTheTenthLevelARowShowsMaxAndAllItsPipsAndCannotBeBought)
   EXPECT_EQ(critical.starRequire->text, "76800");  // 150 doubled nine times
   EXPECT_TRUE(Buyable(critical));
   Tap(BuyButton("Health"));
-  EXPECT_EQ(Master::Stats->Star(), 1000000);
+  EXPECT_EQ(Profile::Stats->Star(), 1000000);
   Tap(BuyButton("Critical"));
-  EXPECT_EQ(Master::Stats->Star(), 1000000 - 76800);
+  EXPECT_EQ(Profile::Stats->Star(), 1000000 - 76800);
   EXPECT_EQ(critical.starRequire->text, "Max");
   EXPECT_FALSE(Buyable(critical));
 }
@@ -182,7 +184,7 @@ TEST_P(UnitPanelRangeTest, OnlyTheCloseFightersCannotRaiseTheirRangeAndTheRowCom
   } else {
     Tap(BuyButton("Range"));
   }
-  EXPECT_EQ(Master::Stats->Star(), c.rangeLocked ? 1000 : 850);
+  EXPECT_EQ(Profile::Stats->Star(), c.rangeLocked ? 1000 : 850);
 
   Select("01");
   EXPECT_FALSE(range.alertLabel->Object().ActiveSelf());

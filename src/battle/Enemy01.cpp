@@ -1,7 +1,0 @@
-#include "battle/Enemy01.h"
-
-namespace lanehold {
-
-LANEHOLD_REGISTER_COMPONENT(Enemy01);
-
-}  // namespace lanehold

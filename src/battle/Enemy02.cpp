@@ -1,7 +1,0 @@
-#include "battle/Enemy02.h"
-
-namespace lanehold {
-
-LANEHOLD_REGISTER_COMPONENT(Enemy02);
-
-}  // namespace lanehold

@@ -1,7 +1,0 @@
-#include "battle/Enemy04.h"
-
-namespace lanehold {
-
-LANEHOLD_REGISTER_COMPONENT(Enemy04);
-
-}  // namespace lanehold

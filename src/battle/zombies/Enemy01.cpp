@@ -1,0 +1,7 @@
+#include "battle/zombies/Enemy01.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(Enemy01);
+
+}  // namespace lanehold

@@ -1,0 +1,7 @@
+#include "battle/zombies/Enemy02.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(Enemy02);
+
+}  // namespace lanehold

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "battle/zombies/EnemyController.h"
+
+namespace lanehold {
+
+// The sprinter: a plain walker and striker; only its table row and its pictures set it apart.
+class Enemy04 : public EnemyController {};
+
+}  // namespace lanehold

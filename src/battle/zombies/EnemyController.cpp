@@ -1,0 +1,396 @@
+#include "battle/zombies/EnemyController.h"
+
+#include <cmath>
+
+#include "battle/coins/EnemyGoldDrop.h"
+#include "battle/effects/FadeAway.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/GameplayController.h"
+#include "battle/flow/LaneController.h"
+#include "core/EffectController.h"
+#include "core/Master.h"
+#include "core/QuestProgress.h"
+#include "data/Tables.h"
+#include "platform/base/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "platform/time/Tween.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/TextureWidget.h"
+#include "profile/Profile.h"
+#include "profile/TutorialController.h"
+#include "ui/screens/Screens.h"
+#include "ui/screens/UIControllerGameplay.h"
+
+namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(EnemyController);
+
+namespace {
+
+constexpr float kFirstSightingDelay = 2.5f;
+constexpr float kWalkSpeedFactor = 0.008f;
+constexpr float kWeaponShowDelay = 0.3f;
+constexpr float kWeaponShowTime = 0.2f;
+constexpr float kDeathFadeSeconds = 1.0f;
+constexpr float kWalkAnimationSpeed = 0.8f;
+constexpr float kShakeAmount = 3;
+constexpr float kShakeDecreaseFactor = 1;
+// Quest "01" counts the zombies killed; 0 counts as one kill, and it counts on past the goal.
+const QuestFeed kKillQuest{"01"};
+
+}  // namespace
+
+void EnemyController::Awake() {
+  AssignObject();
+  On("GetHit", [this](const Message& message) {
+    if (const auto* hit = message.PayloadAs<HitMessage>()) GetHit(hit->damage, hit->isCrit);
+  });
+  On("GetFreeze", [this](const Message& message) {
+    if (const auto* seconds = message.PayloadAs<float>()) GetFreeze(*seconds);
+  });
+  On("OnTouching", [this](const Message&) { OnTouching(); });
+  On(Physics::kTriggerEnterMessage, [this](const Message& message) {
+    const auto* other = message.PayloadAs<Ref<GameObject>>();
+    if (other && *other) CollisionController(**other);
+  });
+  OnAwake();
+}
+
+void EnemyController::AssignObject() {
+  GameObject& self = Object();
+  if (const auto decoration = Master::GetGameObjectInPrefabs("Characters/Enemies/General")) {
+    general = GetEngine().Instantiate(*decoration, &self);
+  }
+  animator = self.GetComponentRef<Animator>();
+  animations_ = AnimationWatcher(animator, SelfRef());
+  spriteRenderer = Master::GetComponentOfChild<SpriteRenderer>(&self, "Sprite");
+  if (GameObject* weaponObject = Master::GetChildByName(&self, weaponName)) {
+    weapon = weaponObject->SelfRef();
+    weapon->SetActive(false);
+  }
+  freezeEffect = Master::GetComponentOfChild<TextureWidget>(&self, "FreezeEffect");
+  freeze_ = EnemyFreeze(freezeEffect, SelfRef());
+  healthBar = Master::GetComponentOfChild<Slider>(&self, "HealthBar");
+  critical = Master::GetGameObjectInPrefabs("Critical");
+  if (healthBar) {
+    healthBar->SetValue(1);
+    healthBar->Object().SetActive(false);
+  }
+}
+
+void EnemyController::Start() {
+  const EnemyDataController* table = Tables::EnemyData.Get();
+  if (!table || !table->GetEnemyDataByID(enemyID)) {
+    Log::Error("enemy \"" + enemyID + "\" has no row in the enemy table; it leaves the battle");
+    stopAllAction = true;
+    if (Battle::Lane) Battle::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
+    GetEngine().Destroy(Object().SelfRef());
+    return;
+  }
+  data = table->GetEnemyDataWithUpgradeByID(enemyID);
+  Master::WaitAndDo(
+      kFirstSightingDelay, [this] { FirstSighting(); }, SelfRef());
+  status.CurrentHealth = data.Health;
+  Walk();
+  ActionController();
+  OnStart();
+}
+
+void EnemyController::FirstSighting() {
+  EnemyDataController* table = Tables::EnemyData.Get();
+  if (table && table->CheckAndUnlockEnemy(enemyID) && Screens::UIGameplay) {
+    Screens::UIGameplay->SetNewEnemy(enemyID);
+  }
+}
+
+void EnemyController::ActionController() {
+  SetTimeToAttack();
+  auto& scheduler = GetEngine().GetScheduler();
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate, [this] { WalkController(); });
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate, [this] { AttackController(); });
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate / 10,
+                              [this] { HealthController(); });
+}
+
+void EnemyController::WarnNearFence() {
+  if (fenceChecked_ || Object().LocalPosition().x > kFenceWarningX) return;
+  fenceChecked_ = true;
+  TutorialController* tutorial = Profile::Tutorial.Get();
+  if (!tutorial || tutorial->IsTutorialDone(TutorialsIndex::ZombieNearFence)) return;
+  // The warning matters more than a lesson still waiting for its tap, which comes back later.
+  if (tutorial->isDoingTutorial && !tutorial->IsRunning(TutorialsIndex::ZombieNearFence))
+    tutorial->StopTutorial(tutorial->currentTutorialIndex);
+  if (!tutorial->CheckAndStartTutorial(TutorialsIndex::ZombieNearFence)) return;
+  fenceWarning_ = true;
+  tutorial->CheckAndShowStepOn(TutorialsIndex::ZombieNearFence, 0, Object());
+  EmitEvent("hint", {{"hint", std::string("fence")}});
+}
+
+// A warned zombie that dies takes its warning with it.
+void EnemyController::EndFenceWarning() {
+  if (!fenceWarning_) return;
+  fenceWarning_ = false;
+  if (TutorialController* tutorial = Profile::Tutorial.Get())
+    tutorial->CheckAndFinishTutorial(TutorialsIndex::ZombieNearFence);
+}
+
+void EnemyController::Update() {
+  const bool frozen = status.IsFreezing;
+  if (action.Walk && !frozen && !status.IsAttacking) {
+    const float step = data.MoveSpeed * GetEngine().GetClock().DeltaTime() * kWalkSpeedFactor;
+    Object().SetPosition(Object().Position() - Vec2{step, 0});
+    WarnNearFence();
+  }
+  if (frozen) SetAnimationSpeed(0);
+  if (action.Dead) SetAnimationSpeed(1);
+  OnUpdate();
+}
+
+void EnemyController::LateUpdate() {
+  SpriteController();
+  OnLateUpdate();
+}
+
+void EnemyController::OnDestroy() {
+  CancelRepeatingInvocations();
+  StopAllDelayedActions();
+}
+
+void EnemyController::SpriteController() {
+  if (!isAutoSetSprite || !spriteRenderer) return;
+  const char* state = action.Idle     ? "Idle"
+                      : action.Walk   ? "Walk"
+                      : action.Attack ? "Attack"
+                      : action.Dead   ? "Dead"
+                                      : "";
+  const std::string& shown = spriteRenderer->sprite;
+  const std::string frame = shown.substr(shown.find_last_of('/') + 1);
+  spriteRenderer->sprite =
+      "Textures/Characters/Enemies/Enemy_" + data.EnemyID + "/" + state + "/" + frame;
+  spriteRenderer->sortingOrder = -990 - static_cast<int>(std::trunc(Object().LocalPosition().y));
+}
+
+void EnemyController::WalkController() {
+  if (stopAllAction || status.IsFreezing || status.IsAttacking) return;
+  action.Walk = !status.IsCanAttack;
+  if (action.Walk) {
+    Walk();
+  } else if (!action.Attack && !action.Dead) {
+    Idle();
+  }
+}
+
+void EnemyController::AttackController() {
+  if (stopAllAction || status.IsFreezing) return;
+  CheckIsCanAttack();
+  if (!status.IsCanAttack) return;
+  if (!isFirstAttack) {
+    Attack();
+    isFirstAttack = true;
+    return;
+  }
+  timeToAttack -= timeUpdate;
+  if (timeToAttack <= 0) Attack();
+}
+
+void EnemyController::CheckIsCanAttack() {
+  status.IsCanAttack = false;
+  const LaneController* lanes = Battle::Lane.Get();
+  if (!lanes || !lanes->isExistCharacterByTagInLane(status.CurrentLane, "Unit")) return;
+  const Vec2 here = Object().Position();
+  for (const auto& unit : lanes->GetCharactersInLaneByTag(status.CurrentLane, "Unit")) {
+    const Vec2 there = unit->Position();
+    if (there.x <= here.x && (there - here).Length() * 100 < data.Range) {
+      status.IsCanAttack = true;
+      return;
+    }
+  }
+}
+
+void EnemyController::SetTimeToAttack() {
+  timeToAttack = maxTimeToAttack - data.AttackSpeed * 0.1f;
+  if (timeToAttack <= 0) timeToAttack = minTimeToAttack;
+}
+
+void EnemyController::Attack() {
+  if (stopAllAction || !status.IsCanAttack) return;
+  BeginStrike();
+  PlayAnimation("Attack", [this] {
+    status.IsAttacking = false;
+    Idle();
+  });
+  ThrowWeaponAfterDelay();
+}
+
+void EnemyController::BeginStrike() {
+  status.IsAttacking = true;
+  SetAnimationSpeed(1);
+  SetActionStatus("Attack");
+  SetTimeToAttack();
+  EmitEvent("enemy_attack");
+}
+
+void EnemyController::ThrowWeaponAfterDelay() {
+  Master::WaitAndDo(
+      kWeaponShowDelay,
+      [this] {
+        // A zombie killed during its wind-up does not strike.
+        if (!weapon || stopAllAction) return;
+        weapon->SetActive(true);
+        Master::WaitAndDo(
+            kWeaponShowTime,
+            [this] {
+              if (weapon) weapon->SetActive(false);
+            },
+            SelfRef());
+      },
+      SelfRef());
+}
+
+void EnemyController::Idle() {
+  if (stopAllAction) return;
+  SetAnimationSpeed(1);
+  SetActionStatus("Idle");
+  PlayAnimation("Idle", nullptr);
+}
+
+void EnemyController::Walk() {
+  if (stopAllAction) return;
+  SetAnimationSpeed(kWalkAnimationSpeed);
+  SetActionStatus("Walk");
+  PlayAnimation("Walk", nullptr);
+}
+
+void EnemyController::HealthController() {
+  if (stopAllAction) return;
+  const bool hasHealth = data.Health > 0;
+  if (hasHealth) ShowHealth(status.CurrentHealth / data.Health);
+  if (hasHealth ? status.CurrentHealth <= 0 : wasHit_) Dead();
+}
+
+void EnemyController::ShowHealth(float ratio) {
+  if (!healthBar) return;
+  if (healthBar->value > ratio) {
+    healthBar->SetValue(healthBar->value - 2 * GetEngine().GetClock().DeltaTime());
+  } else {
+    healthBar->SetValue(ratio);
+  }
+  healthBar->Object().SetActive(ratio != 1);
+}
+
+void EnemyController::GetHit(float damage, bool isCrit) {
+  if (isCrit) {
+    if (critical) {
+      const Ref<GameObject> marker = GetEngine().Instantiate(*critical, &Object());
+      marker->SetLocalPosition(Object().Position());
+    }
+    damage *= 2;
+  }
+  status.CurrentHealth -= damage;
+  wasHit_ = true;
+  EmitEvent("enemy_hit", {{"damage", static_cast<double>(damage)},
+                          {"crit", isCrit},
+                          {"health", static_cast<double>(status.CurrentHealth)}});
+}
+
+void EnemyController::GetFreeze(float timeFreeze) {
+  Master::PlaySound("snd_freeze", 0.7f);
+  status.IsFreezing = true;
+  EmitEvent("enemy_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
+  freeze_.Freeze(timeFreeze, [this] {
+    status.IsFreezing = false;
+    SetAnimationSpeed(1);
+  });
+}
+
+void EnemyController::Dead() {
+  if (stopAllAction) return;
+  stopAllAction = true;
+  if (general) general->SetActive(false);
+  if (weapon) weapon->SetActive(false);
+  SetActionStatus("Dead");
+  EndFenceWarning();
+  LeaveBattle();
+  PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });
+}
+
+void EnemyController::LeaveBattle() {
+  if (auto* body = Object().GetComponent<Collider>()) GetEngine().DestroyComponent(body->SelfRef());
+  DropGoldController();
+  Master::PlaySound("snd_zombieDead" + std::to_string(GetEngine().GetRandom().Range(1, 4)));
+  if (Master::QuestData) Master::QuestData->IncreaseProgressValue(kKillQuest.ID(), 0, true);
+  if (Battle::Lane) Battle::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
+  if (Battle::Gameplay) Battle::Gameplay->CheckLevelComplete();
+}
+
+void EnemyController::ShakeBattleCamera(float seconds) const {
+  if (Master::Effect) {
+    Master::Effect->ShakeCamera(EffectController::kBattleCamera, seconds, kShakeAmount,
+                                kShakeDecreaseFactor);
+  }
+}
+
+void EnemyController::FadeAwayAndDestroy() {
+  lanehold::FadeAwayAndDestroy(Object(), spriteRenderer, kDeathFadeSeconds);
+}
+
+// Also logs the death, with the number of gold drops it left.
+void EnemyController::DropGoldController() {
+  const int coins = RollGoldDrops(data.CoinDrop, GetEngine().GetRandom());
+  EmitEvent("enemy_dead", {{"enemy", data.EnemyID},
+                           {"lane", static_cast<std::int64_t>(status.CurrentLane)},
+                           {"coins", static_cast<std::int64_t>(coins)}});
+  DropGold(coins, Object().Position(), spriteRenderer.Get());
+}
+
+void EnemyController::CollisionController(GameObject& other) {
+  if (other.Name() != "OutOfScreenLeft" || stopAllAction) return;
+  stopAllAction = true;
+  EmitEvent("enemy_escaped",
+            {{"enemy", data.EnemyID}, {"lane", static_cast<std::int64_t>(status.CurrentLane)}});
+  if (Battle::Gameplay) Battle::Gameplay->CountEscapedZombie();
+  if (Battle::Lane) Battle::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
+  if (Battle::Gameplay) Battle::Gameplay->CheckLevelComplete();
+  GetEngine().DestroyImmediate(Object().SelfRef());
+}
+
+void EnemyController::RemoveAllEffect() {
+  freeze_.HidePicture();
+}
+
+void EnemyController::SetActionStatus(const std::string& actionType) {
+  const Action previous = action;
+  action = {};
+  action.Idle = actionType == "Idle";
+  action.Walk = actionType == "Walk";
+  action.Attack = actionType == "Attack";
+  action.Dead = actionType == "Dead";
+  if (!(action == previous)) EmitEvent("enemy_state", {{"state", actionType}});
+}
+
+void EnemyController::SetAnimationSpeed(float speed) {
+  if (animator) animator->SetSpeed(speed);
+}
+
+void EnemyController::PlayAnimation(const std::string& animationClipName,
+                                    std::function<void()> onAnimationComplete) {
+  animations_.Play(animationClipName, std::move(onAnimationComplete));
+}
+
+void EnemyController::DetectAnimationOnComplete(std::function<void()> onComplete) {
+  animations_.WatchForCompletion(std::move(onComplete));
+}
+
+void EnemyController::EmitEvent(const char* event, EventLog::Fields fields) const {
+  fields.insert(fields.begin(), {"id", static_cast<std::int64_t>(Object().InstanceId())});
+  GetEngine().Events().Emit(event, fields);
+}
+
+}  // namespace lanehold
