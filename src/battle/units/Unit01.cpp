@@ -11,7 +11,7 @@ class Unit01 : public UnitController {
   void Shoot() override {
     if (!CanFire(true)) return;
     CountShot(true);
-    PlayShot(status.IsUpgraded ? 0.22f : 0.28f);
+    PlayShot(IsUpgraded() ? 0.22f : 0.28f);
     LogShot(2);
     Master::WaitAndDo(
         0.15f,

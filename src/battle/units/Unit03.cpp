@@ -10,7 +10,7 @@ class Unit03 : public UnitController {
     CountShot(true);
     PlayShot(1);
     LogShot(1);
-    CreateBullet(status.IsUpgraded ? 0.25f : -1);
+    CreateBullet(IsUpgraded() ? 0.25f : -1);
   }
 };
 
