@@ -5,6 +5,7 @@
 #include "battle/flow/LaneController.h"
 #include "core/Master.h"
 #include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -13,6 +14,12 @@
 #include "platform/widgets/TextureWidget.h"
 
 namespace lanehold {
+
+namespace {
+
+constexpr float kFreezeSoundVolume = 0.7f;
+
+}  // namespace
 
 CharacterLife::CharacterLife(Ref<Component> host, Ref<Animator> animator,
                              Ref<TextureWidget> freezePicture)
@@ -35,9 +42,13 @@ void CharacterLife::SetAnimationSpeed(float speed) const {
   if (animator_) animator_->SetSpeed(speed);
 }
 
-void CharacterLife::Freeze(float seconds) {
+void CharacterLife::Freeze(float seconds, const char* event,
+                           const std::function<void()>& fillPicture) {
+  Master::PlaySound("snd_freeze", kFreezeSoundVolume);
+  Emit(event, {{"seconds", static_cast<double>(seconds)}});
   frozen_ = true;
   SetFreezePictureShown(true);
+  fillPicture();
   thaw_.Freeze(host_, seconds, [this] {
     SetFreezePictureShown(false);
     frozen_ = false;
@@ -51,6 +62,11 @@ void CharacterLife::HideFreezePicture() const {
 
 void CharacterLife::SetFreezePictureShown(bool shown) const {
   if (freezePicture_) freezePicture_->Object().SetActive(shown);
+}
+
+void CharacterLife::ShowOwnFrame(SpriteRenderer& picture, const std::string& folder) {
+  const std::string& shown = picture.sprite;
+  picture.sprite = folder + "/" + shown.substr(shown.find_last_of('/') + 1);
 }
 
 void CharacterLife::ShowHealth(Slider& bar, float ratio, float perSecond) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "battle/effects/ThawTimer.h"
@@ -36,13 +37,18 @@ class CharacterLife {
   void SetAnimationSpeed(float speed) const;
 
   bool IsFrozen() const { return frozen_; }
-  // Frozen from now on, the freeze picture shown. Once the freeze that ends last is over (see
-  // ThawTimer) the picture hides, the freeze ends and the animation plays on at speed 1.
-  void Freeze(float seconds);
+  // The freeze sound plays and `event` is logged with the seconds; the character is frozen from
+  // now on, its freeze picture shown, and `fillPicture` starts it filling in. Once the freeze
+  // that ends last is over (see ThawTimer) the picture hides, the freeze ends and the animation
+  // plays on at speed 1.
+  void Freeze(float seconds, const char* event, const std::function<void()>& fillPicture);
   // Ends the freeze at once (a death); the picture stays until the thaw.
   void StopFreeze() { frozen_ = false; }
   void HideFreezePicture() const;
 
+  // The frame of the picture's current name from `folder`: the animator plays a generic set of
+  // named frames, the character shows its own.
+  static void ShowOwnFrame(SpriteRenderer& picture, const std::string& folder);
   // The bar drains towards `ratio` at `perSecond` of its length, and jumps up to it at once.
   void ShowHealth(Slider& bar, float ratio, float perSecond) const;
   // Out of its lane, so that the other side no longer aims at it.

@@ -6,14 +6,12 @@
 #include "battle/bullets/BulletController.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/GameplayController.h"
-#include "battle/flow/LaneController.h"
 #include "core/Master.h"
 #include "core/TouchController.h"
 #include "data/Tables.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -41,7 +39,7 @@ constexpr float kTutorialArrowDrop = 0.13f;
 constexpr float kAllowedDeadTutorialDelay = 5;
 
 // The picture folder and animation state of what the unit does; none before its first frame.
-std::string_view StateName(UnitController::State state) {
+const char* StateName(UnitController::State state) {
   switch (state) {
     case UnitController::State::Idle:
       return "Idle";
@@ -309,12 +307,9 @@ void UnitController::PlayAnimation(const std::string& name, std::function<void()
 // of the state it is in, upgraded or not; lower units draw in front, a dragged one above all.
 void UnitController::SpriteController() {
   if (!spriteRenderer) return;
-  const std::string_view state = StateName(state_);
-  const std::string& shown = spriteRenderer->sprite;
-  const std::string frame = shown.substr(shown.find_last_of('/') + 1);
-  spriteRenderer->sprite = "Textures/Characters/Units/Unit_" + data.UnitID + "/" +
-                           (IsUpgraded() ? "Upgrade/" : "Normal/") + std::string(state) + "/" +
-                           frame;
+  CharacterLife::ShowOwnFrame(*spriteRenderer, "Textures/Characters/Units/Unit_" + data.UnitID +
+                                                   (IsUpgraded() ? "/Upgrade/" : "/Normal/") +
+                                                   StateName(state_));
   spriteRenderer->sortingOrder =
       status.IsActive
           ? kPlacedSortingBase - static_cast<int>(std::trunc(Object().LocalPosition().y))

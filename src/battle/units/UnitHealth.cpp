@@ -20,7 +20,6 @@ namespace lanehold {
 namespace {
 
 constexpr float kFreezeFillTime = 0.6f;
-constexpr float kFreezeSoundVolume = 0.7f;
 
 }  // namespace
 
@@ -64,12 +63,11 @@ void UnitController::GetHit(float damage) {
 }
 
 void UnitController::GetFreeze(float timeFreeze) {
-  Master::PlaySound("snd_freeze", kFreezeSoundVolume);
-  EmitEvent("unit_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
-  if (Master::Effect && freezeEffect) {
-    Master::Effect->Fill(freezeEffect, kFreezeFillTime, 0, 1, nullptr);
-  }
-  life_.Freeze(timeFreeze);
+  life_.Freeze(timeFreeze, "unit_frozen", [this] {
+    if (Master::Effect && freezeEffect) {
+      Master::Effect->Fill(freezeEffect, kFreezeFillTime, 0, 1, nullptr);
+    }
+  });
 }
 
 void UnitController::Dead() {

@@ -37,7 +37,6 @@ constexpr float kFirstSightingDelay = 2.5f;
 constexpr float kWalkSpeedFactor = 0.008f;
 constexpr float kWeaponShowDelay = 0.3f;
 constexpr float kWeaponShowTime = 0.2f;
-constexpr float kFreezeSoundVolume = 0.7f;
 constexpr float kFreezeFillSeconds = 0.6f;
 constexpr float kMaxTimeToAttack = 7;
 constexpr float kMinTimeToAttack = 0.2f;
@@ -198,11 +197,8 @@ void EnemyController::OnDestroy() {
 
 void EnemyController::SpriteController() {
   if (!isAutoSetSprite || !spriteRenderer) return;
-  const char* state = StateName(state_);
-  const std::string& shown = spriteRenderer->sprite;
-  const std::string frame = shown.substr(shown.find_last_of('/') + 1);
-  spriteRenderer->sprite =
-      "Textures/Characters/Enemies/Enemy_" + data.EnemyID + "/" + state + "/" + frame;
+  CharacterLife::ShowOwnFrame(*spriteRenderer, "Textures/Characters/Enemies/Enemy_" + data.EnemyID +
+                                                   "/" + StateName(state_));
   spriteRenderer->sortingOrder = -990 - static_cast<int>(std::trunc(Object().LocalPosition().y));
 }
 
@@ -325,10 +321,7 @@ void EnemyController::GetHit(float damage, bool isCrit) {
 }
 
 void EnemyController::GetFreeze(float timeFreeze) {
-  Master::PlaySound("snd_freeze", kFreezeSoundVolume);
-  EmitEvent("enemy_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
-  FillFreezePicture(freezeEffect);
-  life_.Freeze(timeFreeze);
+  life_.Freeze(timeFreeze, "enemy_frozen", [this] { FillFreezePicture(freezeEffect); });
 }
 
 void EnemyController::Dead() {
