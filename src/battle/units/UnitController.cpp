@@ -78,7 +78,6 @@ void UnitController::Awake() {
     const auto* other = message.PayloadAs<Ref<GameObject>>();
     if (other && *other) UnitHealth::StruckBy(*this, **other);
   });
-  OnAwake();
 }
 
 void UnitController::AssignObject() {
@@ -140,12 +139,10 @@ void UnitController::RemoveTouchUp() {
 void UnitController::Update() {
   upgrade_.Fill(*this);
   if (IsFreezing() && !IsDead()) SetAnimationSpeed(0);
-  OnUpdate();
 }
 
 void UnitController::LateUpdate() {
   SpriteController();
-  OnLateUpdate();
 }
 
 void UnitController::OnDestroy() {

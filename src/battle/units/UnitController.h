@@ -93,10 +93,8 @@ class UnitController : public Component {
   void MarkUpgraded() { upgrade_.MarkUpgraded(); }
 
  protected:
-  virtual void OnAwake() {}
+  // The kind's own first frame, after the unit has its table row.
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
   virtual void Shoot();
 
   // The shared opening of every kind's shot (see UnitShooting::CanFire).

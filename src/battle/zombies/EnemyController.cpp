@@ -187,7 +187,6 @@ void EnemyController::Update() {
 
 void EnemyController::LateUpdate() {
   SpriteController();
-  OnLateUpdate();
 }
 
 void EnemyController::OnDestroy() {
@@ -354,7 +353,6 @@ void EnemyController::FadeAwayAndDestroy() {
   life_.FadeAwayAndDestroy(spriteRenderer);
 }
 
-// Also logs the death, with the number of gold drops it left.
 void EnemyController::DropGoldController() {
   const int coins = RollGoldDrops(data.CoinDrop, GetEngine().GetRandom());
   EmitEvent("enemy_dead", {{"enemy", data.EnemyID},

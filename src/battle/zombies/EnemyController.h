@@ -70,7 +70,7 @@ class EnemyController : public Component {
   }
 
   // Hits from bullets and skills; a critical hit doubles the damage and shows a marker.
-  virtual void GetHit(float damage, bool isCrit);
+  void GetHit(float damage, bool isCrit);
   virtual void GetFreeze(float timeFreeze);
 
   State GetState() const { return state_; }
@@ -80,19 +80,16 @@ class EnemyController : public Component {
   bool IsFreezing() const { return life_.IsFrozen(); }
 
  protected:
+  // The kinds' own steps: after the zombie found its parts, on its first frame, every frame.
   virtual void OnAwake() {}
   virtual void OnStart() {}
   virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
-  virtual void WalkController();
   virtual void AttackController();
-  virtual void SetTimeToAttack();
-  virtual void HealthController();
-  virtual void Idle();
-  virtual void Walk();
   virtual void Attack();
   virtual void Dead();
-  virtual void DropGoldController();
+
+  void SetTimeToAttack();
+  void Idle();
 
   void RemoveAllEffect() { life_.HideFreezePicture(); }
   // Logs the change when it is one.
@@ -131,6 +128,11 @@ class EnemyController : public Component {
 
   void AssignObject();
   void ActionController();
+  void WalkController();
+  void Walk();
+  void HealthController();
+  // Also logs the death, with the number of gold drops it left.
+  void DropGoldController();
   void CheckIsCanAttack();
   void CollisionController(GameObject& other);
   void SpriteController();
