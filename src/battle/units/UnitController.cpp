@@ -275,11 +275,6 @@ Vec2 UnitController::TutorialArrowPosition() const {
   return Object().Position() - Vec2{0, kTutorialArrowDrop};
 }
 
-bool UnitController::IsCanUpgrade() const {
-  const UnitUpgrade::Stage stage = upgrade_.GetStage();
-  return stage == UnitUpgrade::Stage::Ready || stage == UnitUpgrade::Stage::Filling;
-}
-
 void UnitController::OnTouching() {
   if (status.IsActive) SetShown(healthShootBar, true);
 }

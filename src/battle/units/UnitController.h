@@ -84,8 +84,8 @@ class UnitController : public Component {
   bool IsFreezing() const { return life_.IsFrozen(); }
   // A zombie was in reach at the last shooting tick.
   bool IsCanShoot() const { return shooting_.InReach(); }
-  bool IsCanUpgrade() const;
-  bool IsUpgrading() const { return upgrade_.GetStage() == UnitUpgrade::Stage::Filling; }
+  bool IsCanUpgrade() const { return upgrade_.IsReady(); }
+  bool IsUpgrading() const { return upgrade_.IsFilling(); }
   bool IsUpgraded() const { return upgrade_.IsUpgraded(); }
   // A finger went down on the unit, not for a reload, and has not been lifted.
   bool isHoldingTouch() const { return upgrade_.IsHeld(); }

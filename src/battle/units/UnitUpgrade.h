@@ -36,7 +36,9 @@ class UnitUpgrade {
   void Release();
   bool IsHeld() const { return held_; }
 
-  Stage GetStage() const { return stage_; }
+  // Enough shots and not upgraded yet: the cue shows, or the bar fills.
+  bool IsReady() const { return stage_ == Stage::Ready || stage_ == Stage::Filling; }
+  bool IsFilling() const { return stage_ == Stage::Filling; }
   bool IsUpgraded() const { return stage_ == Stage::Upgraded; }
   // The upgraded form without the gold and the stats the upgrade brings.
   void MarkUpgraded() { stage_ = Stage::Upgraded; }
