@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "core/Master.h"
+#include "data/TableRows.h"
 #include "data/Tables.h"
 #include "platform/base/Log.h"
-#include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -67,11 +67,7 @@ void SkillDataController::DescribeFields(FieldList<SkillDataController>& fields)
 }
 
 void SkillDataController::Awake() {
-  // The registered table stays in charge; a second one removes itself.
-  if (!Master::RegisterIfEmpty(Tables::SkillData, *this)) {
-    GetEngine().DestroyImmediate(Object().SelfRef());
-    return;
-  }
+  if (!RegisterTableOrLeave(Tables::SkillData, *this)) return;
   // Loaded on creation like the other tables, so the first frame of any scene finds it ready.
   LoadAllSkillData();
 }
@@ -97,11 +93,7 @@ int SkillDataController::LastLevel() const {
 }
 
 void SkillDataController::LoadSkillsAvaiable() {
-  listSkillsAvaiable.clear();
-  const int reachable = LastLevel() + 1;
-  std::ranges::copy_if(
-      listSkillsData, std::back_inserter(listSkillsAvaiable),
-      [reachable](const SkillData& row) { return row.UnlockAtLevel <= reachable; });
+  listSkillsAvaiable = RowsUnlockedBy(listSkillsData, LastLevel() + 1);
 }
 
 void SkillDataController::LoadUpgradeSkill() {
@@ -137,8 +129,7 @@ void SkillDataController::LoadAllSkillData() {
 
 const SkillDataController::SkillData* SkillDataController::GetSkillDataByID(
     std::string_view id) const {
-  const auto found = std::ranges::find(listSkillsData, id, &SkillData::SkillID);
-  return found == listSkillsData.end() ? nullptr : &*found;
+  return FindRow(listSkillsData, id, &SkillData::SkillID);
 }
 
 int SkillDataController::GetUpgradeSkillByID(std::string_view id) const {
@@ -185,11 +176,7 @@ void SkillDataController::doUpgradeSkill(std::string_view id) {
 
 std::optional<std::vector<SkillDataController::SkillData>>
 SkillDataController::GetUnlockSkillAtLevel(int level) const {
-  std::vector<SkillData> unlocked;
-  std::ranges::copy_if(listSkillsData, std::back_inserter(unlocked),
-                       [level](const SkillData& row) { return row.UnlockAtLevel == level; });
-  if (unlocked.empty()) return std::nullopt;
-  return unlocked;
+  return RowsUnlockingAt(listSkillsData, level);
 }
 
 void SkillDataController::CheckSkillUnlock(std::function<void()> actionAfterClose) {
