@@ -1,9 +1,7 @@
 #include "data/SkillDataController.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 #include "core/Master.h"
