@@ -93,13 +93,13 @@ void FillCardRow(Engine& engine, const Ref<GameObject>& root, const std::vector<
   for (const Row& row : *rows) {
     const Ref<GameObject> copy = engine.Instantiate(*card, grid.Get());
     copy->SetName(kind.namePrefix + row.*kind.id);
-    auto* select = copy->template GetComponentInChildren<Card>(true);
+    auto* select = copy->GetComponentInChildren<Card>(true);
     if (!select) continue;
     select->*kind.row = row;
     select->isLock = row.UnlockAtLevel > reachable;
     select->SetInfo();
   }
-  if (auto* layout = grid->template GetComponent<Grid>()) layout->Reposition();
+  if (auto* layout = grid->GetComponent<Grid>()) layout->Reposition();
 }
 
 }  // namespace
