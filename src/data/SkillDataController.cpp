@@ -138,15 +138,13 @@ int SkillDataController::GetUpgradeSkillByID(std::string_view id) const {
 }
 
 float SkillDataController::GetValueWithUpgrade(float value, int level) const {
-  for (int i = 0; i < level; ++i) value = value + value * increasePercentPerUpgrade / 100;
-  return std::nearbyint(value * 10) / 10;
+  return std::nearbyint(Master::Compound(value, level, increasePercentPerUpgrade) * 10) / 10;
 }
 
 int SkillDataController::GetGemRequireUpgrade(std::string_view id) const {
-  auto gems = static_cast<float>(firstGemRequireUpgrade);
   const int bought = GetUpgradeSkillByID(id);
-  for (int i = 0; i < bought; ++i) gems = gems + gems * increasePercentGemPerUpgrade / 100;
-  return static_cast<int>(gems);
+  return static_cast<int>(Master::Compound(static_cast<float>(firstGemRequireUpgrade), bought,
+                                           increasePercentGemPerUpgrade));
 }
 
 void SkillDataController::ChargeGems(int gems) {

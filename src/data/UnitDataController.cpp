@@ -98,10 +98,9 @@ int UnitDataController::GetCurrentUpgradedStats(std::string_view unitID,
 
 int UnitDataController::GetStarRequireUpgrade(std::string_view unitID,
                                               std::string_view statName) const {
-  auto price = static_cast<float>(firstStarRequireUpgrade);
   const int bought = GetCurrentUpgradedStats(unitID, statName);
-  for (int i = 0; i < bought; ++i) price = price + price * increaseStarPercentPerUpgrade / 100;
-  return static_cast<int>(price);
+  return static_cast<int>(Master::Compound(static_cast<float>(firstStarRequireUpgrade), bought,
+                                           increaseStarPercentPerUpgrade));
 }
 
 std::optional<UnitDataController::UnitData> UnitDataController::doUpgradeUnitData(
