@@ -18,7 +18,6 @@
 #include "profile/Profile.h"
 #include "profile/StatsController.h"
 #include "ui/panels/UpgradeControls.h"
-#include "ui/screens/Screens.h"
 #include "ui/screens/UIControllerMenu.h"
 
 namespace lanehold {

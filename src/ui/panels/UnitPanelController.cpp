@@ -19,7 +19,6 @@
 #include "profile/StatsController.h"
 #include "profile/TutorialController.h"
 #include "ui/panels/UpgradeControls.h"
-#include "ui/screens/Screens.h"
 #include "ui/screens/UIControllerMenu.h"
 
 namespace lanehold {
