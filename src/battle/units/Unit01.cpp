@@ -1,3 +1,4 @@
+// Unit01, the Twin Gunner: one bullet from each pistol a shot.
 #include "battle/units/UnitController.h"
 #include "core/Master.h"
 

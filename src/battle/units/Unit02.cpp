@@ -1,3 +1,4 @@
+// Unit02, the Pitchfork Farmer: a slash in front of him; no ammunition.
 #include "battle/units/UnitController.h"
 
 namespace lanehold {

@@ -1,3 +1,4 @@
+// Unit03, the Rifleman: one long-range bullet; upgraded, a beam.
 #include "battle/units/UnitController.h"
 
 namespace lanehold {

@@ -1,3 +1,4 @@
+// Unit04, the Shotgunner: a group of pellets a shot.
 #include "battle/units/UnitController.h"
 
 namespace lanehold {

@@ -1,3 +1,4 @@
+// Unit05, the Cannoneer: a cannonball a shot.
 #include "battle/units/UnitController.h"
 
 namespace lanehold {

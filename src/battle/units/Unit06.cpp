@@ -1,3 +1,4 @@
+// Unit06, the Flamer: bursts of flame.
 #include "battle/units/BurstingUnit.h"
 #include "platform/scene/ComponentRegistry.h"
 

@@ -1,3 +1,4 @@
+// Unit07, the Rocketeer: a rocket a shot.
 #include "battle/units/UnitController.h"
 
 namespace lanehold {

@@ -1,3 +1,4 @@
+// Unit08, the Tesla Engineer: bursts of electric arcs.
 #include "battle/units/BurstingUnit.h"
 #include "platform/scene/ComponentRegistry.h"
 
