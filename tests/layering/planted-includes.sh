@@ -52,6 +52,7 @@ done
 
 # An include the page allows still passes.
 fresh_copy
+sed -i '/^```layering-exceptions/a battle -> ui/screens/Transition.h  allowed here' "$scratch/tree/docs/architecture.md"
 echo '#include "ui/screens/Transition.h"' >>"$scratch/tree/src/battle/flow/LaneController.cpp"
 if ! bash "$check" "$scratch/tree" >"$scratch/out" 2>&1; then
   echo "FAIL: an allowed include was reported:" >&2

@@ -1,17 +1,21 @@
+// Unit03, the Rifleman: one long-range bullet; upgraded, a beam.
 #include "battle/units/UnitController.h"
 
 namespace lanehold {
 
-// Rifleman: one long-range bullet; upgraded, a beam that lasts a quarter of a second.
+// Rifleman: one long-range bullet; upgraded, a beam that lasts `beamLifetime` seconds.
 class Unit03 : public UnitController {
- protected:
-  void Shoot() override {
-    if (!CanFire(true)) return;
-    CountShot(true);
-    PlayShot(1);
-    LogShot(1);
-    CreateBullet(IsUpgraded() ? 0.25f : -1);
+ public:
+  float beamLifetime = -1;
+
+  template <class Self>
+  static void DescribeFields(FieldList<Self>& fields) {
+    UnitController::DescribeFields(fields);
+    fields.Add("beamLifetime", &Unit03::beamLifetime);
   }
+
+ protected:
+  float BulletLifetime() const override { return IsUpgraded() ? beamLifetime : bulletLifetime; }
 };
 
 LANEHOLD_REGISTER_COMPONENT(Unit03);

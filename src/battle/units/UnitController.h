@@ -29,8 +29,9 @@ class TextureWidget;
 // rhythm, empties its magazine and waits to be tapped for a reload (UnitShooting), can be
 // upgraded once by holding a finger on it (UnitUpgrade), is hurt and frozen by zombie weapons
 // and shows its bars (UnitHealth), and dies. The controller keeps the life cycle, the state and
-// the firing the eight kinds share; the kinds derive from it and only change how a shot is
-// fired (Shoot, and OnStart for one).
+// the firing the kinds share. Its own shot plays the shot animation and fires one bullet; the
+// kinds whose shots differ derive from it and change only how a shot is fired (Shoot, and
+// OnStart for one). Each kind's timings, volume and use of ammunition are its template's fields.
 //
 // Until the placement card calls SetActive(true) the unit is being dragged: drawn above
 // everything, running none of its four repeating controllers (shooting and reloading every
@@ -63,13 +64,30 @@ class UnitController : public Component {
   Ref<Slider> upgradeBar;
   Ref<Label> priceUpgrade;
   Ref<TextureWidget> freezeEffect;
+  // How the kind's shots sound and fire; its template sets them.
+  float shotVolume = 1;
+  float shotAnimationSpeed = 1;  // the speed of the "Shoot" state, before ShotAnimationSpeed
+  float bulletDelay = 0;         // seconds from the shot to its bullet
+  float bulletLifetime = -1;     // seconds; −1: until the bullet removes itself
+  bool usesAmmo = true;          // each shot takes one from the magazine
 
-  // Every kind reads the same settings.
+  // The settings every kind reads.
   template <class Self>
-  static void DescribeFields(FieldList<Self>& fields) {
+  static void DescribeKindFields(FieldList<Self>& fields) {
     fields.Add("unitID", &UnitController::unitID)
         .Add("timeUpdate", &UnitController::timeUpdate)
-        .Add("freezeTime", &UnitController::freezeTime);
+        .Add("freezeTime", &UnitController::freezeTime)
+        .Add("shotVolume", &UnitController::shotVolume)
+        .Add("bulletLifetime", &UnitController::bulletLifetime)
+        .Add("usesAmmo", &UnitController::usesAmmo);
+  }
+  // Those of a kind that fires its shot as this class does: the shot animation, then its
+  // bullet, now or after a delay.
+  template <class Self>
+  static void DescribeFields(FieldList<Self>& fields) {
+    DescribeKindFields(fields);
+    fields.Add("shotAnimationSpeed", &UnitController::shotAnimationSpeed)
+        .Add("bulletDelay", &UnitController::bulletDelay);
   }
 
   // Placed (true) by the card, after it set the lane: starts the repeating controllers.
@@ -96,13 +114,15 @@ class UnitController : public Component {
   // The kind's own first frame, after the unit has its table row.
   virtual void OnStart() {}
   virtual void Shoot();
+  // The lifetime of the bullet this shot fires.
+  virtual float BulletLifetime() const { return bulletLifetime; }
 
   // The shared opening of every kind's shot (see UnitShooting::CanFire).
   bool CanFire(bool refuseWhileShooting) const {
     return shooting_.CanFire(*this, refuseWhileShooting);
   }
-  // Counts the shot and, for kinds that use ammunition, takes it from the magazine.
-  void CountShot(bool usesAmmo);
+  // Counts the shot and, for a kind that uses ammunition, takes it from the magazine.
+  void CountShot();
   // Logs the shot and the number of bullets it fires.
   void LogShot(int bullets) const;
   // Fires a bullet that lives `timeToDestroy` seconds (−1: until it removes itself).

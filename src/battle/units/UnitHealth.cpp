@@ -12,8 +12,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextureWidget.h"
-#include "ui/screens/Screens.h"
-#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -84,7 +82,7 @@ void UnitController::Dead() {
     gameplay->CheckLevelComplete();
   }
   Master::PlaySound("snd_unitDead");
-  if (Screens::UIGameplay) Screens::UIGameplay->HightlightUnitDeadLabel();
+  if (Battle::Screen) Battle::Screen->FlashUnitsLost();
   PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });
 }
 
