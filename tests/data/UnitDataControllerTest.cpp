@@ -23,10 +23,10 @@ namespace lanehold {
 class UnlockTestDialog : public DialogController {
  public:
   static inline std::vector<std::string> opened;
-  void OnOpen(const std::vector<std::string>& agruments,
+  void OnOpen(const std::vector<std::string>& arguments,
               std::function<void()> closeAction) override {
-    DialogController::OnOpen(agruments, std::move(closeAction));
-    opened = agruments;
+    DialogController::OnOpen(arguments, std::move(closeAction));
+    opened = arguments;
   }
 };
 LANEHOLD_REGISTER_COMPONENT(UnlockTestDialog);

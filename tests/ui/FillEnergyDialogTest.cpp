@@ -204,7 +204,7 @@ TEST_F(FillEnergyDialogTest, TheReplayWithNoEnergyOpensTheDialogAndStaysInTheBat
   battle->ReplayGame();
   Seconds(2);
   ASSERT_TRUE(FillEnergyDialog::instance);
-  EXPECT_EQ(Dialog().agruments, std::vector<std::string>{"ReplayScene"});
+  EXPECT_EQ(Dialog().arguments, std::vector<std::string>{"ReplayScene"});
   EXPECT_TRUE(battle) << "no curtain, no reload";
   EXPECT_EQ(engine_->SceneName(), "Play");
 }

@@ -411,7 +411,7 @@ TEST_F(LevelCompleteDialogTest, NextWithNoEnergyOpensTheEnergyDialogToGoOnToTheN
   Seconds(2);
   GameObject* energy = Showing("FillEnergyDialog");
   ASSERT_NE(energy, nullptr);
-  EXPECT_EQ(energy->GetComponent<FillEnergyDialog>()->agruments,
+  EXPECT_EQ(energy->GetComponent<FillEnergyDialog>()->arguments,
             (std::vector<std::string>{"GoToLevel", "2"}));
   EXPECT_EQ(engine_->SceneName(), "ResultsBattle");
   EXPECT_EQ(Tables::LevelData->currentLevel, 1);

@@ -32,7 +32,7 @@ class DialogController : public Component {
   bool isShowBannerAd = true;
   BannerAdPosition bannerAdPosition = BannerAdPosition::Bottom;
 
-  virtual void OnOpen(const std::vector<std::string>& agruments, std::function<void()> closeAction);
+  virtual void OnOpen(const std::vector<std::string>& arguments, std::function<void()> closeAction);
   // Plays the open/close sound and slides the dialog out to the top in 0.4 s; then runs
   // `onComplete` when given, the stored close action otherwise.
   virtual void Close(std::function<void()> onComplete = nullptr);

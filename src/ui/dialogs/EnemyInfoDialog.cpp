@@ -60,17 +60,17 @@ std::optional<std::string> EnemyInfoDialog::RefusedArguments(
   return std::string("an enemy kind of the enemy table, then \"") + kInBattle + "\" or nothing";
 }
 
-void EnemyInfoDialog::OnOpen(const std::vector<std::string>& agruments,
+void EnemyInfoDialog::OnOpen(const std::vector<std::string>& arguments,
                              std::function<void()> closeAction) {
-  enemyID = agruments.empty() ? std::string() : agruments[0];
-  isOpenInGameplay = agruments.size() >= 2;
+  enemyID = arguments.empty() ? std::string() : arguments[0];
+  isOpenInGameplay = arguments.size() >= 2;
   if (isOpenInGameplay) {
     // The battle waits while the player reads; closing the dialog lets it go on.
     Engine& engine = GetEngine();
     engine.GetClock().SetTimeScale(0);
-    DialogController::OnOpen(agruments, [&engine] { engine.GetClock().SetTimeScale(1); });
+    DialogController::OnOpen(arguments, [&engine] { engine.GetClock().SetTimeScale(1); });
   } else {
-    DialogController::OnOpen(agruments, std::move(closeAction));
+    DialogController::OnOpen(arguments, std::move(closeAction));
   }
   if (enemyCard) enemyCard->SetActive(true);
   if (enemyInfo) enemyInfo->SetActive(false);

@@ -45,7 +45,7 @@ class EnemyInfoDialog : public DialogController {
   // "Gameplay" or nothing); nothing when it can.
   static std::optional<std::string> RefusedArguments(const std::vector<std::string>& arguments);
 
-  void OnOpen(const std::vector<std::string>& agruments,
+  void OnOpen(const std::vector<std::string>& arguments,
               std::function<void()> closeAction) override;
   void OnShowComplete() override;
   // Fills the stat's bar: the kind's value over the largest value of the table.

@@ -59,8 +59,9 @@ void FillEnergyDialog::OnAwake() {
   On("CloseButton_OnClick", clicked(&FillEnergyDialog::CloseButton_OnClick));
 }
 
-void FillEnergyDialog::OnOpen(const std::vector<std::string>& arguments, std::function<void()>) {
-  agruments = arguments;
+void FillEnergyDialog::OnOpen(const std::vector<std::string>& openArguments,
+                              std::function<void()>) {
+  arguments = openArguments;
   const StatsController* stats = Profile::Stats.Get();
   energyNeedToFill = stats ? stats->MaxEnergy() - stats->Energy() : 0;
   gemRequire = energyNeedToFill * (stats ? stats->GemPerEnergy() : 0);
@@ -119,9 +120,9 @@ void FillEnergyDialog::CloseOnce(std::function<void()> then) {
 }
 
 std::function<void()> FillEnergyDialog::Continuation() const {
-  if (agruments.empty()) return nullptr;
+  if (arguments.empty()) return nullptr;
   Engine& engine = GetEngine();
-  if (agruments[0] == kReplayScene) {
+  if (arguments[0] == kReplayScene) {
     return [&engine] {
       ThroughCurtain([&engine] {
         engine.GetClock().SetTimeScale(1);
@@ -129,8 +130,8 @@ std::function<void()> FillEnergyDialog::Continuation() const {
       });
     };
   }
-  if (agruments[0] == kGoToLevel) {
-    const auto level = agruments.size() > 1 ? ParseInt(agruments[1]) : std::nullopt;
+  if (arguments[0] == kGoToLevel) {
+    const auto level = arguments.size() > 1 ? ParseInt(arguments[1]) : std::nullopt;
     if (!level) {
       Log::Error("energy dialog: \"GoToLevel\" expects a level number as its second argument");
       return nullptr;

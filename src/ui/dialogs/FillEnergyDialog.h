@@ -24,13 +24,13 @@ class FillEnergyDialog : public DialogController {
   int gemRequire = 0;
   int energyNeedToFill = 0;
   Ref<Label> gemLabel;
-  std::vector<std::string> agruments;
+  std::vector<std::string> arguments;
 
   // The energy dialog opened last, none once it is gone.
   static inline Ref<FillEnergyDialog> instance;
 
   // Reads the arguments and prices the refill; the close action passed in is not kept.
-  void OnOpen(const std::vector<std::string>& arguments,
+  void OnOpen(const std::vector<std::string>& openArguments,
               std::function<void()> closeAction) override;
   // Pays the price and refills, then closes and goes on; without the gems nothing happens.
   void UseGemButton_OnClick();

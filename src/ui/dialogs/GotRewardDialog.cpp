@@ -16,9 +16,9 @@ namespace {
 
 constexpr float kEffectSeconds = 2;
 
-void ShowText(const Ref<Label>& label, const std::vector<std::string>& agruments,
+void ShowText(const Ref<Label>& label, const std::vector<std::string>& arguments,
               std::size_t index) {
-  if (label && index < agruments.size()) label->text = agruments[index];
+  if (label && index < arguments.size()) label->text = arguments[index];
 }
 
 }  // namespace
@@ -36,18 +36,18 @@ void GotRewardDialog::OnAwake() {
   ListenToCloseButton();
 }
 
-void GotRewardDialog::OnOpen(const std::vector<std::string>& agruments,
+void GotRewardDialog::OnOpen(const std::vector<std::string>& arguments,
                              std::function<void()> closeAction) {
-  DialogController::OnOpen(agruments, std::move(closeAction));
+  DialogController::OnOpen(arguments, std::move(closeAction));
   if (Master::Audio) Master::Audio->PlaySound("snd_getReward");
   if (Master::Effect) {
     Master::Effect->CreateEffect("Effect_Star", Object().LocalPosition(), kEffectSeconds);
   }
-  if (agruments.size() < 2) {
+  if (arguments.size() < 2) {
     Log::Error("reward dialog: expected the gem and the star amount as its arguments");
   }
-  ShowText(gemValueLabel, agruments, 0);
-  ShowText(starValueLabel, agruments, 1);
+  ShowText(gemValueLabel, arguments, 0);
+  ShowText(starValueLabel, arguments, 1);
 }
 
 }  // namespace lanehold

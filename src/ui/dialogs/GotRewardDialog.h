@@ -18,7 +18,7 @@ class GotRewardDialog : public DialogController {
   Ref<Label> gemValueLabel;
   Ref<Label> starValueLabel;
 
-  void OnOpen(const std::vector<std::string>& agruments,
+  void OnOpen(const std::vector<std::string>& arguments,
               std::function<void()> closeAction) override;
 
  protected:

@@ -75,7 +75,7 @@ class LevelCompleteDialog : public DialogController {
   // Coins left lying on the field come first, then stars held for upgrades, else more units.
   static DefeatHint HintFor(int coinsLying, int starsHeld, int starsWorthUpgrading);
 
-  void OnOpen(const std::vector<std::string>& agruments,
+  void OnOpen(const std::vector<std::string>& arguments,
               std::function<void()> closeAction) override;
   void OnShowComplete() override;
   // Until its buttons have arrived: the stars, the rewards and what follows them play.

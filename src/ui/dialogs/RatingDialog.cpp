@@ -19,9 +19,9 @@ void RatingDialog::OnAwake() {
   ListenToCloseButton();
 }
 
-void RatingDialog::OnOpen(const std::vector<std::string>& agruments,
+void RatingDialog::OnOpen(const std::vector<std::string>& arguments,
                           std::function<void()> closeAction) {
-  DialogController::OnOpen(agruments, std::move(closeAction));
+  DialogController::OnOpen(arguments, std::move(closeAction));
   if (Master::Audio) Master::Audio->PlaySound("snd_specialDialog");
 }
 

@@ -13,7 +13,7 @@ namespace lanehold {
 // runs once the dialog has closed.
 class RatingDialog : public DialogController {
  public:
-  void OnOpen(const std::vector<std::string>& agruments,
+  void OnOpen(const std::vector<std::string>& arguments,
               std::function<void()> closeAction) override;
   void YesButton_OnClick();
 

@@ -38,10 +38,10 @@ Ref<TextureWidget> UnlockDialog::FindPicture(const char* name) {
   return picture;
 }
 
-void UnlockDialog::OnOpen(const std::vector<std::string>& agruments,
+void UnlockDialog::OnOpen(const std::vector<std::string>& arguments,
                           std::function<void()> closeAction) {
   onCloseComplete = std::move(closeAction);
-  const std::string ids = agruments.empty() ? std::string() : agruments[0];
+  const std::string ids = arguments.empty() ? std::string() : arguments[0];
   Log::Info(std::string(LogPrefix()) + ids);
   Master::PlaySound("snd_unlockUnit");
   const std::string id = FirstId(ids);

@@ -20,7 +20,7 @@ class TextureWidget;
 // with the standard close, which runs the opener's action.
 class UnlockDialog : public DialogController {
  public:
-  void OnOpen(const std::vector<std::string>& agruments,
+  void OnOpen(const std::vector<std::string>& arguments,
               std::function<void()> closeAction) override;
 
   // The first id of a hand-off text: "03-05-" gives "03", a text without "-" is the id itself.

@@ -178,7 +178,7 @@ bool SkillPanelController::CanBuy(std::string_view id) const {
                      table->GetGemRequireUpgrade(id), Gems());
 }
 
-void SkillPanelController::UpgardeSkillButton_OnClick(GameObject& touched) {
+void SkillPanelController::UpgradeSkillButton_OnClick(GameObject& touched) {
   const GameObject* block = AncestorOf(touched, 2);
   SkillDataController* table = Tables::SkillData.Get();
   if (!block || !table) return;
@@ -199,7 +199,7 @@ void UpgradeSkillButton::Awake() {
 void UpgradeSkillButton::OnClick() {
   Master::PlaySound("snd_buy", kBuyVolume);
   if (SkillPanelController* panel = SkillPanelController::OfMenu())
-    panel->UpgardeSkillButton_OnClick(Object());
+    panel->UpgradeSkillButton_OnClick(Object());
 }
 
 }  // namespace lanehold

@@ -80,7 +80,7 @@ class SkillPanelController : public Component {
   bool SetUpgradeButton(int requireGem, const Ref<Panel>& upgradeButtonPanel,
                         int currentUpgradeProgress, bool isUnlock);
   // A skill's upgrade button was touched (`touched` lies two levels below "Skill_0" + k).
-  void UpgardeSkillButton_OnClick(GameObject& touched);
+  void UpgradeSkillButton_OnClick(GameObject& touched);
 
  protected:
   void Awake() override;

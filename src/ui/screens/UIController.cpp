@@ -146,7 +146,7 @@ void UIController::FadePanel(GameObject& dialog, float from, float to, float sec
 }
 
 bool UIController::ShowDialog(const std::string& dialogName, float duration,
-                              std::vector<std::string> agruments, std::function<void()> onComplete,
+                              std::vector<std::string> arguments, std::function<void()> onComplete,
                               std::function<void()> onCloseComplete,
                               DialogController::ShowDialogType showDialogType, bool isBlockTouch,
                               bool, bool isHightlight) {
@@ -167,7 +167,7 @@ bool UIController::ShowDialog(const std::string& dialogName, float duration,
   }
   const Ref<GameObject> dialog = GetEngine().Instantiate(*blueprint, Dialog::root.Get());
   if (auto* controller = dialog->GetComponent<DialogController>()) {
-    controller->OnOpen(agruments, std::move(onCloseComplete));
+    controller->OnOpen(arguments, std::move(onCloseComplete));
   }
   FadePanel(*dialog, 0, 1, duration);
   Dialog::listDialogShowing.push_back(dialog);

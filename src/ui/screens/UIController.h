@@ -63,7 +63,7 @@ class UIController : public Component, public AdScreen {
 
   // Opens the dialog "UI/Dialogs/" + name over the screen; false, with a line in the log, when
   // its template or the dialog root is missing.
-  bool ShowDialog(const std::string& dialogName, float duration, std::vector<std::string> agruments,
+  bool ShowDialog(const std::string& dialogName, float duration, std::vector<std::string> arguments,
                   std::function<void()> onComplete, std::function<void()> onCloseComplete,
                   DialogController::ShowDialogType showDialogType, bool isBlockTouch,
                   bool isTouchAnywhereToCloseDialog, bool isHightlight);
