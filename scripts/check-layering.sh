@@ -85,7 +85,7 @@ find src -name '*.h' -o -name '*.cpp' | sort | awk -v exceptions="$exceptions" '
   # bodies, functions), so a declaration at class_depth 0 is one of the namespace.
   function follow_braces(code,    i, c) {
     if (code ~ /^[ \t]*#/) return
-    if (code ~ /^[ \t]*((inline[ \t]+)?namespace([ \t{]|$)|extern[ \t]+"")/) namespace_pending = 1
+    if (code ~ /^[ \t]*((inline[ \t]+)?namespace([ \t]+[A-Za-z_:]+)?[ \t]*(\{|$)|extern[ \t]+"")/) namespace_pending = 1
     if (code !~ /[{}]/) return
     for (i = 1; i <= length(code); i++) {
       c = substr(code, i, 1)

@@ -99,7 +99,7 @@ fits=(
   'src/platform/scene/Engine.h|class Clock;\nclass Panel;|namespace'
   # Not declarations of an upper class: a friend, template parameters, an enum of our own, a
   # class nested in a class body, and words in comments and strings.
-  'src/core/Master.h|class Holder {\n  friend class UIController;\n  class GameplayController;\n  struct Screens;\n};|namespace'
+  'src/core/Master.h|namespace fs = std::filesystem;\nclass Holder {\n  friend class UIController;\n  class GameplayController;\n  struct Screens;\n};|namespace'
   'src/core/Master.h|template <class UIController>\nvoid Show(const UIController& screen);\ntemplate <class T,\n          class Screens>\nvoid Keep();|namespace'
   'src/core/Master.h|enum class Transition : int;|namespace'
   # A name that a lower and a higher folder both define counts as the lower one's.
