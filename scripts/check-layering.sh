@@ -70,8 +70,8 @@ find src -name '*.h' -o -name '*.cpp' | sort | awk -v exceptions="$exceptions" '
         text = substr(text, block_at + 2)
         in_comment = 0
       }
-      gsub(/"(\\.|[^"\\])*"/, "\"\"", text)
       gsub(/\047(\\.|[^\047\\])\047/, "\047\047", text)
+      gsub(/"(\\.|[^"\\])*"/, "\"\"", text)
       line_at = index(text, "//")
       block_at = index(text, "/*")
       if (line_at && (!block_at || line_at < block_at)) return out substr(text, 1, line_at - 1)
@@ -115,7 +115,7 @@ find src -name '*.h' -o -name '*.cpp' | sort | awk -v exceptions="$exceptions" '
   # Where each class is defined. A name defined in headers of two folders (two small structs of
   # the same name, say) maps to the lowest of them: a declaration of it then reads as one of the
   # lower class, so the check reports no layering break that may not be one.
-  function collect_definitions(file,    folder, text, header) {
+  function collect_definitions(file,    folder, text, code, header) {
     folder = folder_of(file)
     if (!(folder in rank)) return
     header = file
