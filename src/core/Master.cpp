@@ -93,10 +93,14 @@ GameObject* Master::GetChildByName(GameObject* parent, std::string_view childNam
   return nullptr;
 }
 
-float Master::IncreaseValues(float value, int times, float increasePercent) {
+float Master::Compound(float value, int times, float increasePercent) {
   for (int i = 0; i < times; ++i) value = value + value * increasePercent / 100.0f;
+  return value;
+}
+
+float Master::IncreaseValues(float value, int times, float increasePercent) {
   // Round in single precision: 0.3 × 15 must stay the tie 4.5, which goes to 4.
-  const float scaled = value * 15.0f;
+  const float scaled = Compound(value, times, increasePercent) * 15.0f;
   return std::nearbyint(scaled) / 10.0f;
 }
 

@@ -85,6 +85,8 @@ class Master : public Component {
     return holder ? holder->template GetComponentRef<T>() : Ref<T>();
   }
 
+  // `value` grown by `increasePercent` % `times` times over, in single precision.
+  static float Compound(float value, int times, float increasePercent);
   // Compounds `increasePercent` % `times` times, then takes one and a half times the result to
   // one decimal place (ties to even), in single precision.
   static float IncreaseValues(float value, int times, float increasePercent);

@@ -5,10 +5,10 @@
 #include "core/Master.h"
 #include "data/AuthoringFile.h"
 #include "data/LevelDataController.h"
+#include "data/TableRows.h"
 #include "data/Tables.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextParsing.h"
-#include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -46,24 +46,17 @@ std::string EnemyDataController::CoinDropRule::Expected() const {
 }
 
 void EnemyDataController::Awake() {
-  // The registered table stays in charge; a second one removes itself.
-  if (!Master::RegisterIfEmpty(Tables::EnemyData, *this)) {
-    GetEngine().DestroyImmediate(Object().SelfRef());
-    return;
-  }
+  if (!RegisterTableOrLeave(Tables::EnemyData, *this)) return;
   LoadEnemyData();
 }
 
 void EnemyDataController::LoadEnemyData() {
-  enemyDataCollection.ListEnemiesData.clear();
-  enemyDataCollection = ReadRequiredRecord<EnemyDataCollection>(
-      GetEngine().Resources(), kResourcePath, kRootElement, "the enemy table");
+  ReloadTable(GetEngine(), enemyDataCollection, kResourcePath, kRootElement, "the enemy table");
 }
 
 const EnemyDataController::EnemyData* EnemyDataController::GetEnemyDataByID(
     std::string_view id) const {
-  const auto found = std::ranges::find(listEnemyData, id, &EnemyData::EnemyID);
-  return found == listEnemyData.end() ? nullptr : &*found;
+  return FindRow(listEnemyData, id, &EnemyData::EnemyID);
 }
 
 EnemyDataController::EnemyData EnemyDataController::UpgradeEnemy(std::string_view enemyID,

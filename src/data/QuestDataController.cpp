@@ -8,6 +8,7 @@
 #include "core/Master.h"
 #include "data/AuthoringFile.h"
 #include "data/LevelDataController.h"
+#include "data/TableRows.h"
 #include "data/Tables.h"
 #include "platform/base/Log.h"
 #include "platform/data/RequiredTable.h"
@@ -84,9 +85,7 @@ void QuestDataController::LoadQuestData() {
 
 const QuestDataController::QuestData* QuestDataController::GetQuestDataByID(
     std::string_view id) const {
-  const auto& quests = questDataCollection.ListQuestData;
-  const auto found = std::ranges::find(quests, id, &QuestData::QuestID);
-  return found == quests.end() ? nullptr : &*found;
+  return FindRow(questDataCollection.ListQuestData, id, &QuestData::QuestID);
 }
 
 int QuestDataController::GetCurrentProgressValue(std::string_view questID) const {

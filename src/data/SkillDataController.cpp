@@ -1,15 +1,13 @@
 #include "data/SkillDataController.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 #include "core/Master.h"
+#include "data/TableRows.h"
 #include "data/Tables.h"
 #include "platform/base/Log.h"
-#include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -67,11 +65,7 @@ void SkillDataController::DescribeFields(FieldList<SkillDataController>& fields)
 }
 
 void SkillDataController::Awake() {
-  // The registered table stays in charge; a second one removes itself.
-  if (!Master::RegisterIfEmpty(Tables::SkillData, *this)) {
-    GetEngine().DestroyImmediate(Object().SelfRef());
-    return;
-  }
+  if (!RegisterTableOrLeave(Tables::SkillData, *this)) return;
   // Loaded on creation like the other tables, so the first frame of any scene finds it ready.
   LoadAllSkillData();
 }
@@ -97,11 +91,7 @@ int SkillDataController::LastLevel() const {
 }
 
 void SkillDataController::LoadSkillsAvaiable() {
-  listSkillsAvaiable.clear();
-  const int reachable = LastLevel() + 1;
-  std::ranges::copy_if(
-      listSkillsData, std::back_inserter(listSkillsAvaiable),
-      [reachable](const SkillData& row) { return row.UnlockAtLevel <= reachable; });
+  listSkillsAvaiable = RowsUnlockedBy(listSkillsData, LastLevel() + 1);
 }
 
 void SkillDataController::LoadUpgradeSkill() {
@@ -137,8 +127,7 @@ void SkillDataController::LoadAllSkillData() {
 
 const SkillDataController::SkillData* SkillDataController::GetSkillDataByID(
     std::string_view id) const {
-  const auto found = std::ranges::find(listSkillsData, id, &SkillData::SkillID);
-  return found == listSkillsData.end() ? nullptr : &*found;
+  return FindRow(listSkillsData, id, &SkillData::SkillID);
 }
 
 int SkillDataController::GetUpgradeSkillByID(std::string_view id) const {
@@ -149,15 +138,13 @@ int SkillDataController::GetUpgradeSkillByID(std::string_view id) const {
 }
 
 float SkillDataController::GetValueWithUpgrade(float value, int level) const {
-  for (int i = 0; i < level; ++i) value = value + value * increasePercentPerUpgrade / 100;
-  return std::nearbyint(value * 10) / 10;
+  return std::nearbyint(Master::Compound(value, level, increasePercentPerUpgrade) * 10) / 10;
 }
 
 int SkillDataController::GetGemRequireUpgrade(std::string_view id) const {
-  auto gems = static_cast<float>(firstGemRequireUpgrade);
   const int bought = GetUpgradeSkillByID(id);
-  for (int i = 0; i < bought; ++i) gems = gems + gems * increasePercentGemPerUpgrade / 100;
-  return static_cast<int>(gems);
+  return static_cast<int>(Master::Compound(static_cast<float>(firstGemRequireUpgrade), bought,
+                                           increasePercentGemPerUpgrade));
 }
 
 void SkillDataController::ChargeGems(int gems) {
@@ -185,11 +172,7 @@ void SkillDataController::doUpgradeSkill(std::string_view id) {
 
 std::optional<std::vector<SkillDataController::SkillData>>
 SkillDataController::GetUnlockSkillAtLevel(int level) const {
-  std::vector<SkillData> unlocked;
-  std::ranges::copy_if(listSkillsData, std::back_inserter(unlocked),
-                       [level](const SkillData& row) { return row.UnlockAtLevel == level; });
-  if (unlocked.empty()) return std::nullopt;
-  return unlocked;
+  return RowsUnlockingAt(listSkillsData, level);
 }
 
 void SkillDataController::CheckSkillUnlock(std::function<void()> actionAfterClose) {

@@ -1,13 +1,11 @@
 #include "data/UnitDataController.h"
 
-#include <algorithm>
-#include <fstream>
-
 #include "core/Master.h"
+#include "data/AuthoringFile.h"
 #include "data/LevelDataController.h"
+#include "data/TableRows.h"
 #include "data/Tables.h"
 #include "platform/base/Log.h"
-#include "platform/data/RequiredTable.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -43,21 +41,15 @@ void UnitDataController::DescribeFields(FieldList<UnitDataController>& fields) {
 }
 
 void UnitDataController::Awake() {
-  // The registered table stays in charge; a second one removes itself.
-  if (!Master::RegisterIfEmpty(Tables::UnitData, *this)) {
-    GetEngine().DestroyImmediate(Object().SelfRef());
-    return;
-  }
+  if (!RegisterTableOrLeave(Tables::UnitData, *this)) return;
   LoadUnitData();
   LoadUnitAvaiable();
   LoadUnitUpgradeData();
 }
 
 void UnitDataController::LoadUnitData() {
-  unitDataCollection.ListUnitsData.clear();
   totalUnit = 0;
-  unitDataCollection = ReadRequiredRecord<UnitDataCollection>(
-      GetEngine().Resources(), kResourcePath, kRootElement, "the unit table");
+  ReloadTable(GetEngine(), unitDataCollection, kResourcePath, kRootElement, "the unit table");
   totalUnit = static_cast<int>(listUnitData.size());
 }
 
@@ -66,10 +58,7 @@ int UnitDataController::LastLevel() const {
 }
 
 void UnitDataController::LoadUnitAvaiable() {
-  listUnitAvailable.clear();
-  const int reachable = LastLevel() + 1;
-  std::ranges::copy_if(listUnitData, std::back_inserter(listUnitAvailable),
-                       [reachable](const UnitData& row) { return row.UnlockAtLevel <= reachable; });
+  listUnitAvailable = RowsUnlockedBy(listUnitData, LastLevel() + 1);
 }
 
 void UnitDataController::LoadUnitUpgradeData() {
@@ -87,14 +76,12 @@ void UnitDataController::LoadUnitUpgradeData() {
 }
 
 const UnitDataController::UnitData* UnitDataController::GetUnitDataByID(std::string_view id) const {
-  const auto found = std::ranges::find(listUnitData, id, &UnitData::UnitID);
-  return found == listUnitData.end() ? nullptr : &*found;
+  return FindRow(listUnitData, id, &UnitData::UnitID);
 }
 
 const UnitDataController::UnitUpgradeData* UnitDataController::GetUnitUpgradeDataByID(
     std::string_view id) const {
-  const auto found = std::ranges::find(listUnitUpgradeData, id, &UnitUpgradeData::UnitID);
-  return found == listUnitUpgradeData.end() ? nullptr : &*found;
+  return FindRow(listUnitUpgradeData, id, &UnitUpgradeData::UnitID);
 }
 
 int UnitDataController::GetCurrentUpgradedStats(std::string_view unitID,
@@ -111,10 +98,9 @@ int UnitDataController::GetCurrentUpgradedStats(std::string_view unitID,
 
 int UnitDataController::GetStarRequireUpgrade(std::string_view unitID,
                                               std::string_view statName) const {
-  auto price = static_cast<float>(firstStarRequireUpgrade);
   const int bought = GetCurrentUpgradedStats(unitID, statName);
-  for (int i = 0; i < bought; ++i) price = price + price * increaseStarPercentPerUpgrade / 100;
-  return static_cast<int>(price);
+  return static_cast<int>(Master::Compound(static_cast<float>(firstStarRequireUpgrade), bought,
+                                           increaseStarPercentPerUpgrade));
 }
 
 std::optional<UnitDataController::UnitData> UnitDataController::doUpgradeUnitData(
@@ -176,11 +162,7 @@ float UnitDataController::CalculateAttackSpeedPerUpgrade(float current) const {
 
 std::optional<std::vector<UnitDataController::UnitData>> UnitDataController::GetUnlockUnitAtLevel(
     int level) const {
-  std::vector<UnitData> unlocked;
-  std::ranges::copy_if(listUnitData, std::back_inserter(unlocked),
-                       [level](const UnitData& row) { return row.UnlockAtLevel == level; });
-  if (unlocked.empty()) return std::nullopt;
-  return unlocked;
+  return RowsUnlockingAt(listUnitData, level);
 }
 
 void UnitDataController::CheckUnitUnlock(std::function<void()> actionAfterClose) {
@@ -202,18 +184,8 @@ void UnitDataController::CheckUnitUnlock(std::function<void()> actionAfterClose)
 }
 
 void UnitDataController::Save(const UnitDataCollection& collection) const {
-  const auto file =
-      GetEngine().DataDirectory() / "Resources" / "Data" / "Characters" / "UnitData.xml";
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << WriteRecordDocument(collection, kRootElement);
-  out.close();
-  if (!out) {
-    Log::Error("could not write " + file.string());
-    return;
-  }
-  Log::Info("Saved XML to " + file.string());
+  SaveAuthoringTable(GetEngine(), "Data/Characters/UnitData.xml",
+                     WriteRecordDocument(collection, kRootElement));
 }
 
 }  // namespace lanehold

@@ -66,6 +66,42 @@ int AllowedDead() {
   return level ? level->currentLevelData.NumberOfUnitsAllowedDead : 0;
 }
 
+// What tells the row of unit cards from the row of skill cards.
+template <class Card, class Row>
+struct CardRow {
+  const char* gridName;
+  const char* tableName;  // "unit" or "skill", for the message when a part is missing
+  const char* cardTemplate;
+  const char* namePrefix;  // a card is named this and its row's id
+  std::string Row::*id;
+  Row Card::*row;
+};
+
+// One card per table row, in table order, under the grid; a card whose row unlocks beyond the
+// next level to play is locked.
+template <class Card, class Row>
+void FillCardRow(Engine& engine, const Ref<GameObject>& root, const std::vector<Row>* rows,
+                 const CardRow<Card, Row>& kind) {
+  const Ref<GameObject> grid = Descendant(root, kind.gridName);
+  const auto card = Master::GetGameObjectInPrefabs(kind.cardTemplate);
+  if (!grid || !rows || !card) {
+    Log::Error(std::string("the battle needs \"") + kind.gridName + "\", the " + kind.tableName +
+               " table and the card template");
+    return;
+  }
+  const int reachable = (Tables::LevelData ? Tables::LevelData->lastLevel : 0) + 1;
+  for (const Row& row : *rows) {
+    const Ref<GameObject> copy = engine.Instantiate(*card, grid.Get());
+    copy->SetName(kind.namePrefix + row.*kind.id);
+    auto* select = copy->GetComponentInChildren<Card>(true);
+    if (!select) continue;
+    select->*kind.row = row;
+    select->isLock = row.UnlockAtLevel > reachable;
+    select->SetInfo();
+  }
+  if (auto* layout = grid->GetComponent<Grid>()) layout->Reposition();
+}
+
 }  // namespace
 
 void GameplayController::DescribeFields(FieldList<GameplayController>& fields) {
@@ -121,45 +157,19 @@ void GameplayController::OnDestroy() {
 }
 
 void GameplayController::SetUnitSelect() {
-  const Ref<GameObject> grid = Descendant(gameplayRoot, "UnitSelectGrid");
   const UnitDataController* units = Tables::UnitData.Get();
-  const auto card = Master::GetGameObjectInPrefabs("Characters/Units/UnitSelect");
-  if (!grid || !units || !card) {
-    Log::Error("the battle needs \"UnitSelectGrid\", the unit table and the card template");
-    return;
-  }
-  const int reachable = (Tables::LevelData ? Tables::LevelData->lastLevel : 0) + 1;
-  for (const auto& row : units->listUnitData) {
-    const Ref<GameObject> copy = GetEngine().Instantiate(*card, grid.Get());
-    copy->SetName("UnitSelect_" + row.UnitID);
-    auto* select = copy->GetComponentInChildren<UnitSelect>(true);
-    if (!select) continue;
-    select->unitData = row;
-    select->isLock = row.UnlockAtLevel > reachable;
-    select->SetInfo();
-  }
-  if (auto* layout = grid->GetComponent<Grid>()) layout->Reposition();
+  FillCardRow(GetEngine(), gameplayRoot, units ? &units->listUnitData : nullptr,
+              CardRow<UnitSelect, UnitDataController::UnitData>{
+                  "UnitSelectGrid", "unit", "Characters/Units/UnitSelect", "UnitSelect_",
+                  &UnitDataController::UnitData::UnitID, &UnitSelect::unitData});
 }
 
 void GameplayController::SetSkillSelect() {
-  const Ref<GameObject> grid = Descendant(gameplayRoot, "SkillSelectGrid");
   const SkillDataController* skills = Tables::SkillData.Get();
-  const auto card = Master::GetGameObjectInPrefabs("Skills/SkillSelect");
-  if (!grid || !skills || !card) {
-    Log::Error("the battle needs \"SkillSelectGrid\", the skill table and the card template");
-    return;
-  }
-  const int reachable = (Tables::LevelData ? Tables::LevelData->lastLevel : 0) + 1;
-  for (const auto& row : skills->listSkillsData) {
-    const Ref<GameObject> copy = GetEngine().Instantiate(*card, grid.Get());
-    copy->SetName("SkillSelect_" + row.SkillID);
-    auto* select = copy->GetComponentInChildren<SkillSelect>(true);
-    if (!select) continue;
-    select->skillData = row;
-    select->isLock = row.UnlockAtLevel > reachable;
-    select->SetInfo();
-  }
-  if (auto* layout = grid->GetComponent<Grid>()) layout->Reposition();
+  FillCardRow(GetEngine(), gameplayRoot, skills ? &skills->listSkillsData : nullptr,
+              CardRow<SkillSelect, SkillDataController::SkillData>{
+                  "SkillSelectGrid", "skill", "Skills/SkillSelect", "SkillSelect_",
+                  &SkillDataController::SkillData::SkillID, &SkillSelect::skillData});
 }
 
 void GameplayController::GetOutOfScreenPos() {

@@ -8,6 +8,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
+#include "ui/widgets/AudioSwitches.h"
 
 namespace lanehold {
 
@@ -15,18 +16,14 @@ LANEHOLD_REGISTER_COMPONENT(PauseGameDialog);
 
 namespace {
 
+constexpr const char* kSoundSwitch = "BGSoundButton";
+constexpr const char* kMusicSwitch = "BGMusicButton";
+
 Ref<Label> LabelBelow(GameObject& dialog, const char* name) {
   GameObject* holder = Master::GetChildByName(&dialog, name);
   Ref<Label> label = holder ? holder->GetComponentRef<Label>() : Ref<Label>();
   if (!label) Log::Error("pause dialog: expected a label \"" + std::string(name) + "\"");
   return label;
-}
-
-// The cross drawn over a switch while it is off.
-void ShowCross(GameObject& dialog, const char* button, bool visible) {
-  if (GameObject* cross = Master::GetChildByName(Master::GetChildByName(&dialog, button), "X")) {
-    cross->SetActive(visible);
-  }
 }
 
 }  // namespace
@@ -79,11 +76,7 @@ void PauseGameDialog::CloseThenGameplay(void (GameplayController::*action)()) {
 }
 
 void PauseGameDialog::ChangeStatusAudioButton_OnClick(GameObject& button) {
-  Master::PlaySoundButtonClick();
-  if (AudioController* audio = Master::Audio.Get()) {
-    if (button.Name() == "BGSoundButton") audio->ToggleSound();
-    if (button.Name() == "BGMusicButton") audio->ToggleBackgroundMusic();
-  }
+  ToggleAudioSwitch(button, {kSoundSwitch, kMusicSwitch});
   SetSetting();
 }
 
@@ -101,8 +94,8 @@ void PauseGameDialog::SetSetting() {
   const bool musicOn = audio && audio->isBackgroundMusicOn;
   ShowStatus(statusSoundLabel, soundOn);
   ShowStatus(statusMusicLabel, musicOn);
-  ShowCross(Object(), "BGSoundButton", !soundOn);
-  ShowCross(Object(), "BGMusicButton", !musicOn);
+  ShowSwitchCross(Master::GetChildByName(&Object(), kSoundSwitch), !soundOn);
+  ShowSwitchCross(Master::GetChildByName(&Object(), kMusicSwitch), !musicOn);
 }
 
 }  // namespace lanehold

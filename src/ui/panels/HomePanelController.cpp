@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/AudioController.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "data/QuestDataController.h"
@@ -22,6 +21,7 @@
 #include "profile/TutorialController.h"
 #include "ui/screens/Screens.h"
 #include "ui/screens/UIControllerMenu.h"
+#include "ui/widgets/AudioSwitches.h"
 #include "ui/widgets/LevelButton.h"
 
 namespace lanehold {
@@ -35,11 +35,6 @@ constexpr float kFreeRewardDialogSeconds = 0.4f;
 
 [[maybe_unused]] const bool kInstanceReset =
     Engine::AddClassStateReset([] { HomePanelController::instance = {}; });
-
-void ShowCross(const Ref<TextureWidget>& icon, bool visible) {
-  if (!icon) return;
-  if (GameObject* cross = Master::GetChildByName(&icon->Object(), "X")) cross->SetActive(visible);
-}
 
 // The level a slot stands for: its name is the level number.
 std::optional<int> LevelOfSlot(const GameObject& slot) {
@@ -94,9 +89,7 @@ void HomePanelController::OfferTutorials() {
 }
 
 void HomePanelController::SetSettings() {
-  const AudioController* audio = Master::Audio.Get();
-  ShowCross(soundTexture, audio && !audio->isSoundOn);
-  ShowCross(musicTexture, audio && !audio->isBackgroundMusicOn);
+  ShowAudioCrosses(soundTexture, musicTexture);
 }
 
 void HomePanelController::SetLevelButton() {
@@ -153,11 +146,7 @@ bool HomePanelController::HasQuestToClaim() {
 }
 
 void HomePanelController::ToggleAudioSettingButton_OnClick(GameObject& button) {
-  Master::PlaySoundButtonClick();
-  if (AudioController* audio = Master::Audio.Get()) {
-    if (button.Name() == "Sound") audio->ToggleSound();
-    if (button.Name() == "Music") audio->ToggleBackgroundMusic();
-  }
+  ToggleAudioSwitch(button, {"Sound", "Music"});
   SetSettings();
 }
 

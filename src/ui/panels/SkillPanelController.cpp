@@ -18,7 +18,6 @@
 #include "profile/Profile.h"
 #include "profile/StatsController.h"
 #include "ui/panels/UpgradeControls.h"
-#include "ui/screens/Screens.h"
 #include "ui/screens/UIControllerMenu.h"
 
 namespace lanehold {
@@ -41,15 +40,6 @@ std::string IdOfBlock(std::size_t index) {
   return "0" + std::to_string(index + 1);
 }
 
-// The second "_"-separated part of a block's name: "Skill_02" gives "02".
-std::string IdInName(const std::string& name) {
-  const auto first = name.find('_');
-  if (first == std::string::npos) return {};
-  const auto second = name.find('_', first + 1);
-  return name.substr(first + 1,
-                     second == std::string::npos ? std::string::npos : second - first - 1);
-}
-
 int Gems() {
   const StatsController* stats = Profile::Stats.Get();
   return stats ? stats->Gem() : 0;
@@ -63,10 +53,7 @@ void SkillPanelController::DescribeFields(FieldList<SkillPanelController>& field
 }
 
 SkillPanelController* SkillPanelController::OfMenu() {
-  const UIControllerMenu* menu = Screens::UIMenu.Get();
-  if (!menu || menu->panels.size() <= UIControllerMenu::Skills) return nullptr;
-  const Ref<GameObject>& panel = menu->panels[UIControllerMenu::Skills];
-  return panel ? panel->GetComponent<SkillPanelController>() : nullptr;
+  return PanelOfMenu<SkillPanelController>(UIControllerMenu::Skills);
 }
 
 void SkillPanelController::Awake() {
@@ -178,7 +165,7 @@ void SkillPanelController::SetProgressTexture(int value,
 bool SkillPanelController::SetUpgradeButton(int requireGem, const Ref<Panel>& upgradeButtonPanel,
                                             int currentUpgradeProgress, bool isUnlock) {
   const bool buyable =
-      Gems() >= requireGem && currentUpgradeProgress < kMaxUpgradeLevel && isUnlock;
+      isUnlock && CanBuyLevel(currentUpgradeProgress, kMaxUpgradeLevel, requireGem, Gems());
   ShowUpgradeButton(upgradeButtonPanel, buyable);
   return buyable;
 }
@@ -187,13 +174,12 @@ bool SkillPanelController::CanBuy(std::string_view id) const {
   const SkillDataController* table = Tables::SkillData.Get();
   const SkillDataController::SkillData* row = table ? table->GetSkillDataByID(id) : nullptr;
   return row && row->UnlockAtLevel <= LastLevelReached() + 1 &&
-         table->GetUpgradeSkillByID(id) < kMaxUpgradeLevel &&
-         Gems() >= table->GetGemRequireUpgrade(id);
+         CanBuyLevel(table->GetUpgradeSkillByID(id), kMaxUpgradeLevel,
+                     table->GetGemRequireUpgrade(id), Gems());
 }
 
 void SkillPanelController::UpgardeSkillButton_OnClick(GameObject& touched) {
-  const GameObject* button = touched.Parent();
-  const GameObject* block = button ? button->Parent() : nullptr;
+  const GameObject* block = AncestorOf(touched, 2);
   SkillDataController* table = Tables::SkillData.Get();
   if (!block || !table) return;
   const std::string id = IdInName(block->Name());

@@ -19,7 +19,6 @@
 #include "profile/StatsController.h"
 #include "profile/TutorialController.h"
 #include "ui/panels/UpgradeControls.h"
-#include "ui/screens/Screens.h"
 #include "ui/screens/UIControllerMenu.h"
 
 namespace lanehold {
@@ -55,23 +54,6 @@ float StatValue(const UnitData& unit, std::string_view stat) {
   return unit.Critical;
 }
 
-// The "_"-separated parts of a unit button's name: "Unit", the id and the state.
-std::vector<std::string> NameParts(const GameObject& button) {
-  std::vector<std::string> parts;
-  std::string_view rest = button.Name();
-  for (std::size_t cut = rest.find('_'); cut != std::string_view::npos; cut = rest.find('_')) {
-    parts.emplace_back(rest.substr(0, cut));
-    rest.remove_prefix(cut + 1);
-  }
-  parts.emplace_back(rest);
-  return parts;
-}
-
-std::string IdOf(const GameObject& button) {
-  const auto parts = NameParts(button);
-  return parts.size() > 1 ? parts[1] : std::string();
-}
-
 void RepositionGrid(const Ref<GameObject>& holder) {
   if (auto* grid = holder ? holder->GetComponent<Grid>() : nullptr) grid->Reposition();
 }
@@ -96,10 +78,7 @@ void UnitPanelController::DescribeFields(FieldList<UnitPanelController>& fields)
 }
 
 UnitPanelController* UnitPanelController::OfMenu() {
-  const UIControllerMenu* menu = Screens::UIMenu.Get();
-  if (!menu || menu->panels.size() <= UIControllerMenu::Units) return nullptr;
-  const Ref<GameObject>& panel = menu->panels[UIControllerMenu::Units];
-  return panel ? panel->GetComponent<UnitPanelController>() : nullptr;
+  return PanelOfMenu<UnitPanelController>(UIControllerMenu::Units);
 }
 
 bool UnitPanelController::CanUpgradeRange(std::string_view unitID) {
@@ -198,7 +177,7 @@ void UnitPanelController::SetListUnit() {
     Log::Error("unit panel: no unit of the unit table is unlocked at level " +
                std::to_string(lastLevel + 1));
   } else {
-    unitSelectedID = IdOf(*listUnitSelectButton.front());
+    unitSelectedID = IdInName(listUnitSelectButton.front()->Name());
   }
   SetUnitSelectButtonTexture();
 }
@@ -234,7 +213,7 @@ void UnitPanelController::SetUnitSelectButtonTexture() {
     if (auto* icon = button->GetComponentInChildren<TextureWidget>(true))
       icon->SetColor(Color::White());
     if (GameObject* frame = Master::GetChildByName(button.Get(), kSelectedFrame))
-      frame->SetActive(IdOf(*button) == unitSelectedID);
+      frame->SetActive(IdInName(button->Name()) == unitSelectedID);
   }
 }
 
@@ -319,7 +298,7 @@ void UnitPanelController::ShowRangeLocked() {
 
 bool UnitPanelController::SetUpgradeButton(int requireStar, const Ref<Panel>& upgradeButtonPanel,
                                            int currentUpgradeProgress) {
-  const bool buyable = currentUpgradeProgress < kMaxUpgradeLevel && requireStar <= Stars();
+  const bool buyable = CanBuyLevel(currentUpgradeProgress, kMaxUpgradeLevel, requireStar, Stars());
   ShowUpgradeButton(upgradeButtonPanel, buyable);
   return buyable;
 }
@@ -331,7 +310,7 @@ void UnitPanelController::SetProgressUpgrade(int value,
 
 void UnitPanelController::UnitSelect_OnClick(GameObject& touched) {
   const GameObject* button = touched.Parent();
-  const auto parts = button ? NameParts(*button) : std::vector<std::string>{};
+  const auto parts = button ? NameParts(button->Name()) : std::vector<std::string>{};
   if (parts.size() == 3 && parts[2] == "Unlocked") {
     unitSelectedID = parts[1];
     SetInfo();
@@ -341,14 +320,12 @@ void UnitPanelController::UnitSelect_OnClick(GameObject& touched) {
 
 bool UnitPanelController::CanBuy(const UnitDataController& table, std::string_view stat) const {
   if (stat == Stat::Range && !CanUpgradeRange(unitSelectedID)) return false;
-  return table.GetCurrentUpgradedStats(unitSelectedID, stat) < kMaxUpgradeLevel &&
-         table.GetStarRequireUpgrade(unitSelectedID, stat) <= Stars();
+  return CanBuyLevel(table.GetCurrentUpgradedStats(unitSelectedID, stat), kMaxUpgradeLevel,
+                     table.GetStarRequireUpgrade(unitSelectedID, stat), Stars());
 }
 
 void UnitPanelController::UpgradeButton_OnClick(GameObject& touched) {
-  const GameObject* button = touched.Parent();
-  const GameObject* holder = button ? button->Parent() : nullptr;
-  const GameObject* row = holder ? holder->Parent() : nullptr;
+  const GameObject* row = AncestorOf(touched, 3);
   UnitDataController* table = Tables::UnitData.Get();
   if (!row || !table) return;
   const std::string stat = row->Name();

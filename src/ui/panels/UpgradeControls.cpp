@@ -15,6 +15,10 @@
 
 namespace lanehold {
 
+bool CanBuyLevel(int level, int maxLevel, int price, int balance) {
+  return level < maxLevel && price <= balance;
+}
+
 void ShowUpgradeButton(const Ref<Panel>& buttonPanel, bool buyable) {
   if (!buttonPanel) return;
   buttonPanel->alpha = buyable ? kUpgradeBuyableAlpha : kUpgradeDimmedAlpha;
@@ -47,6 +51,27 @@ void LogUpgradeBought(Engine& engine, const std::string& kind, const std::string
                                           {"stat", stat},
                                           {"level", static_cast<std::int64_t>(level)},
                                           {"price", static_cast<std::int64_t>(price)}});
+}
+
+const GameObject* AncestorOf(const GameObject& touched, int levels) {
+  const GameObject* above = &touched;
+  for (int i = 0; i < levels && above; ++i) above = above->Parent();
+  return above;
+}
+
+std::vector<std::string> NameParts(std::string_view name) {
+  std::vector<std::string> parts;
+  for (std::size_t cut = name.find('_'); cut != std::string_view::npos; cut = name.find('_')) {
+    parts.emplace_back(name.substr(0, cut));
+    name.remove_prefix(cut + 1);
+  }
+  parts.emplace_back(name);
+  return parts;
+}
+
+std::string IdInName(std::string_view name) {
+  const auto parts = NameParts(name);
+  return parts.size() > 1 ? parts[1] : std::string();
 }
 
 std::string CardCooldownText(float tableCooldown) {

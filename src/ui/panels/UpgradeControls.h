@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -20,6 +21,8 @@ inline constexpr float kUpgradeDimmedAlpha = 0.6f;
 inline constexpr const char* kUpgradePipEnabled = "Textures/UI/upgrade_progress_icon_enable";
 inline constexpr const char* kUpgradePipDisabled = "Textures/UI/upgrade_progress_icon_disable";
 
+// The next level can be bought: the current one is below the cap and the balance pays the price.
+bool CanBuyLevel(int level, int maxLevel, int price, int balance);
 // A buyable button shows at full alpha and takes touches; any other is dimmed and does not.
 // The touch is taken by the first Button below the panel.
 void ShowUpgradeButton(const Ref<Panel>& buttonPanel, bool buyable);
@@ -38,6 +41,15 @@ void SetShown(const Ref<T>& part, bool shown) {
     part->Object().SetActive(shown);
   }
 }
+
+// The object `levels` parents above `touched` (a row or block whose button part was touched), or
+// nullptr when the tree ends before.
+const GameObject* AncestorOf(const GameObject& touched, int levels);
+// The "_"-separated parts of a button's or block's name: "Unit_01_Unlocked" gives "Unit", "01"
+// and "Unlocked".
+std::vector<std::string> NameParts(std::string_view name);
+// The id in a name's second part ("Skill_02" gives "02"); empty when there is none.
+std::string IdInName(std::string_view name);
 
 // The text of a battle card's cooldown for the cooldown its table gives: the seconds the card
 // really rests, which is half the table's value (the card drains with the effect controller's

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/TextureWidget.h"
 #include "ui/screens/Screens.h"
+#include "ui/widgets/AudioSwitches.h"
 
 namespace lanehold {
 
@@ -18,11 +19,6 @@ namespace {
 GameObject* ClickedButton(const Message& message) {
   const auto* button = message.PayloadAs<Ref<GameObject>>();
   return button ? button->Get() : nullptr;
-}
-
-void ShowCross(const Ref<TextureWidget>& icon, bool visible) {
-  if (!icon) return;
-  if (GameObject* cross = Master::GetChildByName(&icon->Object(), "X")) cross->SetActive(visible);
 }
 
 }  // namespace
@@ -91,18 +87,12 @@ void UIControllerFirstMenu::OpenExitDialog() {
 }
 
 void UIControllerFirstMenu::ToggleAudioSettingButton_OnClick(GameObject& button) {
-  Master::PlaySoundButtonClick();
-  if (AudioController* audio = Master::Audio.Get()) {
-    if (button.Name() == "Sound") audio->ToggleSound();
-    if (button.Name() == "Music") audio->ToggleBackgroundMusic();
-  }
+  ToggleAudioSwitch(button, {"Sound", "Music"});
   SetSettings();
 }
 
 void UIControllerFirstMenu::SetSettings() {
-  const AudioController* audio = Master::Audio.Get();
-  ShowCross(soundTexture, audio && !audio->isSoundOn);
-  ShowCross(musicTexture, audio && !audio->isBackgroundMusicOn);
+  ShowAudioCrosses(soundTexture, musicTexture);
 }
 
 }  // namespace lanehold

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "ui/screens/Screens.h"
 #include "ui/screens/UIController.h"
 
 namespace lanehold {
 
-class GameObject;
 class Label;
 
 // The main menu between battles: a top bar with the stars, gems and energy (with the time to the
@@ -65,5 +66,15 @@ class UIControllerMenu : public UIController {
   // starting; stopped, they are offered again on the next visit.
   static void StopMenuTutorials();
 };
+
+// The component T of the menu's panel `index`, or nullptr when no menu is on screen or the panel
+// is missing from it.
+template <class T>
+T* PanelOfMenu(UIControllerMenu::PanelIndex index) {
+  const UIControllerMenu* menu = Screens::UIMenu.Get();
+  if (!menu || menu->panels.size() <= static_cast<std::size_t>(index)) return nullptr;
+  const Ref<GameObject>& panel = menu->panels[index];
+  return panel ? panel->GetComponent<T>() : nullptr;
+}
 
 }  // namespace lanehold

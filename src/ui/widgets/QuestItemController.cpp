@@ -29,10 +29,7 @@ LANEHOLD_REGISTER_COMPONENT(QuestItemController);
 namespace {
 
 void RebuildQuestPanel() {
-  const UIControllerMenu* menu = Screens::UIMenu.Get();
-  if (!menu || menu->panels.size() <= UIControllerMenu::Quests) return;
-  const Ref<GameObject>& panel = menu->panels[UIControllerMenu::Quests];
-  if (auto* quests = panel ? panel->GetComponent<QuestPanelController>() : nullptr) {
+  if (auto* quests = PanelOfMenu<QuestPanelController>(UIControllerMenu::Quests)) {
     quests->SetListQuest();
   }
 }
