@@ -51,11 +51,12 @@ class Master : public Component {
   static inline int defaultPanelMenu = 0;
 
   // The registry rule: a new controller takes its slot when the slot is empty (nothing, or a
-  // controller whose object was destroyed). Returns whether it took the slot.
-  template <class T>
-  static bool RegisterIfEmpty(Ref<T>& slot, T& controller) {
+  // controller whose object was destroyed). Returns whether it took the slot. The slot may name
+  // an interface the controller implements.
+  template <class T, class C>
+  static bool RegisterIfEmpty(Ref<T>& slot, C& controller) {
     if (slot) return false;
-    slot = controller.template RefAs<T>();
+    slot = controller.template RefAs<C>();
     return true;
   }
 

@@ -11,10 +11,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "profile/Profile.h"
-#include "profile/StatsController.h"
-#include "ui/screens/Screens.h"
-#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -23,6 +19,8 @@ LANEHOLD_REGISTER_COMPONENT(SkillDataController);
 namespace {
 
 constexpr const char* kRootElement = "SkillDataCollection";
+// The in-play screen's dialog that announces newly unlocked skills.
+constexpr const char* kUnlockDialog = "NewSkillUnlockDialog";
 // The kind records are filled by position, so the rows come in the order of their ids.
 constexpr std::array<const char*, SkillDataController::Limits::skills> kSkillIDs = {"01", "02",
                                                                                     "03"};
@@ -148,12 +146,13 @@ int SkillDataController::GetGemRequireUpgrade(std::string_view id) const {
 }
 
 void SkillDataController::ChargeGems(int gems) {
-  if (!Profile::Stats) {
+  Purse* purse = Tables::PlayerPurse.Get();
+  if (!purse) {
     Log::Error("no stats controller: a skill upgrade's " + std::to_string(gems) +
                " gems are not charged");
     return;
   }
-  Profile::Stats->Gem(Profile::Stats->Gem() - gems);
+  purse->PayGems(gems);
 }
 
 void SkillDataController::doUpgradeSkill(std::string_view id) {
@@ -183,11 +182,9 @@ void SkillDataController::CheckSkillUnlock(std::function<void()> actionAfterClos
   }
   std::string ids;
   for (const SkillData& skill : *skills) ids += skill.SkillID + "-";
-  const std::string dialog = UIController::Dialog::ListDialogs::NewSkillUnlockDialog;
-  UIControllerGameplay* screen = Screens::UIGameplay.Get();
-  const bool opened =
-      screen && screen->ShowDialog(dialog, 0.3f, {ids}, nullptr, actionAfterClose,
-                                   DialogController::ShowDialogType::FromTop, true, false, true);
+  const std::string dialog = kUnlockDialog;
+  UnlockAnnouncer* announcer = Tables::Announcer.Get();
+  const bool opened = announcer && announcer->AnnounceUnlocked(dialog, ids, actionAfterClose);
   if (opened) return;
   Log::Warning("skills " + ids + " unlock, but \"" + dialog +
                "\" cannot be shown; going on without it");

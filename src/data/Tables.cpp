@@ -12,6 +12,8 @@ namespace {
   Tables::SkillData = {};
   Tables::LevelData = {};
   Tables::ProductData = {};
+  Tables::Announcer = {};
+  Tables::PlayerPurse = {};
 });
 
 }  // namespace

@@ -9,10 +9,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "profile/Profile.h"
-#include "profile/StatsController.h"
-#include "ui/screens/Screens.h"
-#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -21,7 +17,8 @@ LANEHOLD_REGISTER_COMPONENT(UnitDataController);
 namespace {
 
 constexpr const char* kRootElement = "UnitDataCollection";
-constexpr const char* kUnlockDialog = UIController::Dialog::ListDialogs::NewUnitUnlockDialog;
+// The in-play screen's dialog that announces newly unlocked units.
+constexpr const char* kUnlockDialog = "NewUnitUnlockDialog";
 
 void RunIfPresent(const std::function<void()>& action) {
   if (action) action();
@@ -110,9 +107,8 @@ std::optional<UnitDataController::UnitData> UnitDataController::doUpgradeUnitDat
   prefs.SetInt(UpgradeKey(unitID, statName), current + 1);
   prefs.Save();
   // The loaded levels still hold the old one, so this is the price of the level just bought.
-  if (StatsController* stats = Profile::Stats.Get()) {
-    stats->Star(stats->Star() - GetStarRequireUpgrade(unitID, statName));
-  }
+  if (Purse* purse = Tables::PlayerPurse.Get())
+    purse->PayStars(GetStarRequireUpgrade(unitID, statName));
   LoadUnitUpgradeData();
   return GetUnitDataWithUpgradeByID(unitID);
 }
@@ -173,10 +169,9 @@ void UnitDataController::CheckUnitUnlock(std::function<void()> actionAfterClose)
   }
   std::string ids;
   for (const UnitData& unit : *units) ids += unit.UnitID + "-";
-  UIControllerGameplay* screen = Screens::UIGameplay.Get();
+  UnlockAnnouncer* announcer = Tables::Announcer.Get();
   const bool opened =
-      screen && screen->ShowDialog(kUnlockDialog, 0.3f, {ids}, nullptr, actionAfterClose,
-                                   DialogController::ShowDialogType::FromTop, true, false, true);
+      announcer && announcer->AnnounceUnlocked(kUnlockDialog, ids, actionAfterClose);
   if (opened) return;
   Log::Warning("units " + ids + " unlock, but \"" + kUnlockDialog +
                "\" cannot be shown; going on without it");

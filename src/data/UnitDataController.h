@@ -75,6 +75,7 @@ class UnitDataController : public Component {
     int Price = 0;  // gold to place; the in-battle upgrade costs twice this
     float TimeCountdownSelect = 0;
     int UnlockAtLevel = 0;
+    bool CanUpgradeRange = true;  // whether the units panel sells levels of Range
 
     template <class Self, class Mapper>
     static void Map(Self& self, Mapper& m) {
@@ -92,6 +93,7 @@ class UnitDataController : public Component {
       m.Field("TimeCountdownSelect", self.TimeCountdownSelect, {0, Limits::cooldown}, kRequired);
       m.Field("UnlockAtLevel", self.UnlockAtLevel, {1, LevelDataController::Limits::levels},
               kRequired);
+      m.Field("CanUpgradeRange", self.CanUpgradeRange);
     }
   };
 

@@ -9,6 +9,7 @@ namespace {
 [[maybe_unused]] const bool kSlotsReset = Engine::AddClassStateReset([] {
   Profile::Stats = {};
   Profile::Tutorial = {};
+  Profile::Screen = {};
 });
 
 }  // namespace

@@ -68,6 +68,7 @@ void StatsController::DescribeFields(FieldList<StatsController>& fields) {
 
 void StatsController::Awake() {
   Master::RegisterIfEmpty(Profile::Stats, *this);
+  Master::RegisterIfEmpty(Tables::PlayerPurse, *this);
   ReadData();
   GetEngine().App().AddLifecycleListener(
       SelfRef(), [this](Application::LifecycleEvent event) { OnApplicationEvent(event); });

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/QuestProgress.h"
+#include "data/Purse.h"
 #include "platform/save/ProtectedValue.h"
 #include "platform/scene/Component.h"
 #include "platform/system/Application.h"
@@ -18,10 +19,11 @@ namespace lanehold {
 // second at a time while the game runs (also while a battle is paused) and credited in one go
 // for the time the game was closed or in the background: leaving stores the date and time and
 // the countdown, coming back reads them. It lives on a persistent start-up object in the hub's
-// `Stats` slot, so the countdown runs on across scenes.
+// `Stats` slot, so the countdown runs on across scenes. It is also the purse the tables take
+// upgrade prices from (`Tables::PlayerPurse`).
 //
 // The properties read as `Gem()` and write as `Gem(value)`.
-class StatsController : public Component {
+class StatsController : public Component, public Purse {
  public:
   // The battle gold one collected coin is worth.
   static constexpr int GoldPerCoin = 15;
@@ -44,6 +46,8 @@ class StatsController : public Component {
   void Gem(int value);
   int Star() const { return _star; }
   void Star(int value);
+  void PayStars(int stars) override { Star(Star() - stars); }
+  void PayGems(int gems) override { Gem(Gem() - gems); }
   int MaxEnergy() const { return _maxEnergy; }
   void MaxEnergy(int value);
   int Energy() const { return _energy; }

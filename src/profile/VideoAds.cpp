@@ -8,8 +8,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "ui/dialogs/FillEnergyDialog.h"
-#include "ui/screens/UIController.h"
+#include "profile/Profile.h"
 
 namespace lanehold {
 
@@ -40,7 +39,8 @@ void VideoAds::OnDestroy() {
 void VideoAds::ShowNormalAd() {
   AdNetwork& ads = GetEngine().Ads();
   // A result still playing out keeps the minute for a later screen.
-  if (!ads.OffersInterstitials() || UIController::IsDialogShowingResult()) return;
+  const AdScreen* screen = Profile::Screen.Get();
+  if (!ads.OffersInterstitials() || (screen && screen->IsShowingResult())) return;
   const float now = static_cast<float>(GetEngine().GetClock().Time());
   if (now - Constants::TimeLast_Ads < Constants::TimeToShowAds) return;
   Constants::TimeLast_Ads = now;
@@ -84,10 +84,7 @@ void VideoAds::Reward_VideoAds() {
       kRewardEnergyRefill) {
     return;
   }
-  if (FillEnergyDialog* dialog = FillEnergyDialog::instance.Get()) {
-    dialog->ReMax_Energy();
-    dialog->CloseButton_OnClick();
-  }
+  if (AdScreen* screen = Profile::Screen.Get()) screen->RefillEnergyThroughDialog();
 }
 
 }  // namespace lanehold

@@ -1,6 +1,5 @@
 #include "profile/VideoAdsInitializer.h"
 
-#include "core/Master.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
 
@@ -18,8 +17,7 @@ void VideoAdsInitializer::Awake() {
 void VideoAdsInitializer::Start() {
   AdNetwork& ads = GetEngine().Ads();
   if (!ads.IsSupported() || ads.IsInitialized()) return;
-  const bool ios = Master::instance && Master::instance->platform == Master::Platform::iOS;
-  ads.Initialize(ios ? iosGameId : androidGameId, testMode);
+  ads.Initialize(androidGameId, testMode);
 }
 
 }  // namespace lanehold

@@ -1,9 +1,9 @@
 // The battle's skills: the card row beside the unit cards, in table order, locked ones locked; a
 // card ignores presses before the battle runs, while it cools down and while locked; the blast
 // charge laid on a free build position hurts only the first zombie that touches it, and is taken
-// back when let go elsewhere; the freeze reaches Raridus / 100 - 0.08 world units and leaves the
-// freeze-proof kind walking; the air strike's plane drops a rocket every 0.08 s only inside its
-// window, each landing 150 px right of where it was dropped, and leaves at the right edge; a
+// back when let go elsewhere; the frost ring reaches Raridus / 100 - 0.08 world units and leaves
+// the freeze-proof kind walking; the air strike's plane drops a rocket every 0.08 s only inside
+// its window, each landing 150 px right of where it was dropped, and leaves at the right edge; a
 // cooldown of TimeCountdown drains in 25 steps of 0.02 s a second of it. Every cast counts its
 // quest.
 #include <gtest/gtest.h>
@@ -41,8 +41,8 @@ namespace {
 
 using test::kPixel;
 
-// The charge opens at level 1 with 2 s of cooldown, the freeze too with 10 s, the air strike at
-// level 5.
+// The blast charge opens at level 1 with 2 s of cooldown, the frost ring too with 10 s, the air
+// strike at level 5.
 constexpr const char* kSkillTable = R"(<SkillDataCollection><Skills>
   <Skill><SkillID>01</SkillID><TimeCountdown>2</TimeCountdown><UnlockAtLevel>1</UnlockAtLevel>
     <Damage>30</Damage></Skill>

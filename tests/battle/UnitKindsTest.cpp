@@ -1,10 +1,12 @@
 // The eight unit kinds differ only in how one shot is fired: how many bullets, when, how long
-// they live, whether the shot plays the shot animation and at what speed, and whether it uses
-// ammunition. One shot of each kind, plain and upgraded, is watched frame by frame; then the
+// they live, whether the shot plays the shot animation and at what speed, how loud it is and
+// whether it uses ammunition. One shot of each kind, plain and upgraded, and of kinds whose
+// templates give a shipped behaviour other numbers, is watched frame by frame; then the
 // rhythm of each kind's shots over the levels of AttackSpeed, whatever its shot animation, and
 // the reach of the short-lived bullets once Range has grown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -45,7 +47,18 @@ struct KindCase : test::Named {
   bool playsShot;  // the unit goes into the "Shoot" state
   float animationSpeed;
   float damagePerBullet;  // the table's 10 fights as 15
+  float volume;           // of the shot's sound
+  // For a kind made only of data, its template's component: the kind "T", beside the eight.
+  const char* component = nullptr;
 };
+
+// The template of a kind made only of data: a shipped behaviour with numbers of its own.
+std::string TemplateOf(const char* component) {
+  return std::string(
+             R"(<Template><Instance template="Characters/Units/Unit Body" name="Unit_T">)") +
+         "<Component " + component + R"(/><Object name="NormalSpawnBullet" x="50" y="50"/>)" +
+         R"(<Object name="UpgradeSpawnBullet" x="60" y="50"/></Instance></Template>)";
+}
 
 class UnitKindsTest : public test::UnitTestScene, public testing::WithParamInterface<KindCase> {
  protected:
@@ -59,9 +72,17 @@ class UnitKindsTest : public test::UnitTestScene, public testing::WithParamInter
 
 TEST_P(UnitKindsTest, OneShotFiresItsBulletsAtTheirTimesForTheirLifetimes) {
   const auto& c = GetParam();
+  // The table holds eight kinds at most: a kind made only of data takes the place of them.
   std::vector<test::UnitRow> rows;
-  for (const char* id : {"01", "02", "03", "04", "05", "06", "07", "08"})
-    rows.push_back({.id = id});
+  if (c.component) {
+    engine_.WriteResource("Prefabs/Characters/Units/Unit_T.prefab", TemplateOf(c.component));
+    rows.push_back({.id = "T"});
+  } else {
+    for (const char* id : {"01", "02", "03", "04", "05", "06", "07", "08"})
+      rows.push_back({.id = id});
+  }
+  const std::string sound = std::string("UnitShoots/snd_unitShoot_") + c.id;
+  engine_.WriteResource("Audios/Sounds/" + sound + ".wav", test::PcmWav(0.05));
   Start(rows);
   UnitController& unit = Place(c.id);
   unit.status.IsUpgraded = c.upgraded;
@@ -96,6 +117,11 @@ TEST_P(UnitKindsTest, OneShotFiresItsBulletsAtTheirTimesForTheirLifetimes) {
   }
   ASSERT_GT(shotAt, 0) << "the unit never shot";
   EXPECT_EQ(unit.status.CurrentShoot, 1);  // one shot in six seconds
+  const auto sounds = Events("sound");
+  const auto shotSound = std::ranges::find_if(
+      sounds, [&](const test::LoggedEvent& event) { return event.Field("name") == sound; });
+  ASSERT_NE(shotSound, sounds.end()) << "the shot made no sound";
+  EXPECT_FLOAT_EQ(static_cast<float>(shotSound->Number("volume")), c.volume);
   ASSERT_EQ(bullets.size(), c.bullets.size());
   std::size_t i = 0;
   for (const auto& [id, seen] : bullets) {  // instance numbers grow: in the order made
@@ -113,18 +139,64 @@ TEST_P(UnitKindsTest, OneShotFiresItsBulletsAtTheirTimesForTheirLifetimes) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UnitKindsTest,
     testing::Values(
-        KindCase{"TwinGunner", "01", false, {{0.15, 3}, {0.45, 3}}, true, true, 0.28f, 7.5f},
-        KindCase{"TwinGunnerUpgraded", "01", true, {{0.15, 3}, {0.45, 3}}, true, true, 0.22f, 7.5f},
-        KindCase{"PitchforkFarmer", "02", false, {{0, 0.5}}, false, true, 0.5f, 15},
-        KindCase{"Rifleman", "03", false, {{0, kLivesOn}}, true, true, 1, 15},
-        KindCase{"RiflemanUpgraded", "03", true, {{0, 0.25}}, true, true, 1, 15},
-        KindCase{"Shotgunner", "04", false, {{0, 4}}, true, true, 1, 15},
-        KindCase{"Cannoneer", "05", false, {{0, kLivesOn}}, true, true, 0.5f, 15},
-        KindCase{"Flamer", "06", false, {{0, 0.4}}, true, false, 0, 15},
-        KindCase{"FlamerUpgraded", "06", true, {{0, 0.4}, {0.3, 0.4}}, true, false, 0, 15},
-        KindCase{"Rocketeer", "07", false, {{0.1, kLivesOn}}, true, true, 0.6f, 15},
-        KindCase{"TeslaEngineer", "08", false, {{0, 0.3}}, true, false, 0, 15},
-        KindCase{"TeslaEngineerUpgraded", "08", true, {{0, 0.3}, {0.25, 0.3}}, true, false, 0, 15}),
+        KindCase{"TwinGunner", "01", false, {{0.15, 3}, {0.45, 3}}, true, true, 0.28f, 7.5f, 1},
+        KindCase{
+            "TwinGunnerUpgraded", "01", true, {{0.15, 3}, {0.45, 3}}, true, true, 0.22f, 7.5f, 1},
+        KindCase{"PitchforkFarmer", "02", false, {{0, 0.5}}, false, true, 0.5f, 15, 1},
+        KindCase{"Rifleman", "03", false, {{0, kLivesOn}}, true, true, 1, 15, 0.5f},
+        KindCase{"RiflemanUpgraded", "03", true, {{0, 0.25}}, true, true, 1, 15, 0.5f},
+        KindCase{"Shotgunner", "04", false, {{0, 4}}, true, true, 1, 15, 0.1f},
+        KindCase{"Cannoneer", "05", false, {{0, kLivesOn}}, true, true, 0.5f, 15, 1},
+        KindCase{"Flamer", "06", false, {{0, 0.4}}, true, false, 0, 15, 1},
+        KindCase{"FlamerUpgraded", "06", true, {{0, 0.4}, {0.3, 0.4}}, true, false, 0, 15, 1},
+        KindCase{"Rocketeer", "07", false, {{0.1, kLivesOn}}, true, true, 0.6f, 15, 0.3f},
+        KindCase{"TeslaEngineer", "08", false, {{0, 0.3}}, true, false, 0, 15, 0.4f},
+        KindCase{
+            "TeslaEngineerUpgraded", "08", true, {{0, 0.3}, {0.25, 0.3}}, true, false, 0, 15, 0.4f},
+        // Kinds made only of data fire as their templates say, not as a shipped kind does.
+        KindCase{"DataOnlyOneBulletKind",
+                 "T",
+                 false,
+                 {{0.2, 1.5}},
+                 false,
+                 true,
+                 0.7f,
+                 15,
+                 0.25f,
+                 R"(type="UnitController" unitID="T" shotVolume="0.25" shotAnimationSpeed="0.7" )"
+                 R"(bulletDelay="0.2" bulletLifetime="1.5" usesAmmo="false")"},
+        KindCase{"DataOnlyTwinPistols",
+                 "T",
+                 false,
+                 {{0.1, 2}, {0.6, 2}},
+                 true,
+                 true,
+                 0.4f,
+                 3,
+                 1,
+                 R"(type="Unit01" unitID="T" shotAnimationSpeed="0.4" bulletDelay="0.1" )"
+                 R"(secondBulletDelay="0.5" bulletLifetime="2" bulletDamageShare="0.2")"},
+        KindCase{"DataOnlyBurstsUpgraded",
+                 "T",
+                 true,
+                 {{0, 0.6}, {0.5, 0.6}},
+                 true,
+                 false,
+                 0,
+                 15,
+                 0.8f,
+                 R"(type="BurstingUnit" unitID="T" shotVolume="0.8" bulletLifetime="0.6" )"
+                 R"(secondBurstDelay="0.5")"},
+        KindCase{"DataOnlyBeamUpgraded",
+                 "T",
+                 true,
+                 {{0, 0.7}},
+                 true,
+                 true,
+                 1,
+                 15,
+                 1,
+                 R"(type="Unit03" unitID="T" beamLifetime="0.7")"}),
     test::CaseName());
 
 // The shot interval of each kind, at 0, 5 and 10 permanent levels of AttackSpeed and after the

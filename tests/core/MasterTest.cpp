@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
@@ -79,6 +82,40 @@ TEST_F(MasterTest, BattleFlagsMenuPanelAndAdTimeStartCleanWithEachEngine) {
   EXPECT_FALSE(Master::isLevelComplete);
   EXPECT_EQ(Master::defaultPanelMenu, 0);
   EXPECT_EQ(Constants::TimeLast_Ads, 0);
+}
+
+// A need of a lower layer, and a component of a higher one that meets it.
+class Greeter : public virtual Lifetime {
+ public:
+  virtual ~Greeter() = default;
+  virtual std::string Greeting() const = 0;
+};
+
+class GreetingComponent : public Component, public Greeter {
+ public:
+  explicit GreetingComponent(std::string text) : text_(std::move(text)) {}
+  std::string Greeting() const override { return text_; }
+
+ private:
+  std::string text_;
+};
+
+TEST_F(MasterTest, AnInterfaceSlotHoldsTheFirstImplementerUntilItsObjectIsDestroyed) {
+  Ref<Greeter> slot;
+  const Ref<GameObject> first = engine_->CreateObject("First");
+  const Ref<GameObject> second = engine_->CreateObject("Second");
+  auto& firstGreeter = first->AddComponent<GreetingComponent>("first");
+  auto& secondGreeter = second->AddComponent<GreetingComponent>("second");
+  EXPECT_TRUE(Master::RegisterIfEmpty(slot, firstGreeter));
+  EXPECT_FALSE(Master::RegisterIfEmpty(slot, secondGreeter));
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(slot->Greeting(), "first");
+  EXPECT_EQ(first->GetComponent<Greeter>(), slot.Get()) << "found on its object by the interface";
+
+  engine_->DestroyImmediate(first);
+  EXPECT_FALSE(slot) << "the slot sees its implementer's end at once";
+  EXPECT_TRUE(Master::RegisterIfEmpty(slot, secondGreeter));
+  EXPECT_EQ(slot->Greeting(), "second");
 }
 
 TEST_F(MasterTest, StartFillsTheStoreLinksFromTheBuildSettings) {

@@ -286,7 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadUnitTable{"UnlockedAtNoLevel", Unit(">1</UnlockAtLevel", ">0</UnlockAtLevel"), 14,
                      "expected an integer from 1 to 40 in <UnlockAtLevel>"},
         BadUnitTable{"UnlockedPastTheLastLevel", Unit(">1</UnlockAtLevel", ">41</UnlockAtLevel"),
-                     14, "from 1 to 40 in <UnlockAtLevel>"}),
+                     14, "from 1 to 40 in <UnlockAtLevel>"},
+        BadUnitTable{"RangeUpgradeNeitherYesNorNo",
+                     Unit("</UnlockAtLevel>\n",
+                          "</UnlockAtLevel>\n<CanUpgradeRange>never</CanUpgradeRange>\n"),
+                     15, "expected true or false in <CanUpgradeRange>, found \"never\""}),
     test::CaseName());
 
 TEST(UnitTableLimitsTest, ValuesAtTheLimitsLoad) {

@@ -1,5 +1,5 @@
 // The results of a won and of a lost battle in a real window under Xvfb, on levels of their own:
-// a level without zombies is won at once, and one fast zombie escapes in the next. The script
+// a level without zombies is won at once, and one sprinter escapes in the next. The script
 // waits for what it touches, so the test holds however fast the window runs; the screenshots
 // stay in the build tree.
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ class ResultsWindowTest : public testing::Test {
         "<NumberOfPositionsCanBuildUnitInLane>5</NumberOfPositionsCanBuildUnitInLane>"
         "<NumberOfUnitsAllowedDead>5</NumberOfUnitsAllowedDead><InitialGold>150</InitialGold>";
     // The first and the last level: a shambler that the unit the script places first kills
-    // with its first shot (kWin); the second: a runner.
+    // with its first shot (kWin); the second: a sprinter.
     const std::string win =
         "<Waves><Wave><Sequences><Sequence><Time>6</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
         "<Lane>1</Lane></Enemy></Enemies></Sequence></Sequences></Wave></Waves>";
@@ -53,12 +53,12 @@ class ResultsWindowTest : public testing::Test {
                        "<EnemyID>04</EnemyID><Lane>2</Lane></Enemy></Enemies></Sequence>"
                        "</Sequences></Wave></Waves></Level><Level>" +
                        level + win + "</Level></Levels></LevelDataCollection>");
-    // The shipped zombies, the runner made fast enough to escape within a second.
+    // The shipped zombies, the sprinter made fast enough to escape within a second.
     std::string enemies =
         test::ReadFile(test::ShippedResources() / "Data/Characters/EnemyData.xml");
-    const auto runner = enemies.find("<EnemyID>04</EnemyID>");
-    ASSERT_NE(runner, std::string::npos);
-    const auto speed = enemies.find("<MoveSpeed>", runner);
+    const auto sprinter = enemies.find("<EnemyID>04</EnemyID>");
+    ASSERT_NE(sprinter, std::string::npos);
+    const auto speed = enemies.find("<MoveSpeed>", sprinter);
     const auto end = enemies.find("</MoveSpeed>", speed);
     ASSERT_NE(end, std::string::npos);
     enemies.replace(speed, end - speed, "<MoveSpeed>400");
@@ -92,7 +92,7 @@ TEST_F(ResultsWindowTest, AWonBattleShowsThreeStarsAndItsRewardThenNextLeadsOn) 
   WindowRun run("victory");
   // The tutorials would dim the battle and the results in the screenshots.
   test::SaveEveryTutorialDone(run.DataDirectory());
-  // The second level's runner shows once its battle runs.
+  // The second level's sprinter shows once its battle runs.
   const auto result = run.Play(std::string(kWin) + test::Rest(6) +
                                    ShotThenTap("NextButton", run.Shot("results.png")) +
                                    test::WhenShown("Enemies/*[0]") + "at +0 quit\n",
@@ -158,7 +158,7 @@ TEST_F(ResultsWindowTest, ReplayWithoutEnergyOpensTheEnergyDialogAndPayingWithGe
                             {{"lastTimeInGame", "2030-06-15 12:00:00"}});
   auto arguments = Level(2);
   arguments.insert(arguments.end(), {"--wall-clock", "2030-06-15 12:00:00"});
-  // The replayed battle's runner shows once it runs.
+  // The replayed battle's sprinter shows once it runs.
   const auto result = run.Play(test::TapWhenSettled("ReplayButton") +
                                    ShotThenTap("UseGemButton", run.Shot("energy.png")) +
                                    test::WhenShown("Enemies/*[0]") + "at +0 quit\n",

@@ -1,7 +1,7 @@
 // The three skills cast by script in battles of a real window under Xvfb, with every skill
 // unlocked from the first level and zombies on the field: the blast charge laid ahead of a
-// sprinter blows up under it, the freeze holds a group (all but the freeze-proof hothead), and the
-// air strike's plane drops its rockets on a frozen group. Each moment is caught by a burst of
+// sprinter blows up under it, the frost ring holds a group (all but the freeze-proof hothead), and
+// the air strike's plane drops its rockets on a frozen group. Each moment is caught by a burst of
 // screenshots of which the one that shows it best is kept (build/<preset>/screenshots/skill_*.png);
 // the test checks what happens and in which order, the headless skill tests pin the numbers and the
 // game times.

@@ -160,7 +160,7 @@ class ZombieKindsWindowTest : public testing::Test {
   // flamer stands where the bomber meets it clear of the other lanes' units; the shotgunner
   // holds the hothead's lane, short of where the jammer plants itself. Then the effects as they
   // come: the bomber's blast, the corpse's explosion, the jammer's waves (a card dragged onto a
-  // free position while they show, then the freeze dropped on the jammer, the hothead's marker,
+  // free position while they show, then the frost ring dropped on the jammer, the hothead's marker,
   // the same card dragged again while the jammer is frozen, once its cover has gone, a few frames
   // after the jam stops), the rock in flight, and the waves once more when the freeze has worn off.
   std::string Script(const WindowRun& run) const {

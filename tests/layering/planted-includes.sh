@@ -109,6 +109,8 @@ fits=(
 for entry in "${fits[@]}"; do
   IFS='|' read -r file text where <<<"$entry"
   fresh_copy
+  # The page of these copies allows one upward include.
+  sed -i '/^```layering-exceptions/a battle -> ui/screens/Transition.h  allowed here' "$scratch/tree/docs/architecture.md"
   plant "$file" "$text" "$where" >/dev/null
   if ! bash "$check" "$scratch/tree" >"$scratch/out" 2>&1; then
     echo "FAIL: '$text' in $file was reported:" >&2

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "battle/flow/GameplayController.h"
 #include "core/AudioController.h"
 #include "core/Master.h"
 #include "platform/audio/AudioSource.h"
@@ -34,7 +35,7 @@ class EndingControllerTest : public testing::Test {
   }
 
   EndingController& Start() {
-    ending_ = EndingController::StartEnding();
+    ending_ = GameplayController::StartEnding();
     EXPECT_TRUE(ending_);
     EndingController* controller = ending_->GetComponent<EndingController>();
     EXPECT_NE(controller, nullptr);
@@ -154,7 +155,7 @@ TEST_F(EndingControllerTest, AnEndingWithoutSlidesGoesToTheTitleScreenAfterTheFa
 TEST(EndingStartTest, WithoutTheHubNothingStartsAndTheLogSaysWhy) {
   test::TestEngine engine;
   test::LogCapture log;
-  EXPECT_FALSE(EndingController::StartEnding());
+  EXPECT_FALSE(GameplayController::StartEnding());
   EXPECT_TRUE(log.Contains("cannot start the ending"));
   EXPECT_TRUE(engine->Roots().empty());
 }

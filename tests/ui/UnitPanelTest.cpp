@@ -4,6 +4,9 @@
 // raise their Range, and the magazine of a unit that never reloads.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "data/Tables.h"
 #include "data/UnitDataController.h"
 #include "platform/render/Animator.h"
@@ -201,6 +204,30 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitPanelRangeTest,
                                          RangeCase{"Rocketeer", "07", false},
                                          RangeCase{"TeslaEngineer", "08", true}),
                          test::CaseName());
+
+// Which kinds may raise their Range is the unit table's to say: a table that locks the
+// rifleman's and leaves out the farmer's column locks the one row and opens the other.
+TEST_F(UnitPanelTest, TheRangeRowFollowsTheTablesCanUpgradeRange) {
+  std::string units = test::ReadFile(test::ShippedResources() / "Data/Characters/UnitData.xml");
+  const std::string locked = "<CanUpgradeRange>false</CanUpgradeRange>";
+  const auto farmer = units.find(locked, units.find("<UnitID>02</UnitID>"));
+  ASSERT_LT(farmer, units.find("<UnitID>03</UnitID>")) << "the shipped farmer's Range is open";
+  units.erase(farmer, locked.size());
+  const std::string riflemanLevel = "<UnlockAtLevel>4</UnlockAtLevel>";
+  const auto rifleman = units.find(riflemanLevel, units.find("<UnitID>03</UnitID>"));
+  ASSERT_NE(rifleman, std::string::npos);
+  units.insert(rifleman + riflemanLevel.size(), locked);
+  engine_.WriteResource("Data/Characters/UnitData.xml", units);
+
+  OpenPanel(40, 1000);
+  const Row& range = RowOf("Range");
+  for (const auto& [unitID, rangeLocked] : {std::pair{"02", false}, std::pair{"03", true}}) {
+    Select(unitID);
+    EXPECT_EQ(range.alertLabel->Object().ActiveSelf(), rangeLocked) << unitID;
+    EXPECT_EQ(range.upgradeButtonPanel->Object().ActiveSelf(), !rangeLocked) << unitID;
+    EXPECT_EQ(Buyable(range), !rangeLocked) << unitID;
+  }
+}
 
 TEST_F(UnitPanelTest, AUnitThatNeverReloadsShowsNoMagazine) {
   OpenPanel(1, 0);

@@ -150,19 +150,20 @@ Document LastStand() {
   picture.Add(Moon({1060, 92}, 36));
 
   const auto zombies = AllKinds();
-  struct Walker {
+  struct Walking {
     const char* id;
     Vec2 feet;
     int frame;
   };
   // The horde, back rows first so that nearer zombies overlap them.
-  for (const Walker& walker :
-       {Walker{"01", {1180, 290}, 0}, Walker{"04", {1010, 300}, 3}, Walker{"02", {840, 305}, 1},
-        Walker{"07", {1230, 370}, 4}, Walker{"01", {700, 372}, 2}, Walker{"09", {960, 380}, 0},
-        Walker{"05", {1100, 445}, 3}, Walker{"08", {800, 460}, 1}, Walker{"03", {620, 470}, 5},
-        Walker{"06", {1210, 530}, 2}, Walker{"02", {980, 545}, 4}, Walker{"01", {720, 565}, 0}}) {
+  for (const Walking& walking :
+       {Walking{"01", {1180, 290}, 0}, Walking{"04", {1010, 300}, 3}, Walking{"02", {840, 305}, 1},
+        Walking{"07", {1230, 370}, 4}, Walking{"01", {700, 372}, 2}, Walking{"09", {960, 380}, 0},
+        Walking{"05", {1100, 445}, 3}, Walking{"08", {800, 460}, 1}, Walking{"03", {620, 470}, 5},
+        Walking{"06", {1210, 530}, 2}, Walking{"02", {980, 545}, 4},
+        Walking{"01", {720, 565}, 0}}) {
     picture.Add(
-        PlacedZombie(Zombie(zombies, walker.id), Animation::Walk, walker.frame, walker.feet));
+        PlacedZombie(Zombie(zombies, walking.id), Animation::Walk, walking.frame, walking.feet));
   }
 
   const auto units = AllUnitKinds();

@@ -1,9 +1,10 @@
+// Zombie 01, the Shambler: the plain zombie in a torn shirt.
 #include "art/Kinds.h"
 #include "art/ZombieParts.h"
 
 namespace lanehold::art {
 
-Kind Walker() {
+Kind Shambler() {
   const Look look{.skin = Hex("#8cc46a"),
                   .top = Hex("#6f94b8"),
                   .bottom = Hex("#6b4a3a"),

@@ -1,3 +1,4 @@
+// Zombie 02, the Hardhat: bigger and tougher, with a hard hat, overalls and a wrench.
 #include "art/Kinds.h"
 #include "art/ZombieParts.h"
 

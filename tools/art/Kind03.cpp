@@ -1,3 +1,4 @@
+// Zombie 03, the Hothead: smouldering lava skin and a flame crest.
 #include <array>
 
 #include "art/Kinds.h"
@@ -84,7 +85,7 @@ std::vector<Element> Embers(const Moment& moment) {
 
 }  // namespace
 
-Kind Ember() {
+Kind Hothead() {
   const Look look{.skin = Hex("#e0663a"),
                   .top = Hex("#4a3a3a"),
                   .bottom = Hex("#3a2e2e"),

@@ -1,3 +1,4 @@
+// Zombie 04, the Sprinter: lean and fast, in sports gear.
 #include "art/Kinds.h"
 #include "art/ZombieParts.h"
 
@@ -32,7 +33,7 @@ std::vector<Element> Wristband() {
 
 }  // namespace
 
-Kind Runner() {
+Kind Sprinter() {
   const Look look{.skin = Hex("#a6cc72"),
                   .top = Hex("#3a78c8"),
                   .bottom = Hex("#2f3e6e"),

@@ -1,3 +1,4 @@
+// Zombie 05, the Rock Lobber: a sack of rocks and a throwing arm.
 #include "art/Kinds.h"
 #include "art/Props.h"
 #include "art/ZombieParts.h"
@@ -41,7 +42,7 @@ std::vector<Element> HeldRock(const Moment& moment) {
 
 }  // namespace
 
-Kind Thrower() {
+Kind RockLobber() {
   const Look look{.skin = Hex("#8fae74"),
                   .top = Hex("#b0763e"),
                   .bottom = Hex("#5a5a6a"),

@@ -1,3 +1,4 @@
+// Zombie 06, the Bomber: a dynamite vest with a lit fuse.
 #include <array>
 
 #include "art/Kinds.h"

@@ -1,3 +1,4 @@
+// Zombie 07, the Fuse Belly: bloated and purple with glowing cracks.
 #include <array>
 
 #include "art/Kinds.h"
@@ -47,7 +48,7 @@ std::vector<Element> Belly(const Look& look, const Moment& moment) {
 
 }  // namespace
 
-Kind Bloater() {
+Kind FuseBelly() {
   const Look look{.skin = Hex("#9a6ac0"),
                   .top = Hex("#9a6ac0"),
                   .bottom = Hex("#4e7a5a"),

@@ -1,3 +1,4 @@
+// Zombie 08, the Brute: armoured, with a spiked club.
 #include "art/Kinds.h"
 #include "art/ZombieParts.h"
 

@@ -1,3 +1,4 @@
+// Zombie 09, the Jammer: a radio pack with a dish and an antenna on its back.
 #include "art/Kinds.h"
 #include "art/ZombieParts.h"
 

@@ -3,8 +3,8 @@
 namespace lanehold::art {
 
 std::vector<Kind> AllKinds() {
-  return {Walker(), Hardhat(), Ember(), Runner(), Thrower(),
-          Bomber(), Bloater(), Brute(), Jammer()};
+  return {Shambler(), Hardhat(),   Hothead(), Sprinter(), RockLobber(),
+          Bomber(),   FuseBelly(), Brute(),   Jammer()};
 }
 
 }  // namespace lanehold::art

@@ -7,7 +7,8 @@
 #include "art/Poses.h"
 #include "art/Svg.h"
 
-// The zombie kinds, each a figure made of parts with its pose tables and its frame canvas.
+// The zombie kinds, each a figure made of parts with its pose tables and its frame canvas. Each
+// is named as in the enemy table (<EnemyName>), drawn in Kind<id>.cpp.
 namespace lanehold::art {
 
 struct Kind {
@@ -20,15 +21,15 @@ struct Kind {
   Colour backdrop;      // behind the figure on its library card
 };
 
-Kind Walker();   // 01: the plain walker in a torn shirt
-Kind Hardhat();  // 02: bigger and tougher, hard hat, overalls and a wrench
-Kind Ember();    // 03: smouldering lava skin and a flame crest; cannot be frozen
-Kind Runner();   // 04: lean and fast, in sports gear
-Kind Thrower();  // 05: a sack of rocks and a throwing arm
-Kind Bomber();   // 06: a dynamite vest with a lit fuse
-Kind Bloater();  // 07: bloated and purple with glowing cracks; its corpse explodes
-Kind Brute();    // 08: the armoured brute with a spiked club
-Kind Jammer();   // 09: a radio pack with a dish and an antenna on its back
+Kind Shambler();    // 01: the plain zombie in a torn shirt
+Kind Hardhat();     // 02: bigger and tougher, hard hat, overalls and a wrench
+Kind Hothead();     // 03: smouldering lava skin and a flame crest; cannot be frozen
+Kind Sprinter();    // 04: lean and fast, in sports gear
+Kind RockLobber();  // 05: a sack of rocks and a throwing arm
+Kind Bomber();      // 06: a dynamite vest with a lit fuse
+Kind FuseBelly();   // 07: bloated and purple with glowing cracks; its corpse explodes
+Kind Brute();       // 08: armoured, with a spiked club
+Kind Jammer();      // 09: a radio pack with a dish and an antenna on its back
 
 std::vector<Kind> AllKinds();
 

@@ -1,5 +1,5 @@
 // The skills' parts: the mine of the blast charge, the air strike's rocket and plane, the ice
-// crystal of the freeze, and the blast that both the charge and the rocket end in.
+// crystal of the frost ring, and the blast that both the charge and the rocket end in.
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
-// The skills' still pictures: icons, cards and the locked icon, the freeze circle, the strike
-// marker and the plane; and the list of every skill picture.
+// The skills' still pictures: icons, cards and the locked icon, the frost ring's circle, the air
+// strike's marker and its plane; and the list of every skill picture.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -17,7 +17,7 @@ const Colour kIce = Hex("#9adcff");
 const Colour kMarkerRed = Hex("#ff5a3a");
 const Colour kWhite = Hex("#ffffff");
 
-// Each skill's colour: the charge's fire, the freeze's ice, the strike's sky.
+// Each skill's colour: the blast charge's fire, the frost ring's ice, the air strike's sky.
 Colour SkillColour(int skill) {
   switch (skill) {
     case 1:
@@ -60,7 +60,7 @@ std::vector<Element> FrostRing(Vec2 centre, double radius) {
   return ring;
 }
 
-// The strike's target on the ground: a red ring round the chosen point.
+// The air strike's target on the ground: a red ring round the chosen point.
 std::vector<Element> TargetRing(Vec2 centre, double rx) {
   return {Ellipse(centre, rx, rx * 0.33, Stroked(kInk, 8)),
           Ellipse(centre, rx, rx * 0.33, Stroked(kMarkerRed, 4)),

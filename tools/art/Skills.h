@@ -5,13 +5,14 @@
 #include "art/Svg.h"
 
 // The three skills' pictures: their icons and cards, the locked icon, the blast charge's and the
-// rocket's frame sequences, the freeze circle, the air strike's marker and its plane.
+// air strike rocket's frame sequences, the frost ring's circle, the air strike's marker and its
+// plane. Skill 1 is the Blast Charge, 2 the Frost Ring, 3 the Air Strike (the skill table's names).
 namespace lanehold::art {
 
 // The blast charge: frames 0 .. 19 are its waiting pulse (a loop), 20 .. 32 its blast.
 inline constexpr int kChargeLoopFrames = 20;
 inline constexpr int kChargeFrames = 33;
-// The rocket: frames 0 .. 3 its fall (a loop), 4 the impact, 5 .. 16 its explosion.
+// The air strike's rocket: frames 0 .. 3 its fall (a loop), 4 the impact, 5 .. 16 its explosion.
 inline constexpr int kRocketFallFrames = 4;
 inline constexpr int kRocketFrames = 17;
 // The strike zone's marker is 10 px wide per unit of the skill's Range at its base of 40.

@@ -1,3 +1,4 @@
+// Unit 01, the Twin Gunner: two pistols, two quick shots.
 #include <algorithm>
 
 #include "art/UnitGear.h"
@@ -103,7 +104,7 @@ std::vector<Element> CrestHelmet() {
   return parts;
 }
 
-Outfit GunnerOutfit() {
+Outfit TwinGunnerOutfit() {
   return {.skin = Hex("#f0c090"),
           .hair = Hex("#4a2a1a"),
           .jacket = Hex("#d0443a"),
@@ -113,8 +114,8 @@ Outfit GunnerOutfit() {
           .girth = 1.1};
 }
 
-UnitSet GunnerSet(bool upgraded) {
-  const Outfit outfit = GunnerOutfit();
+UnitSet TwinGunnerSet(bool upgraded) {
+  const Outfit outfit = TwinGunnerOutfit();
   UnitSet set;
   set.figure.build = UnitBuild();
   Figure& figure = set.figure;
@@ -157,7 +158,7 @@ UnitSet GunnerSet(bool upgraded) {
   return set;
 }
 
-UnitPoses GunnerPoses() {
+UnitPoses TwinGunnerPoses() {
   // The far pistol a little higher than the near one, so both show.
   const Limb nearAim{64, 22, 0};
   const Limb farAim{84, 14, 0};
@@ -191,9 +192,9 @@ UnitPoses GunnerPoses() {
 
 UnitKind TwinGunner() {
   return {.id = "01",
-          .normal = GunnerSet(false),
-          .upgrade = GunnerSet(true),
-          .poses = GunnerPoses(),
+          .normal = TwinGunnerSet(false),
+          .upgrade = TwinGunnerSet(true),
+          .poses = TwinGunnerPoses(),
           .backdrop = Hex("#e8845a"),
           .framing = {.cardScale = 1.6, .cardCentre = 79}};
 }

@@ -1,3 +1,4 @@
+// Unit 02, the Pitchfork Farmer: a pitchfork swung in front of him.
 #include "art/UnitGear.h"
 #include "art/UnitRig.h"
 
@@ -113,7 +114,7 @@ std::vector<Element> Bib(const Build& build, double g) {
           Circle({10 * g, -t + 6}, 1.6, Outlined(kGold, 1.2))};
 }
 
-Outfit FarmerOutfit() {
+Outfit PitchforkFarmerOutfit() {
   return {.skin = Hex("#e4a874"),
           .hair = Hex("#8a6a4a"),
           .jacket = Hex("#e6b13c"),
@@ -123,8 +124,8 @@ Outfit FarmerOutfit() {
           .girth = 1.15};
 }
 
-UnitSet FarmerSet(bool upgraded) {
-  const Outfit outfit = FarmerOutfit();
+UnitSet PitchforkFarmerSet(bool upgraded) {
+  const Outfit outfit = PitchforkFarmerOutfit();
   UnitSet set;
   set.figure.build = UnitBuild();
   Figure& figure = set.figure;
@@ -173,7 +174,7 @@ Pose Sharpening(Vec2 onFork, int prop) {
   return pose;
 }
 
-UnitPoses FarmerPoses() {
+UnitPoses PitchforkFarmerPoses() {
   UnitPoses poses;
   poses.idle = BreatheHolding(Stance({}, {}, 2), kShaft, {16, -12}, 40);
   // A sweep forward and down through the swoosh, then back up.
@@ -194,9 +195,9 @@ UnitPoses FarmerPoses() {
 
 UnitKind PitchforkFarmer() {
   return {.id = "02",
-          .normal = FarmerSet(false),
-          .upgrade = FarmerSet(true),
-          .poses = FarmerPoses(),
+          .normal = PitchforkFarmerSet(false),
+          .upgrade = PitchforkFarmerSet(true),
+          .poses = PitchforkFarmerPoses(),
           .backdrop = Hex("#e8c050"),
           .framing = {.cardScale = 1.55, .cardCentre = 88}};
 }

@@ -1,3 +1,4 @@
+// Unit 03, the Rifleman: a long rifle; upgraded, a laser rifle.
 #include "art/UnitGear.h"
 #include "art/UnitRig.h"
 

@@ -1,3 +1,4 @@
+// Unit 04, the Shotgunner: a pump shotgun firing a spread of pellets.
 #include "art/UnitGear.h"
 #include "art/UnitRig.h"
 

@@ -1,3 +1,4 @@
+// Unit 05, the Cannoneer: a small cannon on wheels.
 #include <array>
 
 #include "art/UnitGear.h"

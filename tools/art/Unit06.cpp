@@ -1,3 +1,4 @@
+// Unit 06, the Flamer: a flamethrower fed from a tank on his back.
 #include <array>
 
 #include "art/UnitGear.h"

@@ -1,3 +1,4 @@
+// Unit 07, the Rocketeer: a rocket launcher on the shoulder.
 #include "art/UnitGear.h"
 #include "art/UnitRig.h"
 

@@ -1,3 +1,4 @@
+// Unit 08, the Tesla Engineer: a coil on the back and a zapper.
 #include <array>
 
 #include "art/UnitGear.h"
@@ -146,7 +147,7 @@ std::vector<Element> RodHelmet(const Moment& moment) {
   return parts;
 }
 
-Outfit EngineerOutfit() {
+Outfit TeslaEngineerOutfit() {
   return {.skin = Hex("#8a5a3a"),
           .hair = Hex("#f0ece4"),
           .jacket = Hex("#efe6d2"),
@@ -155,8 +156,8 @@ Outfit EngineerOutfit() {
           .hands = Hex("#e8c040")};
 }
 
-UnitSet EngineerSet(bool upgraded) {
-  const Outfit outfit = EngineerOutfit();
+UnitSet TeslaEngineerSet(bool upgraded) {
+  const Outfit outfit = TeslaEngineerOutfit();
   UnitSet set;
   set.figure.build = UnitBuild();
   Figure& figure = set.figure;
@@ -197,7 +198,7 @@ Pose Cranking(int frame) {
   return pose;
 }
 
-UnitPoses EngineerPoses() {
+UnitPoses TeslaEngineerPoses() {
   UnitPoses poses;
   poses.idle = Breathe(Stance(Aimed(kAim, 0), kAtHip, 0, 2));
   poses.shoot = {Stance(Aimed({74, 20, 0}, 8), kAtHip, -3, 0, kArc),
@@ -214,9 +215,9 @@ UnitPoses EngineerPoses() {
 
 UnitKind TeslaEngineer() {
   return {.id = "08",
-          .normal = EngineerSet(false),
-          .upgrade = EngineerSet(true),
-          .poses = EngineerPoses(),
+          .normal = TeslaEngineerSet(false),
+          .upgrade = TeslaEngineerSet(true),
+          .poses = TeslaEngineerPoses(),
           .backdrop = Hex("#5a8ab0"),
           .framing = {.cardScale = 1.45, .cardCentre = 71}};
 }

@@ -77,9 +77,9 @@ Document LockedUnitIcon() {
 Document LockedUnitPortrait() {
   Document icon(kUnitIconSize, kUnitIconSize);
   icon.Add(IconBackdrop(kLocked));
-  const UnitKind gunner = TwinGunner();
-  icon.Add(Silhouette(Framed(Standing(gunner, false), gunner.framing.iconCentre,
-                             gunner.framing.iconScale, {50, 52}),
+  const UnitKind twinGunner = TwinGunner();
+  icon.Add(Silhouette(Framed(Standing(twinGunner, false), twinGunner.framing.iconCentre,
+                             twinGunner.framing.iconScale, {50, 52}),
                       Hex("#1e1626")));
   icon.Add(Padlock({50, 56}, 0.9));
   return icon;

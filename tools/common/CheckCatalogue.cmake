@@ -1,20 +1,31 @@
-# Compares `PROGRAM --list` with the files the build expects (EXPECTED: one path a line).
-# LIST_NAME ("sound list"), LISTED_IN (the CMakeLists.txt holding that list) and WRITER ("the
-# synthesiser") only word the message.
+# Runs `PROGRAM --out OUT` into an emptied OUT and compares the files it wrote with the paths
+# `PROGRAM --list` prints. NOUN ("pictures") only words the message.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${PROGRAM} --list OUTPUT_VARIABLE listed RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --list failed with status ${status}")
 endif()
-file(STRINGS ${EXPECTED} expected)
 string(REPLACE "\n" ";" listed "${listed}")
 list(REMOVE_ITEM listed "")
-set(missing ${expected})
-list(REMOVE_ITEM missing ${listed})
-set(extra ${listed})
-list(REMOVE_ITEM extra ${expected})
-if(missing OR extra)
-  message(FATAL_ERROR "${LIST_NAME} of ${LISTED_IN} and ${WRITER} differ:\n"
-                      "  not written by ${WRITER}: ${missing}\n"
-                      "  not listed in the build: ${extra}")
+
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${PROGRAM} --out ${OUT} OUTPUT_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --out ${OUT} failed with status ${status}")
 endif()
+file(GLOB_RECURSE written LIST_DIRECTORIES false RELATIVE ${OUT} ${OUT}/*)
+
+set(missing ${listed})
+set(extra ${written})
+if(written)
+  list(REMOVE_ITEM missing ${written})
+endif()
+if(listed)
+  list(REMOVE_ITEM extra ${listed})
+endif()
+if(missing OR extra)
+  message(FATAL_ERROR "the ${NOUN} ${PROGRAM} lists and the ones it writes differ:\n"
+                      "  listed but not written: ${missing}\n"
+                      "  written but not listed: ${extra}")
+endif()
+file(REMOVE_RECURSE ${OUT})

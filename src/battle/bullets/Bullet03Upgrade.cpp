@@ -1,3 +1,4 @@
+// Bullet03Upgrade, the upgraded Rifleman's beam.
 #include "battle/bullets/BulletController.h"
 #include "battle/zombies/EnemyController.h"
 #include "core/Master.h"

@@ -1,3 +1,4 @@
+// Bullet04, the Shotgunner's group of pellets.
 #include "battle/bullets/BulletController.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,3 +1,4 @@
+// Bullet06, the Flamer's flame burst.
 #include "battle/bullets/BulletController.h"
 
 namespace lanehold {

@@ -1,6 +1,7 @@
 #include "battle/coins/GoldDrop.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle/flow/Battle.h"
@@ -21,8 +22,6 @@
 #include "profile/Profile.h"
 #include "profile/StatsController.h"
 #include "profile/TutorialController.h"
-#include "ui/screens/Screens.h"
-#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -68,13 +67,14 @@ void GoldDrop::PointOutFirstCoin() {
 void GoldDrop::MoveToHud() {
   if (onHud_) return;
   onHud_ = true;
-  const UIControllerGameplay* hud = Screens::UIGameplay.Get();
-  if (!hud || !hud->uiRoot) {
+  const BattleScreen* screen = Battle::Screen.Get();
+  GameObject* hud = screen ? screen->CoinLayer() : nullptr;
+  if (!hud) {
     Log::Error("gold drop: the battle has no HUD to put the coin on");
     return;
   }
   Object().SetLayer(GameCameras::kScreenLayer);
-  Object().SetParent(hud->uiRoot.Get(), true);
+  Object().SetParent(hud, true);
   if (auto* sprite = Object().GetComponent<SpriteRenderer>()) sprite->sortingOrder = 0;
 }
 
@@ -101,9 +101,9 @@ void GoldDrop::OnTouchIn() {
   // The flight is a tween; gravity must not pull against it.
   RemoveBody();
   Master::PlaySound("snd_getGold");
-  const UIControllerGameplay* hud = Screens::UIGameplay.Get();
+  const BattleScreen* screen = Battle::Screen.Get();
   const Vec2 counter =
-      hud && hud->totalGoldLabel ? hud->totalGoldLabel->Object().Position() : Object().Position();
+      (screen ? screen->GoldCounterPosition() : std::nullopt).value_or(Object().Position());
   TweenOptions flight;
   flight.duration = kFlightToCounterSeconds;
   flight.onComplete = [this] { Collect(); };

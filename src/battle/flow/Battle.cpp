@@ -11,6 +11,7 @@ namespace {
   Battle::Background = {};
   Battle::Lane = {};
   Battle::Level = {};
+  Battle::Screen = {};
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/flow/Battle.h"
 #include "battle/flow/LaneController.h"
 #include "battle/flow/LevelController.h"
+#include "battle/flow/SceneCurtain.h"
 #include "core/Master.h"
 #include "data/LevelDataController.h"
 #include "data/SkillDataController.h"
@@ -24,11 +25,6 @@
 #include "profile/RewardController.h"
 #include "profile/StatsController.h"
 #include "profile/TutorialController.h"
-#include "ui/screens/EndingController.h"
-#include "ui/screens/Screens.h"
-#include "ui/screens/Transition.h"
-#include "ui/screens/UIController.h"
-#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -50,9 +46,9 @@ Ref<GameObject> Descendant(const Ref<GameObject>& root, const char* name) {
 }
 
 // The curtain that loaded this scene, still opening, if any.
-Transition* FindOpeningCurtain(Engine& engine) {
+SceneCurtain* FindOpeningCurtain(Engine& engine) {
   for (const auto& root : engine.Roots()) {
-    if (auto* transition = root->GetComponentInChildren<Transition>(true)) return transition;
+    if (auto* curtain = root->GetComponentInChildren<SceneCurtain>(true)) return curtain;
   }
   return nullptr;
 }
@@ -138,10 +134,10 @@ void GameplayController::Start() {
   Master::isLevelComplete = false;
   Master::isGameStart = false;
   GetOutOfScreenPos();
-  if (Transition* curtain = FindOpeningCurtain(GetEngine())) {
-    curtain->tempOnComplete = [self = RefAs<GameplayController>()] {
+  if (SceneCurtain* curtain = FindOpeningCurtain(GetEngine())) {
+    curtain->WhenOpen([self = RefAs<GameplayController>()] {
       if (self) self->FirstLoadLevel();
-    };
+    });
   } else {
     FirstLoadLevel();
   }
@@ -182,8 +178,8 @@ void GameplayController::FirstLoadLevel() {
   auto start = [self = RefAs<GameplayController>()] {
     if (self) self->BattleStartStep();
   };
-  if (UIControllerGameplay* hud = Screens::UIGameplay.Get()) {
-    hud->ShowLevelTitle(std::move(start));
+  if (BattleScreen* screen = Battle::Screen.Get()) {
+    screen->ShowLevelTitle(std::move(start));
   } else {
     start();
   }
@@ -278,15 +274,23 @@ void GameplayController::ShowResult() {
 }
 
 void GameplayController::OpenResultDialog() {
-  if (UIController* screen = Screens::UI.Get()) {
-    screen->ShowDialog(UIController::Dialog::ListDialogs::LevelCompleteDialog, 0.6f, {}, nullptr,
-                       nullptr, DialogController::ShowDialogType::FromTop, true, false, true);
-  }
+  if (BattleScreen* screen = Battle::Screen.Get()) screen->ShowResults();
 }
 
 void GameplayController::PlayEnding() {
   RecordLastLevelWin();
-  EndingController::StartEnding();
+  StartEnding();
+}
+
+Ref<GameObject> GameplayController::StartEnding() {
+  const auto blueprint = Master::GetGameObjectInPrefabs(kEndingTemplate);
+  if (!Master::instance || !blueprint) {
+    Log::Error(
+        std::string("cannot start the ending: it needs the hub and the template \"Prefabs/") +
+        kEndingTemplate + "\"");
+    return {};
+  }
+  return Master::instance->GetEngine().Instantiate(*blueprint);
 }
 
 void GameplayController::RecordLastLevelWin() {
@@ -309,8 +313,8 @@ void GameplayController::ResumeGame() {
 }
 
 void GameplayController::LeaveThroughCurtain(std::function<void()> halfway) {
-  if (UIController* screen = Screens::UI.Get()) {
-    screen->Transition(std::move(halfway), nullptr, 0.6f, 0.2f);
+  if (BattleScreen* screen = Battle::Screen.Get()) {
+    screen->LeaveThroughCurtain(std::move(halfway));
   } else {
     halfway();
   }
@@ -342,11 +346,7 @@ bool GameplayController::CheckEnergy() {
 bool GameplayController::HasEnergyOrAskFor(std::vector<std::string> afterRefill) {
   const StatsController* stats = Profile::Stats.Get();
   if (!stats || stats->Energy() >= 1) return true;
-  if (UIController* screen = Screens::UI.Get()) {
-    screen->ShowDialog(UIController::Dialog::ListDialogs::FillEnergyDialog, 0.5f,
-                       std::move(afterRefill), nullptr, nullptr,
-                       DialogController::ShowDialogType::FromTop, true, false, true);
-  }
+  if (BattleScreen* screen = Battle::Screen.Get()) screen->AskForEnergy(std::move(afterRefill));
   return false;
 }
 

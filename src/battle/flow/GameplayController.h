@@ -64,6 +64,12 @@ class GameplayController : public Component {
   // Whether the counters say won: fewer units lost than allowed and no zombie escaped.
   bool IsVictory() const;
 
+  // The story after the campaign's last win, which plays itself (ui/screens/EndingController):
+  // a copy of the template "UI/Ending" as a root of the scene, which the next scene load
+  // removes. Returns the copy; none (and an error in the log) without a hub or the template.
+  static Ref<GameObject> StartEnding();
+  static constexpr const char* kEndingTemplate = "UI/Ending";
+
  protected:
   void Awake() override;
   void Start() override;

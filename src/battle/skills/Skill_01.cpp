@@ -1,3 +1,4 @@
+// Skill_01, the Blast Charge: laid on a build position, set off by the first zombie to reach it.
 #include "battle/skills/Skill_01.h"
 
 #include "battle/flow/Battle.h"

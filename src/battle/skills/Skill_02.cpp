@@ -1,3 +1,4 @@
+// Skill_02, the Frost Ring: it freezes every zombie in its circle.
 #include "battle/skills/Skill_02.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Skill_02, the Frost Ring: it freezes every zombie in its circle.
 #pragma once
 
 #include "battle/skills/SkillController.h"

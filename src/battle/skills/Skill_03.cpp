@@ -1,3 +1,4 @@
+// Skill_03, the Air Strike: its marker, which sends the plane.
 #include "battle/skills/Skill_03.h"
 
 #include "battle/flow/Battle.h"

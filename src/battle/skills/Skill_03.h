@@ -1,3 +1,4 @@
+// Skill_03, the Air Strike: its marker, which sends the plane.
 #pragma once
 
 #include <array>

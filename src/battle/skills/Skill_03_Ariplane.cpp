@@ -1,3 +1,4 @@
+// Skill_03_Ariplane, the Air Strike's plane: it drops the rockets.
 #include "battle/skills/Skill_03_Ariplane.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Skill_03_Ariplane, the Air Strike's plane: it drops the rockets.
 #pragma once
 
 #include <array>

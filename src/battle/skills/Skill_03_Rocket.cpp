@@ -1,3 +1,4 @@
+// Skill_03_Rocket, a rocket of the Air Strike: it falls and explodes.
 #include "battle/skills/Skill_03_Rocket.h"
 
 #include "core/Master.h"

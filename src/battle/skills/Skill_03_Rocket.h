@@ -1,3 +1,4 @@
+// Skill_03_Rocket, a rocket of the Air Strike: it falls and explodes.
 #pragma once
 
 #include "battle/skills/SkillController.h"

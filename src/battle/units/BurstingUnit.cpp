@@ -1,14 +1,18 @@
 #include "battle/units/BurstingUnit.h"
 
+#include "platform/scene/ComponentRegistry.h"
+
 namespace lanehold {
+
+LANEHOLD_REGISTER_COMPONENT(BurstingUnit);
 
 void BurstingUnit::Shoot() {
   if (!CanFire(false)) return;
-  CountShot(true);
+  CountShot();
   SetTimeToShoot();
   LogShot(status.IsUpgraded ? 2 : 1);
-  CreateBullet(burstSeconds_);
-  if (status.IsUpgraded) CreateBulletAfter(secondBurstDelay_, burstSeconds_);
+  CreateBullet(BulletLifetime());
+  if (status.IsUpgraded) CreateBulletAfter(secondBurstDelay, BulletLifetime());
 }
 
 }  // namespace lanehold

@@ -4,19 +4,21 @@
 
 namespace lanehold {
 
-// A unit whose shots are short-lived bursts fired without a shot animation, so a playing one
-// never holds them back (the flamer's flames, the tesla engineer's arcs); upgraded, a second
-// burst follows the first.
+// A unit whose shots are short-lived bursts (`bulletLifetime` seconds each) fired without a shot
+// animation, so a playing one never holds them back (the flamer's flames, the tesla engineer's
+// arcs); upgraded, a second burst follows the first `secondBurstDelay` seconds later.
 class BurstingUnit : public UnitController {
+ public:
+  float secondBurstDelay = 0;
+
+  template <class Self>
+  static void DescribeFields(FieldList<Self>& fields) {
+    DescribeKindFields(fields);
+    fields.Add("secondBurstDelay", &BurstingUnit::secondBurstDelay);
+  }
+
  protected:
-  BurstingUnit(float burstSeconds, float secondBurstDelay)
-      : burstSeconds_(burstSeconds), secondBurstDelay_(secondBurstDelay) {}
-
   void Shoot() override;
-
- private:
-  float burstSeconds_;
-  float secondBurstDelay_;
 };
 
 }  // namespace lanehold

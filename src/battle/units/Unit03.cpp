@@ -1,16 +1,22 @@
+// Unit03, the Rifleman: one long-range bullet; upgraded, a beam.
 #include "battle/units/UnitController.h"
 
 namespace lanehold {
 
-// Rifleman: one long-range bullet; upgraded, a beam that lasts a quarter of a second.
+// Rifleman: one long-range bullet; upgraded, a beam that lasts `beamLifetime` seconds.
 class Unit03 : public UnitController {
+ public:
+  float beamLifetime = -1;
+
+  template <class Self>
+  static void DescribeFields(FieldList<Self>& fields) {
+    UnitController::DescribeFields(fields);
+    fields.Add("beamLifetime", &Unit03::beamLifetime);
+  }
+
  protected:
-  void Shoot() override {
-    if (!CanFire(true)) return;
-    CountShot(true);
-    PlayShot(1);
-    LogShot(1);
-    CreateBullet(status.IsUpgraded ? 0.25f : -1);
+  float BulletLifetime() const override {
+    return status.IsUpgraded ? beamLifetime : bulletLifetime;
   }
 };
 

@@ -1,18 +1,10 @@
+// Unit04, the Shotgunner: a group of pellets a shot.
 #include "battle/units/UnitController.h"
 
 namespace lanehold {
 
-// Shotgunner: one group of pellets a shot, gone after 4 s.
-class Unit04 : public UnitController {
- protected:
-  void Shoot() override {
-    if (!CanFire(true)) return;
-    CountShot(true);
-    PlayShot(1);
-    LogShot(1);
-    CreateBullet(4);
-  }
-};
+// Shotgunner: one group of pellets a shot, gone after the lifetime in his template.
+class Unit04 : public UnitController {};
 
 LANEHOLD_REGISTER_COMPONENT(Unit04);
 

@@ -46,14 +46,6 @@ Ref<GameObject> Part(GameObject& unit, std::string_view name) {
   return found ? found->SelfRef() : Ref<GameObject>();
 }
 
-float ShotVolume(const std::string& unitID) {
-  if (unitID == "03") return 0.5f;
-  if (unitID == "04") return 0.1f;
-  if (unitID == "07") return 0.3f;
-  if (unitID == "08") return 0.4f;
-  return 1.0f;
-}
-
 float UnitTuning(float UnitDataController::*setting, float fallback) {
   return Tables::UnitData ? Tables::UnitData.Get()->*setting : fallback;
 }
@@ -235,7 +227,7 @@ bool UnitController::CanFire(bool refuseWhileShooting) const {
   return !action.Dead && status.IsCanShoot && !status.IsFreezing && !heldByLastShot;
 }
 
-void UnitController::CountShot(bool usesAmmo) {
+void UnitController::CountShot() {
   status.CurrentShoot += 1;
   if (usesAmmo) status.CurrentAmmo -= 1;
 }
@@ -246,10 +238,14 @@ void UnitController::LogShot(int bullets) const {
 
 void UnitController::Shoot() {
   if (!CanFire(true)) return;
-  CountShot(true);
-  PlayShot(1);
+  CountShot();
+  PlayShot(shotAnimationSpeed);
   LogShot(1);
-  CreateBullet(-1);
+  if (bulletDelay > 0) {
+    CreateBulletAfter(bulletDelay, BulletLifetime());
+  } else {
+    CreateBullet(BulletLifetime());
+  }
 }
 
 void UnitController::CreateBullet(float timeToDestroy) {
@@ -300,7 +296,7 @@ void UnitController::PlayShootSound() {
       LoadAudioClip(GetEngine().Resources(), "Audios/Sounds/UnitShoots/" + name + "_upgraded")) {
     name += "_upgraded";
   }
-  Master::PlaySound("UnitShoots/" + name, ShotVolume(unitID));
+  Master::PlaySound("UnitShoots/" + name, shotVolume);
 }
 
 void UnitController::ReloadController() {

@@ -26,8 +26,10 @@ class TextureWidget;
 
 // One placed unit: it looks for zombies in its own lane within its range, shoots at a steady
 // rhythm, empties its magazine and waits to be tapped for a reload, can be upgraded once by
-// holding a finger on it, is hurt and frozen by zombie weapons, shows its bars, and dies. The
-// eight kinds derive from it and only change how a shot is fired (Shoot, and OnStart for one).
+// holding a finger on it, is hurt and frozen by zombie weapons, shows its bars, and dies. Its own
+// shot plays the shot animation and fires one bullet; the kinds whose shots differ derive from it
+// and change only how a shot is fired (Shoot, and OnStart for one). Each kind's timings, volume
+// and use of ammunition are its template's fields.
 //
 // Until the placement card calls SetActive(true) the unit is being dragged: drawn above
 // everything, running none of its four repeating controllers (shooting and reloading every
@@ -76,6 +78,12 @@ class UnitController : public Component {
   Ref<TextureWidget> freezeEffect;
   float timeUpdate = 0.2f;
   float freezeTime = 2;
+  // How the kind's shots sound and fire; its template sets them.
+  float shotVolume = 1;
+  float shotAnimationSpeed = 1;  // the speed of the "Shoot" state, before ShotAnimationSpeed
+  float bulletDelay = 0;         // seconds from the shot to its bullet
+  float bulletLifetime = -1;     // seconds; −1: until the bullet removes itself
+  bool usesAmmo = true;          // each shot takes one from the magazine
   static constexpr float percentUpgradePrice = 200;
   bool isEnoughGoldToUpgarde = false;
   bool isFirstShoot = false;
@@ -83,12 +91,23 @@ class UnitController : public Component {
   bool isStartedUpgrade = false;
   bool isHoldingTouch = false;
 
-  // Every kind reads the same settings.
+  // The settings every kind reads.
   template <class Self>
-  static void DescribeFields(FieldList<Self>& fields) {
+  static void DescribeKindFields(FieldList<Self>& fields) {
     fields.Add("unitID", &UnitController::unitID)
         .Add("timeUpdate", &UnitController::timeUpdate)
-        .Add("freezeTime", &UnitController::freezeTime);
+        .Add("freezeTime", &UnitController::freezeTime)
+        .Add("shotVolume", &UnitController::shotVolume)
+        .Add("bulletLifetime", &UnitController::bulletLifetime)
+        .Add("usesAmmo", &UnitController::usesAmmo);
+  }
+  // Those of a kind that fires its shot as this class does: the shot animation, then its
+  // bullet, now or after a delay.
+  template <class Self>
+  static void DescribeFields(FieldList<Self>& fields) {
+    DescribeKindFields(fields);
+    fields.Add("shotAnimationSpeed", &UnitController::shotAnimationSpeed)
+        .Add("bulletDelay", &UnitController::bulletDelay);
   }
 
   // Placed (true) by the card, after it set the lane: starts the repeating controllers.
@@ -120,14 +139,16 @@ class UnitController : public Component {
   virtual void Reload();
   virtual void Dead();
   virtual void PlayShootSound();
+  // The lifetime of the bullet this shot fires.
+  virtual float BulletLifetime() const { return bulletLifetime; }
 
   // The shared opening of every kind's shot: not dead, a zombie in reach, not frozen and, for
   // kinds that play the shot animation, not held by the last shot's animation. That one holds
   // back only a shot that comes early (the first after a zombie came into reach): once the
   // wait to the next shot has run out, the new shot cuts a shot animation still playing.
   bool CanFire(bool refuseWhileShooting) const;
-  // Counts the shot and, for kinds that use ammunition, takes it from the magazine.
-  void CountShot(bool usesAmmo);
+  // Counts the shot and, for a kind that uses ammunition, takes it from the magazine.
+  void CountShot();
   // Logs the shot and the number of bullets it fires.
   void LogShot(int bullets) const;
   // Fires a bullet that lives `timeToDestroy` seconds (−1: until it removes itself).

@@ -14,8 +14,6 @@
 #include "platform/time/Tween.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextureWidget.h"
-#include "ui/screens/Screens.h"
-#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -104,7 +102,7 @@ void UnitController::Dead() {
     gameplay->CheckLevelComplete();
   }
   Master::PlaySound("snd_unitDead");
-  if (Screens::UIGameplay) Screens::UIGameplay->HightlightUnitDeadLabel();
+  if (Battle::Screen) Battle::Screen->FlashUnitsLost();
   PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });
 }
 

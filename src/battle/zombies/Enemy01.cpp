@@ -1,3 +1,4 @@
+// Enemy01, the Shambler: the plain zombie that walks and strikes.
 #include "battle/zombies/Enemy01.h"
 
 namespace lanehold {

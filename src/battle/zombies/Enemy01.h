@@ -1,3 +1,4 @@
+// Enemy01, the Shambler: the plain zombie that walks and strikes.
 #pragma once
 
 #include "battle/zombies/EnemyController.h"

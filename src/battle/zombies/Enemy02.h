@@ -1,3 +1,4 @@
+// Enemy02, the Hardhat: a plain walker and striker, tougher than the Shambler.
 #pragma once
 
 #include "battle/zombies/EnemyController.h"

@@ -1,3 +1,4 @@
+// Enemy03, the Hothead: it cannot be frozen.
 #include "battle/zombies/Enemy03.h"
 
 #include "core/Master.h"

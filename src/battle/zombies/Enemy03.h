@@ -1,3 +1,4 @@
+// Enemy03, the Hothead: it cannot be frozen.
 #pragma once
 
 #include "battle/zombies/EnemyController.h"

@@ -1,3 +1,4 @@
+// Enemy04, the Sprinter: a plain walker and striker, and fast.
 #include "battle/zombies/Enemy04.h"
 
 namespace lanehold {

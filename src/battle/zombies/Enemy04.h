@@ -1,3 +1,4 @@
+// Enemy04, the Sprinter: a plain walker and striker, and fast.
 #pragma once
 
 #include "battle/zombies/EnemyController.h"

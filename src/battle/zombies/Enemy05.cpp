@@ -1,3 +1,4 @@
+// Enemy05, the Rock Lobber: it strikes from afar with a thrown rock.
 #include "battle/zombies/Enemy05.h"
 
 #include "core/Master.h"

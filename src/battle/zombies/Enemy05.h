@@ -1,3 +1,4 @@
+// Enemy05, the Rock Lobber: it strikes from afar with a thrown rock.
 #pragma once
 
 #include "battle/effects/EffectFrames.h"

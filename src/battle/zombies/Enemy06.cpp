@@ -1,3 +1,4 @@
+// Enemy06, the Bomber: its strike is its own explosion.
 #include "battle/zombies/Enemy06.h"
 
 #include "core/Master.h"

@@ -1,3 +1,4 @@
+// Enemy06, the Bomber: its strike is its own explosion.
 #pragma once
 
 #include "battle/zombies/EnemyController.h"

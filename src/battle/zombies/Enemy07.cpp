@@ -1,3 +1,4 @@
+// Enemy07, the Fuse Belly: its corpse explodes after a countdown.
 #include "battle/zombies/Enemy07.h"
 
 #include "core/Master.h"

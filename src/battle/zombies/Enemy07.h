@@ -1,3 +1,4 @@
+// Enemy07, the Fuse Belly: its corpse explodes after a countdown.
 #pragma once
 
 #include "battle/effects/EffectFrames.h"

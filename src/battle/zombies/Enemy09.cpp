@@ -1,3 +1,4 @@
+// Enemy09, the Jammer: it never strikes; standing, it blocks the unit cards.
 #include "battle/zombies/Enemy09.h"
 
 #include "battle/flow/Battle.h"

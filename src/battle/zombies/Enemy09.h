@@ -1,3 +1,4 @@
+// Enemy09, the Jammer: it never strikes; standing, it blocks the unit cards.
 #pragma once
 
 #include "battle/effects/EffectFrames.h"

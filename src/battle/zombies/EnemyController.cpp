@@ -25,8 +25,6 @@
 #include "platform/widgets/TextureWidget.h"
 #include "profile/Profile.h"
 #include "profile/TutorialController.h"
-#include "ui/screens/Screens.h"
-#include "ui/screens/UIControllerGameplay.h"
 
 namespace lanehold {
 
@@ -105,8 +103,8 @@ void EnemyController::Start() {
 
 void EnemyController::FirstSighting() {
   EnemyDataController* table = Tables::EnemyData.Get();
-  if (table && table->CheckAndUnlockEnemy(enemyID) && Screens::UIGameplay) {
-    Screens::UIGameplay->SetNewEnemy(enemyID);
+  if (table && table->CheckAndUnlockEnemy(enemyID) && Battle::Screen) {
+    Battle::Screen->AnnounceNewEnemy(enemyID);
   }
 }
 

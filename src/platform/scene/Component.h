@@ -27,7 +27,7 @@ class FieldList;
 //  - OnDestroy: once, when the component or its object is destroyed, if Awake ran.
 // Components run in creation order, which is scene-file order (a template's in template order).
 // Time must come from the engine's clock, never from the system clock, so pauses hold.
-class Component : public Lifetime, public std::enable_shared_from_this<Component> {
+class Component : public virtual Lifetime, public std::enable_shared_from_this<Component> {
  public:
   Component() = default;
   virtual ~Component() = default;

@@ -9,7 +9,8 @@ namespace lanehold {
 
 // A weak handle to a scene object or component. It reads as none once its target has been
 // destroyed, even while a frame still holds the memory, so it can sit in hub slots, lane lists
-// and maps without dangling. Targets derive from Lifetime.
+// and maps without dangling. Targets derive from Lifetime; an interface that a component
+// implements derives from it virtually too, so a handle to the interface sees the component's end.
 class Lifetime {
  public:
   bool IsDestroyed() const { return destroyed_; }

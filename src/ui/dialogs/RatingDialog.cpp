@@ -33,10 +33,7 @@ void RatingDialog::YesButton_OnClick() {
   Preferences& prefs = GetEngine().Prefs();
   prefs.SetInt(StatsController::kIsClickedRatingKey, 1);
   prefs.Save();
-  if (const Master* hub = Master::instance.Get()) {
-    const bool android = hub->platform == Master::Platform::Android;
-    GetEngine().App().OpenUrl(android ? hub->linkGooglePlay : hub->linkAppStore);
-  }
+  if (const Master* hub = Master::instance.Get()) GetEngine().App().OpenUrl(hub->linkGooglePlay);
   Close();
 }
 

@@ -82,7 +82,9 @@ UnitPanelController* UnitPanelController::OfMenu() {
 }
 
 bool UnitPanelController::CanUpgradeRange(std::string_view unitID) {
-  return unitID != "02" && unitID != "06" && unitID != "08";
+  const UnitDataController* table = Tables::UnitData.Get();
+  const UnitDataController::UnitData* row = table ? table->GetUnitDataByID(unitID) : nullptr;
+  return row && row->CanUpgradeRange;
 }
 
 void UnitPanelController::Awake() {

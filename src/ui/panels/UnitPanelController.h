@@ -95,7 +95,7 @@ class UnitPanelController : public Component {
 
   // The panel of the menu now on screen, or nullptr.
   static UnitPanelController* OfMenu();
-  // Whether units of this kind can raise their Range.
+  // Whether units of this kind can raise their Range: their row's CanUpgradeRange (no row: no).
   static bool CanUpgradeRange(std::string_view unitID);
 
   // The menu showed the panel: the list (built once), the preview and the rows.

@@ -34,17 +34,6 @@ TweenOptions Fade(float seconds, std::function<void()> onComplete = nullptr) {
 
 }  // namespace
 
-Ref<GameObject> EndingController::StartEnding() {
-  const auto blueprint = Master::GetGameObjectInPrefabs(kTemplate);
-  if (!Master::instance || !blueprint) {
-    Log::Error(
-        std::string("cannot start the ending: it needs the hub and the template \"Prefabs/") +
-        kTemplate + "\"");
-    return {};
-  }
-  return Master::instance->GetEngine().Instantiate(*blueprint);
-}
-
 void EndingController::Awake() {
   AssignObjects();
   On("NextButton_OnClick", [this](const Message&) { NextButton_OnClick(); });

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
+#include "battle/flow/SceneCurtain.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -11,8 +13,9 @@ class GameObject;
 
 // The curtain between scenes: two doors close over the screen, the halfway action runs while
 // it is covered (the next scene loads there), then the doors open again and the curtain
-// destroys itself. It keeps itself across the scene load and runs in real time.
-class Transition : public Component {
+// destroys itself. It keeps itself across the scene load and runs in real time. The battle that
+// it loads waits for it to open (SceneCurtain).
+class Transition : public Component, public SceneCurtain {
  public:
   // Set by whoever needs them (the battle waits for the doors to open); they take precedence
   // over the arguments of doTransition and are cleared when used.
@@ -25,6 +28,7 @@ class Transition : public Component {
 
   void doTransition(std::function<void()> onHalfComplete, std::function<void()> onComplete,
                     float time, float delay);
+  void WhenOpen(std::function<void()> then) override { tempOnComplete = std::move(then); }
 
  protected:
   void Awake() override;

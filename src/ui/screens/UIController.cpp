@@ -12,6 +12,8 @@
 #include "platform/time/Tween.h"
 #include "platform/widgets/Panel.h"
 #include "profile/AdController.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/FillEnergyDialog.h"
 #include "ui/screens/Transition.h"
 
 namespace lanehold {
@@ -46,6 +48,7 @@ void SetActiveIfPresent(const Ref<GameObject>& object, bool active) {
 }  // namespace
 
 void UIController::Awake() {
+  Master::RegisterIfEmpty(Profile::Screen, *this);
   FindScreenObjects();
   EnsureDialogRoot();
   AssignObject();
@@ -115,6 +118,13 @@ bool UIController::IsDialogShowingResult() {
     const auto* controller = dialog ? dialog->GetComponent<DialogController>() : nullptr;
     return controller && controller->IsShowingResult();
   });
+}
+
+void UIController::RefillEnergyThroughDialog() {
+  if (FillEnergyDialog* dialog = FillEnergyDialog::instance.Get()) {
+    dialog->ReMax_Energy();
+    dialog->CloseButton_OnClick();
+  }
 }
 
 void UIController::ForgetClosedDialogs() {

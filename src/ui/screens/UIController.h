@@ -8,6 +8,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "profile/AdScreen.h"
 #include "ui/dialogs/DialogController.h"
 
 namespace lanehold {
@@ -19,8 +20,9 @@ class Template;
 // Base of each scene's screen controller. It finds the screen's widget root and anchors, owns
 // the dialog manager (dialogs stack under one dialog root shared by all screens) and plays the
 // curtain transition between scenes. Every animation here runs in real time, so it keeps going
-// while a paused battle holds the time scale at 0.
-class UIController : public Component {
+// while a paused battle holds the time scale at 0. Every screen is what the ad component sees
+// of the screen on show (`Profile::Screen`).
+class UIController : public Component, public AdScreen {
  public:
   // The dialog manager's state, shared by every screen and kept across scene loads.
   struct Dialog {
@@ -46,6 +48,9 @@ class UIController : public Component {
 
   // Whether an open dialog is still playing out its result (the battle's stars and rewards).
   static bool IsDialogShowingResult();
+  bool IsShowingResult() const override { return IsDialogShowingResult(); }
+  // The energy dialog, when open, refills the energy and closes.
+  void RefillEnergyThroughDialog() override;
 
   static constexpr int kOlderDialogDepth = 48;
   static constexpr int kTopDialogDepth = 100;

@@ -52,13 +52,7 @@ void UIControllerFirstMenu::ShowMoreGamesWhenLinked() {
 std::string UIControllerFirstMenu::MoreGamesLink() {
   const Master* hub = Master::instance.Get();
   if (!hub) return {};
-  return PlatformLink(hub->linkGooglePlayDeveloperStore, hub->linkAppsStoreDeveloperStore);
-}
-
-const std::string& UIControllerFirstMenu::PlatformLink(const std::string& androidLink,
-                                                       const std::string& iosLink) {
-  const bool android = Master::instance->platform == Master::Platform::Android;
-  return android ? androidLink : iosLink;
+  return hub->linkGooglePlayDeveloperStore;
 }
 
 void UIControllerFirstMenu::OnUpdate() {
@@ -73,7 +67,7 @@ void UIControllerFirstMenu::Button_OnClick(GameObject& button) {
     Engine& engine = GetEngine();
     Transition([&engine] { engine.LoadScene("Menu"); }, nullptr, 0.6f, 0.2f);
   } else if (name == "Button_Rate" && hub) {
-    GetEngine().App().OpenUrl(PlatformLink(hub->linkGooglePlay, hub->linkAppStore));
+    GetEngine().App().OpenUrl(hub->linkGooglePlay);
   } else if (name == "Button_More") {
     if (const std::string link = MoreGamesLink(); !link.empty()) GetEngine().App().OpenUrl(link);
   } else if (name == "Button_Exit") {

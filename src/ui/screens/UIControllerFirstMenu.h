@@ -29,13 +29,10 @@ class UIControllerFirstMenu : public UIController {
 
  private:
   void OpenExitDialog();
-  // "More games" shows only while the build names a developer page for the platform.
+  // "More games" shows only while the build names a developer page in the store.
   void ShowMoreGamesWhenLinked();
-  // The developer page of the platform; empty when the build names none.
+  // The developer page in the store; empty when the build names none.
   static std::string MoreGamesLink();
-  // Of two store links, the one of the platform the hub runs as.
-  static const std::string& PlatformLink(const std::string& androidLink,
-                                         const std::string& iosLink);
 };
 
 }  // namespace lanehold

@@ -1,6 +1,7 @@
 #include "ui/screens/UIControllerGameplay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/flow/Battle.h"
 #include "battle/flow/GameplayController.h"
@@ -41,6 +42,11 @@ constexpr float kTitleNudgeSeconds = 0.15f;
 constexpr float kTitleLeaveSeconds = 0.3f;
 constexpr float kTitleWhooshVolume = 0.7f;
 constexpr float kDialogSlideSeconds = 0.4f;
+constexpr float kResultsSlideSeconds = 0.6f;
+constexpr float kEnergySlideSeconds = 0.5f;
+constexpr float kUnlockSlideSeconds = 0.3f;
+constexpr float kCurtainSeconds = 0.6f;
+constexpr float kCurtainHoldSeconds = 0.2f;
 
 Ref<GameObject> ObjectBelow(const Ref<GameObject>& root, const char* name) {
   GameObject* found = Master::GetChildByName(root.Get(), name);
@@ -74,6 +80,8 @@ void UIControllerGameplay::Register() {
   Master::RegisterIfEmpty<UIController>(Screens::UI, *this);
   Screens::UIGameplay = RefAs<UIControllerGameplay>();
   Screens::UIMenu = {};
+  Master::RegisterIfEmpty(Battle::Screen, *this);
+  Master::RegisterIfEmpty(Tables::Announcer, *this);
 }
 
 void UIControllerGameplay::FindWidgets() {
@@ -252,6 +260,31 @@ void UIControllerGameplay::PauseButton_OnClick() {
   GetEngine().GetClock().SetTimeScale(0);
   ShowDialog(Dialog::ListDialogs::PauseGame, kDialogSlideSeconds, {}, nullptr, nullptr,
              DialogController::ShowDialogType::FromTop, true, false, true);
+}
+
+void UIControllerGameplay::ShowResults() {
+  ShowDialog(Dialog::ListDialogs::LevelCompleteDialog, kResultsSlideSeconds, {}, nullptr, nullptr,
+             DialogController::ShowDialogType::FromTop, true, false, true);
+}
+
+void UIControllerGameplay::AskForEnergy(std::vector<std::string> afterRefill) {
+  ShowDialog(Dialog::ListDialogs::FillEnergyDialog, kEnergySlideSeconds, std::move(afterRefill),
+             nullptr, nullptr, DialogController::ShowDialogType::FromTop, true, false, true);
+}
+
+void UIControllerGameplay::LeaveThroughCurtain(std::function<void()> halfway) {
+  Transition(std::move(halfway), nullptr, kCurtainSeconds, kCurtainHoldSeconds);
+}
+
+std::optional<Vec2> UIControllerGameplay::GoldCounterPosition() const {
+  if (!totalGoldLabel) return std::nullopt;
+  return totalGoldLabel->Object().Position();
+}
+
+bool UIControllerGameplay::AnnounceUnlocked(const std::string& dialog, const std::string& ids,
+                                            std::function<void()> afterClose) {
+  return ShowDialog(dialog, kUnlockSlideSeconds, {ids}, nullptr, std::move(afterClose),
+                    DialogController::ShowDialogType::FromTop, true, false, true);
 }
 
 void UIControllerGameplay::HightlightUnitDeadLabel() {

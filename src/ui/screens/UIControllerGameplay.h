@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "battle/flow/BattleScreen.h"
+#include "data/UnlockAnnouncer.h"
 #include "platform/scene/Ref.h"
 #include "ui/screens/UIController.h"
 
@@ -15,8 +19,9 @@ class Slider;
 
 // The battle screen: gold, units lost out of those allowed, the level number and the wave bar
 // with its running zombie; the level title before the battle, the new-enemy button, the flash
-// of the units-lost counter, the battle music and the pause dialog.
-class UIControllerGameplay : public UIController {
+// of the units-lost counter, the battle music and the pause dialog. It is the battle's screen
+// (`Battle::Screen`) and announces what a won level unlocks (`Tables::Announcer`).
+class UIControllerGameplay : public UIController, public BattleScreen, public UnlockAnnouncer {
  public:
   enum class Positions { Left = 0, Top = 1, Right = 2, Bottom = 3, Center = 4 };
 
@@ -40,13 +45,25 @@ class UIControllerGameplay : public UIController {
 
   // Slides the "Level N" banner in from the right, holds it for "ready… go", slides it out to
   // the left, then runs `onComplete` (the battle starts there) and removes the banner.
-  void ShowLevelTitle(std::function<void()> onComplete);
+  void ShowLevelTitle(std::function<void()> onComplete) override;
   // Shows the new-enemy button for that kind for ten seconds.
   void SetNewEnemy(const std::string& enemyID);
   // Flashes the units-lost counter for a second.
   void HightlightUnitDeadLabel();
   void PauseButton_OnClick();
   void NewEnemyButton_OnClick();
+
+  // What the battle asks of its screen.
+  void ShowResults() override;
+  void AskForEnergy(std::vector<std::string> afterRefill) override;
+  void LeaveThroughCurtain(std::function<void()> halfway) override;
+  void AnnounceNewEnemy(const std::string& enemyID) override { SetNewEnemy(enemyID); }
+  void FlashUnitsLost() override { HightlightUnitDeadLabel(); }
+  GameObject* CoinLayer() const override { return uiRoot.Get(); }
+  std::optional<Vec2> GoldCounterPosition() const override;
+  // The dialog announcing newly unlocked units or skills.
+  bool AnnounceUnlocked(const std::string& dialog, const std::string& ids,
+                        std::function<void()> afterClose) override;
 
   // Refreshes the counters and the wave bar; runs every frame.
   void SetUI();

@@ -92,8 +92,8 @@ TEST_F(Rasterised, EveryPictureDrawsSomething) {
   for (const auto& [path, ink] : ink_) EXPECT_GT(ink.visible, 20) << path;
 }
 
-// The game scales the freeze circle to the skill's radius, so its rim meets the canvas edges.
-TEST_F(Rasterised, FreezeCircleFillsItsCanvas) {
+// The game scales the frost ring's circle to the skill's radius, so its rim meets the canvas edges.
+TEST_F(Rasterised, FrostRingCircleFillsItsCanvas) {
   const Ink& freeze = ink_["Textures/Skills/Skill_02/FreezeArea"];
   EXPECT_LE(freeze.top, 3);
   EXPECT_LE(freeze.left, 3);
