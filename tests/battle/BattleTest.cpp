@@ -168,7 +168,7 @@ TEST_F(BattleTest, AUnitLostAfterAWonBattleEndedLeavesItWon) {
   fighter.SetActive(true);
   fighter.GetHit(100000);
   Seconds(0.5);
-  ASSERT_TRUE(fighter.action.Dead);
+  ASSERT_TRUE(fighter.IsDead());
   EXPECT_EQ(Battle::Gameplay->unitsDead, 0);
   EXPECT_TRUE(Battle::Gameplay->IsVictory());
 }
@@ -255,7 +255,7 @@ TEST_F(BattleTest, AnAttackSpeedOf80GivesTheShortestPauseAndStrikesRepeat) {
   EXPECT_FLOAT_EQ(enemy.timeToAttack, 0.2f);
   PlaceUnit(1, enemy.Object().Position() - Vec2{0.2f, 0});
   Seconds(0.3);
-  EXPECT_TRUE(enemy.action.Attack);
+  EXPECT_TRUE(enemy.GetState() == EnemyController::State::Attack);
   EXPECT_TRUE(enemy.status.IsAttacking);
   Seconds(1);
   EXPECT_TRUE(enemy.isFirstAttack);
@@ -283,12 +283,12 @@ TEST_F(BattleTest, AZombieWithoutHealthDiesAtItsFirstHit) {
   Start({{{0, {{"NOHEALTH", 1}}}}, {{0, {{"A", 2}}}}});
   Seconds(2);
   auto& enemy = FirstEnemy();
-  EXPECT_TRUE(enemy.action.Walk);
+  EXPECT_TRUE(enemy.GetState() == EnemyController::State::Walk);
   EXPECT_EQ(SpawnedSequences(), 1);
 
   enemy.GetHit(1, false);
   Seconds(0.1);
-  EXPECT_TRUE(enemy.action.Dead);
+  EXPECT_TRUE(enemy.IsDead());
   Seconds(1);
   EXPECT_EQ(SpawnedSequences(), 2);
 }
@@ -347,11 +347,11 @@ TEST_P(FreezeTest, AFrozenZombieStandsUntilTheFreezeThatEndsLastIsUp) {
   Seconds(0.1);
   EXPECT_LT(picture.fillAmount, 1);  // and again
   Seconds(c.thawsAt - c.secondAfter - 0.2);
-  EXPECT_TRUE(enemy.status.IsFreezing);
+  EXPECT_TRUE(enemy.IsFreezing());
   EXPECT_TRUE(picture.Object().ActiveSelf());
   EXPECT_EQ(enemy.Object().Position(), frozenAt);
   Seconds(0.2);
-  EXPECT_FALSE(enemy.status.IsFreezing);
+  EXPECT_FALSE(enemy.IsFreezing());
   EXPECT_FALSE(picture.Object().ActiveSelf());
   Seconds(0.3);
   EXPECT_LT(enemy.Object().Position().x, frozenAt.x);
@@ -370,7 +370,7 @@ TEST_F(BattleTest, TwoLethalHitsInOneInstantKillOnce) {
   enemy.GetHit(1000, false);
   enemy.GetHit(1000, false);
   Seconds(0.3);  // the first health check comes 0.2 s after the zombie's first frame
-  EXPECT_TRUE(enemy.action.Dead);
+  EXPECT_TRUE(enemy.IsDead());
   EXPECT_FALSE(Battle::Lane->isExistCharacterByTagInLane(1, "Enemy"));
   Seconds(3);
   EXPECT_FALSE(body);  // the death animation played and the corpse faded away

@@ -200,7 +200,7 @@ TEST_P(KindBehaviourTest, TheTemplateCarriesItsKindsBehaviourAndItsWeapon) {
   EXPECT_EQ(enemy.enemyID, GetParam().id);
   ASSERT_TRUE(enemy.weapon);
   EXPECT_FALSE(enemy.weapon->ActiveSelf());
-  EXPECT_TRUE(enemy.action.Walk);
+  EXPECT_TRUE(enemy.GetState() == EnemyController::State::Walk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, KindBehaviourTest,
@@ -251,9 +251,9 @@ TEST_F(EnemyKindsTest, TheHotheadRefusesAFreezeWalksOnAndShowsItsMarkerForTwoSec
   hothead.GetFreeze(5);
   const float x = hothead.Object().Position().x;
   Seconds(1.9);
-  EXPECT_FALSE(hothead.status.IsFreezing);
+  EXPECT_FALSE(hothead.IsFreezing());
   EXPECT_LT(hothead.Object().Position().x, x);
-  EXPECT_TRUE(hothead.action.Walk);
+  EXPECT_TRUE(hothead.GetState() == EnemyController::State::Walk);
   EXPECT_FALSE(hothead.freezeEffect->Object().ActiveSelf());
   EXPECT_TRUE(hothead.canNotEffectSkill2->ActiveSelf());
   Seconds(0.2);
@@ -272,7 +272,7 @@ TEST_F(EnemyKindsTest, TheRockFlies200UnitsLeftIn0Point7SecondsAndHurtsTheUnitIt
   const TestUnit& unit = PlaceUnit(lobber, 0.5f);
   GameObject& rock = *lobber.weaponCollider;
   const float start = lobber.firstPosWeaponCollider.x;
-  ASSERT_GE(Until([&] { return lobber.action.Attack; }, 1), 0);
+  ASSERT_GE(Until([&] { return lobber.GetState() == EnemyController::State::Attack; }, 1), 0);
   const double thrownAfter = Until([&] { return rock.ActiveSelf(); }, 1);
   EXPECT_NEAR(thrownAfter, Enemy05::kThrowDelay, 2.5 * kSecondsPerFrame);
   EXPECT_TRUE(lobber.weapon->ActiveInHierarchy());
@@ -295,14 +295,14 @@ TEST_F(EnemyKindsTest, TheRockFlies200UnitsLeftIn0Point7SecondsAndHurtsTheUnitIt
 TEST_F(EnemyKindsTest, ALobberWhoseTargetGoesBeforeTheThrowThrowsNothingAndWalksOn) {
   auto& lobber = static_cast<Enemy05&>(Start("05"));
   TestUnit& unit = PlaceUnit(lobber, 0.5f);
-  ASSERT_GE(Until([&] { return lobber.action.Attack; }, 1), 0);
+  ASSERT_GE(Until([&] { return lobber.GetState() == EnemyController::State::Attack; }, 1), 0);
   Battle::Lane->RemoveCharacterAtLane(1, unit.Object());
   engine_->Destroy(unit.Object().SelfRef());
   Seconds(0.35);
   EXPECT_FALSE(lobber.weaponCollider->ActiveSelf());
   EXPECT_FALSE(lobber.status.IsAttacking);
   EXPECT_EQ(Logged("enemy_throw"), 0);
-  EXPECT_GE(Until([&] { return lobber.action.Walk; }, 0.25), 0);
+  EXPECT_GE(Until([&] { return lobber.GetState() == EnemyController::State::Walk; }, 0.25), 0);
 }
 
 // A lobber shot dead during its strike: before the rock leaves its hand, or with the rock on
@@ -317,10 +317,10 @@ class DeadLobberTest : public EnemyKindsTest, public testing::WithParamInterface
 TEST_P(DeadLobberTest, ADeadLobbersRockHurtsNobody) {
   auto& lobber = static_cast<Enemy05&>(Start("05"));
   const TestUnit& unit = PlaceUnit(lobber, 0.55f);
-  ASSERT_GE(Until([&] { return lobber.action.Attack; }, 1), 0);
+  ASSERT_GE(Until([&] { return lobber.GetState() == EnemyController::State::Attack; }, 1), 0);
   Seconds(GetParam().killedAfter);
   lobber.GetHit(10000, false);
-  ASSERT_GE(Until([&] { return lobber.action.Dead; }, 0.1), 0);
+  ASSERT_GE(Until([&] { return lobber.IsDead(); }, 0.1), 0);
   Seconds(1.2);
   EXPECT_EQ(Logged("enemy_throw"), GetParam().throws);
   EXPECT_FALSE(lobber.weaponCollider->ActiveSelf());
@@ -344,12 +344,12 @@ TEST_P(BomberTest, TheBlastShowsOnlyAfterTheStrikeAndStaysUntilTheDeathAnimation
   const TestQuests& quests = InstallQuests();
   auto& bomber = static_cast<Enemy06&>(Start("06"));
   const TestUnit& unit = PlaceUnit(bomber, 0.3f);
-  ASSERT_GE(Until([&] { return bomber.action.Attack; }, 1), 0);
+  ASSERT_GE(Until([&] { return bomber.GetState() == EnemyController::State::Attack; }, 1), 0);
   if (GetParam().shotFirst) bomber.GetHit(10000, false);
   bool blastShown = false;
   ASSERT_GE(Until([&] {
               blastShown = blastShown || bomber.weapon->ActiveSelf();
-              return bomber.action.Dead;
+              return bomber.IsDead();
             }),
             0);
   EXPECT_EQ(bomber.weapon->ActiveSelf(), !GetParam().shotFirst);
@@ -387,7 +387,7 @@ TEST_P(CorpseTest, TheCorpseExplodes0Point8SecondsAfterItsDeathAnimation) {
   auto& belly = static_cast<Enemy07&>(Start("07"));
   const Ref<GameObject> body = belly.Object().SelfRef();
   belly.GetHit(10000, false);
-  ASSERT_GE(Until([&] { return belly.action.Dead; }, 1), 0);
+  ASSERT_GE(Until([&] { return belly.IsDead(); }, 1), 0);
   const TestUnit& unit = PlaceUnit(belly, GetParam().unitAhead);
   EXPECT_FALSE(belly.healthBar->Object().ActiveSelf());
 
@@ -427,7 +427,7 @@ TEST_F(EnemyKindsTest, TheJammerStandsAt490AndJamsUntilFrozenOrDead) {
   const float checkWalk = jammer.data.MoveSpeed * 0.008f * 360 * jammer.timeUpdate;
   EXPECT_LE(x, Enemy09::kJamX);
   EXPECT_GT(x, Enemy09::kJamX - 2 * checkWalk);
-  EXPECT_TRUE(jammer.action.Idle);
+  EXPECT_TRUE(jammer.GetState() == EnemyController::State::Idle);
   EXPECT_TRUE(jammer.weapon->ActiveSelf());
   EXPECT_TRUE(SoundPlays("snd_enemy09_jamming"));
   EXPECT_EQ(SoundsStarted("snd_enemy09_jamming"), 1);
@@ -443,7 +443,7 @@ TEST_F(EnemyKindsTest, TheJammerStandsAt490AndJamsUntilFrozenOrDead) {
   EXPECT_EQ(jammer.Object().LocalPosition().x, x);
 
   jammer.GetHit(10000, false);
-  ASSERT_GE(Until([&] { return jammer.action.Dead; }, 1), 0);
+  ASSERT_GE(Until([&] { return jammer.IsDead(); }, 1), 0);
   EXPECT_FALSE(battle.isBlockUnitSelectByEnemy);
   EXPECT_FALSE(SoundPlays("snd_enemy09_jamming"));
   Seconds(0.5);

@@ -354,15 +354,15 @@ TEST_F(SkillTest, TheFreezeReachesRaridusOverAHundredLessEightHundredthsAndSpare
   EXPECT_EQ(ring.LocalScale(), (Vec2{25, 25}));
   Release(drop);
 
-  EXPECT_TRUE(near.status.IsFreezing);
-  EXPECT_FALSE(far.status.IsFreezing);
-  EXPECT_FALSE(parka.status.IsFreezing);
+  EXPECT_TRUE(near.IsFreezing());
+  EXPECT_FALSE(far.IsFreezing());
+  EXPECT_FALSE(parka.IsFreezing());
   EXPECT_EQ(Events("freeze_refused").size(), 1u);
   EXPECT_EQ(Fields("enemy_frozen", "seconds"), (std::vector<std::string>{"2"}));
   EXPECT_EQ(Skills().ChildCount(), 0);
   EXPECT_EQ(quests_->uses, (std::vector<std::string>{"04"}));
   Seconds(2.1);
-  EXPECT_FALSE(near.status.IsFreezing);
+  EXPECT_FALSE(near.IsFreezing());
 }
 
 TEST_F(SkillTest, TheFreezeRingIsDrawnAsLargeAsTheCircleItReachesAtEveryLevel) {

@@ -85,7 +85,7 @@ TEST_P(UnitKindsTest, OneShotFiresItsBulletsAtTheirTimesForTheirLifetimes) {
   engine_.WriteResource("Audios/Sounds/" + sound + ".wav", test::PcmWav(0.05));
   Start(rows);
   UnitController& unit = Place(c.id);
-  unit.status.IsUpgraded = c.upgraded;
+  if (c.upgraded) unit.MarkUpgraded();
   ZombieBefore(unit);
 
   double shotAt = -1;
@@ -95,7 +95,7 @@ TEST_P(UnitKindsTest, OneShotFiresItsBulletsAtTheirTimesForTheirLifetimes) {
     const double now = Now();
     if (shotAt < 0 && unit.status.CurrentShoot == 1) {
       shotAt = now;
-      EXPECT_EQ(unit.action.Shoot, c.playsShot);
+      EXPECT_EQ(unit.GetState() == UnitController::State::Shoot, c.playsShot);
       if (c.playsShot) {
         EXPECT_FLOAT_EQ(unit.animator->Speed(), c.animationSpeed);
       }
@@ -239,7 +239,7 @@ class UnitKindRhythmTest : public test::UnitTestScene,
         w.lastCount = w.unit->status.CurrentShoot;
         if (Now() < w.from) continue;
         w.shots.push_back(Now());
-        if (w.unit->action.Shoot) {
+        if (w.unit->GetState() == UnitController::State::Shoot) {
           EXPECT_LE(w.unit->animator->StateLength("Shoot") / w.unit->animator->Speed(),
                     w.expected + 1e-4)
               << "the shot animation outlasts the interval of " << w.expected << " s";
@@ -267,10 +267,10 @@ TEST_P(UnitKindRhythmTest, EveryLevelOfAttackSpeedShortensTheIntervalWhateverThe
   // The upgrade in battle, held for after the first shot; its shots count from then on.
   Seconds(0.3);
   test::PressAt(engine_.Get(), ScreenOfUnit(upgraded));
-  for (int frame = 0; frame < 80 && !upgraded.status.IsUpgraded; ++frame) {
+  for (int frame = 0; frame < 80 && !upgraded.IsUpgraded(); ++frame) {
     test::HoldAt(engine_.Get(), ScreenOfUnit(upgraded));
   }
-  ASSERT_TRUE(upgraded.status.IsUpgraded);
+  ASSERT_TRUE(upgraded.IsUpgraded());
   test::ReleaseAt(engine_.Get(), ScreenOfUnit(upgraded));
   watched.push_back({&upgraded, c.upgradedInBattle, Now()});
 

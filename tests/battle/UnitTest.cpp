@@ -44,7 +44,7 @@ TEST_P(UnitReachTest, AZombieCountsWhenLevelOrToTheRightAndCloserThanTheRange) {
   UnitController& unit = Place("T", 2);
   Zombie("STILL", c.otherLane ? 1 : 2, unit.Object().Position(), c.dx, c.dy);
   Seconds(0.25);
-  EXPECT_EQ(unit.status.IsCanShoot, c.inReach);
+  EXPECT_EQ(unit.IsCanShoot(), c.inReach);
   EXPECT_EQ(unit.status.CurrentShoot, c.inReach ? 1 : 0);
 }
 
@@ -96,15 +96,15 @@ TEST_F(UnitTest, AnEmptyMagazineStopsTheShotsUntilATapReloadsIt) {
   Seconds(3.5);
   EXPECT_EQ(unit.status.CurrentShoot, 2);
   EXPECT_EQ(unit.status.CurrentAmmo, 0);
-  EXPECT_FALSE(unit.status.IsCanShoot);
+  EXPECT_FALSE(unit.IsCanShoot());
   EXPECT_TRUE(Shown(unit.reloadAlert));
   EXPECT_FALSE(Shown(unit.upgradeAlert));      // the reload cue wins
   EXPECT_EQ(Sounds("snd_unitNeedReload"), 1);  // once for this empty magazine
   EXPECT_EQ(Events("unit_needs_reload").size(), 1u);
 
   Tap(unit);
-  EXPECT_TRUE(unit.action.Reload);
-  EXPECT_FALSE(unit.isHoldingTouch);
+  EXPECT_TRUE(unit.GetState() == UnitController::State::Reload);
+  EXPECT_FALSE(unit.isHoldingTouch());
   EXPECT_EQ(Sounds("snd_unitReload"), 1);
   Seconds(0.9);  // the reload plays 0.6 s at speed 0.6
   EXPECT_EQ(unit.status.CurrentAmmo, 0);
@@ -115,7 +115,7 @@ TEST_F(UnitTest, AnEmptyMagazineStopsTheShotsUntilATapReloadsIt) {
   // The first shot after a reload comes at the next tick, not a whole interval later.
   Seconds(0.25);
   EXPECT_EQ(unit.status.CurrentShoot, 3);
-  EXPECT_FALSE(unit.status.IsUpgrading);
+  EXPECT_FALSE(unit.IsUpgrading());
 }
 
 TEST_F(UnitTest, AUnitThatNeverReloadsKeepsShootingAndATapStartsAHold) {
@@ -129,10 +129,10 @@ TEST_F(UnitTest, AUnitThatNeverReloadsKeepsShootingAndATapStartsAHold) {
 
   const Vec2 at = ScreenOfUnit(unit);
   test::PressAt(engine_.Get(), at);
-  EXPECT_TRUE(unit.isHoldingTouch);
-  EXPECT_FALSE(unit.action.Reload);
+  EXPECT_TRUE(unit.isHoldingTouch());
+  EXPECT_FALSE(unit.GetState() == UnitController::State::Reload);
   test::ReleaseAt(engine_.Get(), at);
-  EXPECT_FALSE(unit.isHoldingTouch);
+  EXPECT_FALSE(unit.isHoldingTouch());
 }
 
 TEST_F(UnitTest, AFrozenEmptyUnitIgnoresTapsUntilItThaws) {
@@ -144,14 +144,14 @@ TEST_F(UnitTest, AFrozenEmptyUnitIgnoresTapsUntilItThaws) {
   unit.GetFreeze(1);
   EXPECT_TRUE(Shown(unit.freezeEffect));
   Tap(unit);
-  EXPECT_FALSE(unit.action.Reload);
+  EXPECT_FALSE(unit.GetState() == UnitController::State::Reload);
   EXPECT_EQ(Sounds("snd_unitReload"), 0);
 
   Seconds(1.05);
-  EXPECT_FALSE(unit.status.IsFreezing);
+  EXPECT_FALSE(unit.IsFreezing());
   EXPECT_FALSE(Shown(unit.freezeEffect));
   Tap(unit);
-  EXPECT_TRUE(unit.action.Reload);
+  EXPECT_TRUE(unit.GetState() == UnitController::State::Reload);
 }
 
 TEST_F(UnitTest, ASecondFreezeKeepsTheUnitFrozenUntilItIsOver) {
@@ -164,11 +164,11 @@ TEST_F(UnitTest, ASecondFreezeKeepsTheUnitFrozenUntilItIsOver) {
   unit.GetFreeze(1);
   const int shots = unit.status.CurrentShoot;
   Seconds(0.9);  // past the first one's end
-  EXPECT_TRUE(unit.status.IsFreezing);
+  EXPECT_TRUE(unit.IsFreezing());
   EXPECT_TRUE(Shown(unit.freezeEffect));
   EXPECT_EQ(unit.status.CurrentShoot, shots);
   Seconds(0.3);
-  EXPECT_FALSE(unit.status.IsFreezing);
+  EXPECT_FALSE(unit.IsFreezing());
   EXPECT_FALSE(Shown(unit.freezeEffect));
   Seconds(0.5);
   EXPECT_GT(unit.status.CurrentShoot, shots);
@@ -190,7 +190,7 @@ class UnitUpgradeTest : public test::UnitTestScene {
     UnitController& unit = Place("T");
     ZombieBefore(unit);
     Seconds(0.3);
-    EXPECT_TRUE(unit.status.IsCanUpgrade);
+    EXPECT_TRUE(unit.IsCanUpgrade());
     SetGold(gold);
     return unit;
   }
@@ -224,10 +224,10 @@ TEST_F(UnitUpgradeTest, HoldingShowsTheBarAfterATenthAndUpgradesASecondLaterForT
   EXPECT_TRUE(Shown(unit.upgradeBar));
   EXPECT_TRUE(SoundLoops(unit));
   Hold(unit, 0.8);
-  EXPECT_FALSE(unit.status.IsUpgraded);
+  EXPECT_FALSE(unit.IsUpgraded());
   EXPECT_EQ(Gold(), 150);
   Hold(unit, 0.3);
-  EXPECT_TRUE(unit.status.IsUpgraded);
+  EXPECT_TRUE(unit.IsUpgraded());
   EXPECT_EQ(Gold(), 50);
   EXPECT_FALSE(SoundLoops(unit));
   EXPECT_FALSE(Shown(unit.upgradeBar));
@@ -249,7 +249,7 @@ TEST_F(UnitUpgradeTest, TheUpgradeGrowsTheStatsAndHealsToTheNewMaximum) {
   const float before = unit.data.AttackSpeed;
   Press(unit);
   Hold(unit, 1.3);
-  ASSERT_TRUE(unit.status.IsUpgraded);
+  ASSERT_TRUE(unit.IsUpgraded());
   EXPECT_FLOAT_EQ(unit.data.Health, Master::IncreaseValues(150, 1, 12));  // 252
   EXPECT_FLOAT_EQ(unit.status.CurrentHealth, unit.data.Health);
   EXPECT_FLOAT_EQ(unit.data.Damage, Master::IncreaseValues(15, 1, 18));
@@ -273,7 +273,7 @@ TEST_F(UnitUpgradeTest, AFingerLiftedBeforeATenthShowsTheBarForOneTickAndCharges
   Seconds(2);
   EXPECT_FALSE(Shown(unit.upgradeBar));
   EXPECT_FLOAT_EQ(unit.upgradeBar->value, 0);
-  EXPECT_FALSE(unit.status.IsUpgraded);
+  EXPECT_FALSE(unit.IsUpgraded());
   EXPECT_EQ(Gold(), 150);
 }
 
@@ -296,11 +296,11 @@ TEST_F(UnitUpgradeTest, WithoutTheGoldTheBarHoldsStillAndGoesOnWhenTheGoldComes)
   const float heldAt = unit.upgradeBar->value;
   Hold(unit, 0.3);
   EXPECT_FLOAT_EQ(unit.upgradeBar->value, heldAt);
-  EXPECT_FALSE(unit.status.IsUpgraded);
+  EXPECT_FALSE(unit.IsUpgraded());
 
   SetGold(100);
   Hold(unit, 0.8);
-  EXPECT_TRUE(unit.status.IsUpgraded);
+  EXPECT_TRUE(unit.IsUpgraded());
   EXPECT_EQ(Gold(), 0);
 }
 
@@ -318,7 +318,7 @@ TEST_F(UnitTest, AFreezingWeaponHurtsAndFreezesTheUnitWhichStopsShooting) {
   ASSERT_FALSE(hits.empty());
   EXPECT_EQ(hits[0].Number("damage"), 15);
   EXPECT_EQ(hits[0].Number("health"), 150 - 15);
-  EXPECT_TRUE(unit.status.IsFreezing);
+  EXPECT_TRUE(unit.IsFreezing());
   ASSERT_EQ(Events("unit_frozen").size(), 1u);
   EXPECT_EQ(Events("unit_frozen")[0].Number("seconds"), 2);
   const int shots = unit.status.CurrentShoot;
@@ -332,7 +332,7 @@ TEST_F(UnitTest, ADeadUnitLeavesItsLaneAtOnceAndFadesAway) {
   const Ref<GameObject> object = unit.Object().SelfRef();
   ZombieBefore(unit, 100, "STRIKER");
   Seconds(0.7);
-  EXPECT_TRUE(unit.action.Dead);
+  EXPECT_TRUE(unit.IsDead());
   EXPECT_FALSE(Battle::Lane->isExistCharacterByTagInLane(2, "Unit"));
   EXPECT_EQ(Battle::Gameplay->unitsDead, 1);
   EXPECT_FALSE(Shown(unit.general));
@@ -372,7 +372,7 @@ TEST_F(UnitTest, AUnitShowsItsOwnSetOfPicturesAndLowerUnitsDrawInFront) {
   const auto order = [](const UnitController& unit) { return unit.spriteRenderer->sortingOrder; };
   EXPECT_EQ(order(lower), -1000 - static_cast<int>(std::trunc(lower.Object().LocalPosition().y)));
   EXPECT_GT(order(lower), order(upper));
-  lower.status.IsUpgraded = true;
+  lower.MarkUpgraded();
   engine_.Frames(1);
   EXPECT_EQ(lower.spriteRenderer->sprite.rfind("Textures/Characters/Units/Unit_T/Upgrade/Idle/", 0),
             0u);

@@ -10,9 +10,9 @@ void BurstingUnit::Shoot() {
   if (!CanFire(false)) return;
   CountShot();
   SetTimeToShoot();
-  LogShot(status.IsUpgraded ? 2 : 1);
+  LogShot(IsUpgraded() ? 2 : 1);
   CreateBullet(BulletLifetime());
-  if (status.IsUpgraded) CreateBulletAfter(secondBurstDelay, BulletLifetime());
+  if (IsUpgraded()) CreateBulletAfter(secondBurstDelay, BulletLifetime());
 }
 
 }  // namespace lanehold

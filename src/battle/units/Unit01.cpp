@@ -26,7 +26,7 @@ class Unit01 : public UnitController {
   void Shoot() override {
     if (!CanFire(true)) return;
     CountShot();
-    PlayShot(status.IsUpgraded ? upgradedShotAnimationSpeed : shotAnimationSpeed);
+    PlayShot(IsUpgraded() ? upgradedShotAnimationSpeed : shotAnimationSpeed);
     LogShot(2);
     Master::WaitAndDo(
         bulletDelay,

@@ -15,9 +15,7 @@ class Unit03 : public UnitController {
   }
 
  protected:
-  float BulletLifetime() const override {
-    return status.IsUpgraded ? beamLifetime : bulletLifetime;
-  }
+  float BulletLifetime() const override { return IsUpgraded() ? beamLifetime : bulletLifetime; }
 };
 
 LANEHOLD_REGISTER_COMPONENT(Unit03);

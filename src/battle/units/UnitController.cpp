@@ -6,14 +6,12 @@
 #include "battle/bullets/BulletController.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/GameplayController.h"
-#include "battle/flow/LaneController.h"
 #include "core/Master.h"
 #include "core/TouchController.h"
 #include "data/Tables.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -33,7 +31,6 @@ LANEHOLD_REGISTER_COMPONENT(UnitController);
 
 namespace {
 
-constexpr float kReloadAnimationSpeed = 0.6f;
 constexpr int kDraggedSortingOrder = 1000;
 constexpr int kPlacedSortingBase = -1000;
 // World units between the unit's origin and the hand of a tutorial about it.
@@ -41,13 +38,26 @@ constexpr float kTutorialArrowDrop = 0.13f;
 // Seconds from the reload tutorial's end to the tutorial on lost units.
 constexpr float kAllowedDeadTutorialDelay = 5;
 
+// The picture folder and animation state of what the unit does; none before its first frame.
+const char* StateName(UnitController::State state) {
+  switch (state) {
+    case UnitController::State::Idle:
+      return "Idle";
+    case UnitController::State::Shoot:
+      return "Shoot";
+    case UnitController::State::Reload:
+      return "Reload";
+    case UnitController::State::Dead:
+      return "Dead";
+    case UnitController::State::None:
+      break;
+  }
+  return "";
+}
+
 Ref<GameObject> Part(GameObject& unit, std::string_view name) {
   GameObject* found = Master::GetChildByName(&unit, name);
   return found ? found->SelfRef() : Ref<GameObject>();
-}
-
-float UnitTuning(float UnitDataController::*setting, float fallback) {
-  return Tables::UnitData ? Tables::UnitData.Get()->*setting : fallback;
 }
 
 }  // namespace
@@ -58,21 +68,18 @@ void UnitController::Awake() {
   On(TouchController::kTouchingMessage, [this](const Message&) { OnTouching(); });
   On(Physics::kTriggerEnterMessage, [this](const Message& message) {
     const auto* other = message.PayloadAs<Ref<GameObject>>();
-    if (other && *other) CollisionController(**other);
+    if (other && *other) UnitHealth::StruckBy(*this, **other);
   });
-  OnAwake();
 }
 
 void UnitController::AssignObject() {
   GameObject& self = Object();
   animator = self.GetComponentRef<Animator>();
   animations_ = AnimationWatcher(animator, SelfRef());
-  boxCollider2D = self.GetComponentRef<BoxCollider>();
   spriteRenderer = Master::GetComponentOfChild<SpriteRenderer>(&self, "Sprite");
-  if (const auto overlay = Master::GetGameObjectInPrefabs("Characters/Units/General")) {
-    general = GetEngine().Instantiate(*overlay, &self);
-  }
+  general = CharacterLife::AddOverlay(self, "Characters/Units/General");
   FindOverlayParts();
+  life_ = CharacterLife(SelfRef(), animator, freezeEffect);
   SetShown(healthShootBar, false);
 }
 
@@ -81,12 +88,12 @@ void UnitController::FindOverlayParts() {
   normalSpawnBullet = Part(self, "NormalSpawnBullet");
   upgradeSpawnBullet = Part(self, "UpgradeSpawnBullet");
   healthShootBar = Part(self, "HealthShootBar");
-  healthBar = Master::GetComponentOfChild<Slider>(&self, "HealthBar");
+  health_ = UnitHealth(Master::GetComponentOfChild<Slider>(&self, "HealthBar"));
   shootBar = Master::GetComponentOfChild<Slider>(&self, "ShootBar");
   reloadAlert = Part(self, "ReloadAlert");
   upgradeAlert = Part(self, "UpgradeAlert");
   upgradeBar = Master::GetComponentOfChild<Slider>(&self, "UpgradeBar");
-  upgradeSound_ = Master::GetComponentOfChild<AudioSource>(&self, "UpgradeBar");
+  upgrade_ = UnitUpgrade(Master::GetComponentOfChild<AudioSource>(&self, "UpgradeBar"));
   priceUpgrade = Master::GetComponentOfChild<Label>(&self, "PriceLabelUpgrade");
   freezeEffect = Master::GetComponentOfChild<TextureWidget>(&self, "FreezeEffect");
 }
@@ -122,14 +129,12 @@ void UnitController::RemoveTouchUp() {
 }
 
 void UnitController::Update() {
-  doUpgrade();
-  if (status.IsFreezing && !action.Dead) SetAnimationSpeed(0);
-  OnUpdate();
+  upgrade_.Fill(*this);
+  if (IsFreezing() && !IsDead()) SetAnimationSpeed(0);
 }
 
 void UnitController::LateUpdate() {
   SpriteController();
-  OnLateUpdate();
 }
 
 void UnitController::OnDestroy() {
@@ -144,87 +149,29 @@ void UnitController::SetActive(bool isActive) {
   SetTimeToShoot();
   Idle();
   ActionController();
-  ShowUpgradePrice();
+  upgrade_.ShowPrice(*this);
 }
 
 void UnitController::ActionController() {
   auto& scheduler = GetEngine().GetScheduler();
   const float fast = timeUpdate / 10;
-  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate, [this] { ShootController(); });
-  scheduler.ScheduleRepeating(SelfRef(), fast, fast, [this] { HealthController(); });
-  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate, [this] { ReloadController(); });
-  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, fast, [this] { UpgradeController(); });
-}
-
-void UnitController::ShootController() {
-  if (action.Dead || status.IsFreezing) return;
-  CheckIsCanShoot();
-  if (!status.IsCanShoot) {
-    isFirstShoot = false;
-    return;
-  }
-  // The first shot after a zombie comes into reach, or after a reload, is immediate.
-  if (!isFirstShoot) {
-    Shoot();
-    isFirstShoot = true;
-    return;
-  }
-  timeToShoot -= timeUpdate;
-  if (timeToShoot <= 0) Shoot();
-}
-
-void UnitController::SetTimeToShoot() {
-  timeToShoot = ShotWait();
-}
-
-float UnitController::ShotWait() const {
-  const float wait = UnitTuning(&UnitDataController::maxTimeToShoot, 7) - data.AttackSpeed * 0.1f;
-  return wait > 0 ? wait : UnitTuning(&UnitDataController::minTimeToShoot, 0.05f);
-}
-
-// The countdown moves in steps of timeUpdate, so the wait rounds up to whole steps, one at least.
-float UnitController::ShotInterval() const {
-  if (timeUpdate <= 0) return ShotWait();
-  constexpr float kRoundingSlack = 1e-4f;
-  const float steps = std::ceil(ShotWait() / timeUpdate - kRoundingSlack);
-  return std::max(1.0f, steps) * timeUpdate;
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate, [this] { shooting_.Tick(*this); });
+  scheduler.ScheduleRepeating(SelfRef(), fast, fast, [this] { health_.Tick(*this); });
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, timeUpdate,
+                              [this] { shooting_.CueTick(*this); });
+  scheduler.ScheduleRepeating(SelfRef(), timeUpdate, fast, [this] { upgrade_.Tick(*this); });
 }
 
 float UnitController::ShotAnimationSpeed(float kindSpeed) const {
   const float length = animator ? animator->StateLength("Shoot") : 0;
-  return std::max(kindSpeed, length / ShotInterval());
+  return std::max(kindSpeed, length / UnitShooting::Interval(*this));
 }
 
 void UnitController::PlayShot(float animationSpeed) {
-  SetStatus("Shoot");
+  SetState(State::Shoot);
   SetTimeToShoot();
   SetAnimationSpeed(ShotAnimationSpeed(animationSpeed));
   PlayAnimation("Shoot", [this] { Idle(); });
-}
-
-void UnitController::CheckIsCanShoot() {
-  if (action.Dead || status.IsFreezing) return;
-  const bool limitedMagazine = data.NumberOfAmmoToReload != -1;
-  const LaneController* lanes = Battle::Lane.Get();
-  if ((status.CurrentAmmo <= 0 && limitedMagazine) || action.Reload || !lanes ||
-      !lanes->isExistCharacterByTagInLane(status.CurrentLane, "Enemy")) {
-    status.IsCanShoot = false;
-    return;
-  }
-  const Vec2 here = Object().Position();
-  status.IsCanShoot = false;
-  for (const auto& enemy : lanes->GetCharactersInLaneByTag(status.CurrentLane, "Enemy")) {
-    const Vec2 there = enemy->Position();
-    if (here.x <= there.x && (there - here).Length() * 100 < data.Range) {
-      status.IsCanShoot = true;
-      return;
-    }
-  }
-}
-
-bool UnitController::CanFire(bool refuseWhileShooting) const {
-  const bool heldByLastShot = refuseWhileShooting && action.Shoot && timeToShoot > 0;
-  return !action.Dead && status.IsCanShoot && !status.IsFreezing && !heldByLastShot;
 }
 
 void UnitController::CountShot() {
@@ -253,8 +200,7 @@ void UnitController::CreateBullet(float timeToDestroy) {
   const GameplayController* gameplay = Battle::Gameplay.Get();
   if (!gameplay || !gameplay->gameplayRoot) return;
   const std::string normal = "Bullets/Bullet_" + data.UnitID;
-  auto blueprint =
-      status.IsUpgraded ? Master::GetGameObjectInPrefabs(normal + "_Upgrade") : nullptr;
+  auto blueprint = IsUpgraded() ? Master::GetGameObjectInPrefabs(normal + "_Upgrade") : nullptr;
   if (!blueprint) blueprint = Master::GetGameObjectInPrefabs(normal);
   if (!blueprint) {
     Log::Error("unit \"" + data.UnitID + "\" has no bullet template \"Prefabs/" + normal + "\"");
@@ -267,7 +213,7 @@ void UnitController::CreateBullet(float timeToDestroy) {
     // 0 to 100 inclusive: a Critical of 0 still crits once in 101 shots.
     behaviour->isCrit = static_cast<float>(GetEngine().GetRandom().Range(0, 101)) <= data.Critical;
   }
-  const Ref<GameObject>& spawn = status.IsUpgraded ? upgradeSpawnBullet : normalSpawnBullet;
+  const Ref<GameObject>& spawn = IsUpgraded() ? upgradeSpawnBullet : normalSpawnBullet;
   bullet->SetPosition(spawn ? spawn->Position() : Object().Position());
   if (auto* behaviour = bullet->GetComponent<BulletController>()) {
     timeToDestroy = FitToRange(*behaviour, timeToDestroy);
@@ -292,38 +238,20 @@ void UnitController::CreateBulletAfter(float delay, float timeToDestroy) {
 
 void UnitController::PlayShootSound() {
   std::string name = "snd_unitShoot_" + unitID;
-  if (status.IsUpgraded &&
+  if (IsUpgraded() &&
       LoadAudioClip(GetEngine().Resources(), "Audios/Sounds/UnitShoots/" + name + "_upgraded")) {
     name += "_upgraded";
   }
   Master::PlaySound("UnitShoots/" + name, shotVolume);
 }
 
-void UnitController::ReloadController() {
-  if (action.Dead || status.IsFreezing) return;
-  const bool empty = status.CurrentAmmo <= 0 && !action.Reload && data.NumberOfAmmoToReload != -1;
-  if (!empty) {
-    SetShown(reloadAlert, false);
-    isPlaySoundReload = false;
-    return;
-  }
-  SetShown(reloadAlert, true);
-  if (isPlaySoundReload) return;
-  if (TutorialController* tutorial = Profile::Tutorial.Get()) {
-    tutorial->CheckAndStartTutorial(TutorialsIndex::ReloadUnit, TutorialArrowPosition(), false, -1);
-  }
-  Master::PlaySound("snd_unitNeedReload");
-  isPlaySoundReload = true;
-  EmitEvent("unit_needs_reload");
-}
-
 void UnitController::OnTouchIn() {
   if (status.CurrentAmmo > 0 || data.NumberOfAmmoToReload == -1) {
-    isHoldingTouch = true;
+    upgrade_.Hold();
     return;
   }
   FinishReloadTutorial();
-  Reload();
+  shooting_.Reload(*this);
 }
 
 void UnitController::FinishReloadTutorial() {
@@ -343,74 +271,37 @@ Vec2 UnitController::TutorialArrowPosition() const {
   return Object().Position() - Vec2{0, kTutorialArrowDrop};
 }
 
-void UnitController::Reload() {
-  if (action.Dead || action.Reload || status.IsFreezing) return;
-  Master::PlaySound("snd_unitReload");
-  SetAnimationSpeed(kReloadAnimationSpeed);
-  SetStatus("Reload");
-  PlayAnimation("Reload", [this] {
-    status.CurrentAmmo = data.NumberOfAmmoToReload;
-    Idle();
-    isFirstShoot = false;
-    EmitEvent("unit_reloaded");
-  });
-}
-
 void UnitController::OnTouching() {
   if (status.IsActive) SetShown(healthShootBar, true);
 }
 
 void UnitController::OnTouchUp() {
-  isStartedUpgrade = false;
-  isHoldingTouch = false;
+  upgrade_.Release();
   if (status.CurrentHealth == data.Health) SetShown(healthShootBar, false);
 }
 
 void UnitController::Idle() {
-  if (action.Dead || status.IsFreezing) return;
+  if (IsDead() || IsFreezing()) return;
   SetAnimationSpeed(1);
-  SetStatus("Idle");
+  SetState(State::Idle);
   PlayAnimation("Idle", nullptr);
-}
-
-void UnitController::SetStatus(const std::string& name) {
-  action = {};
-  action.Idle = name == "Idle";
-  action.Shoot = name == "Shoot";
-  action.Reload = name == "Reload";
-  action.Dead = name == "Dead";
 }
 
 void UnitController::PlayAnimation(const std::string& name, std::function<void()> onComplete) {
   animations_.PlayFromStart(name, std::move(onComplete));
 }
 
-void UnitController::SetAnimationSpeed(float speed) {
-  if (animator) animator->SetSpeed(speed);
-}
-
 // Whatever frame the animator shows, the unit shows the frame of that name from its own folder
 // of the state it is in, upgraded or not; lower units draw in front, a dragged one above all.
 void UnitController::SpriteController() {
   if (!spriteRenderer) return;
-  const char* state = action.Idle     ? "Idle"
-                      : action.Shoot  ? "Shoot"
-                      : action.Reload ? "Reload"
-                      : action.Dead   ? "Dead"
-                                      : "";
-  const std::string& shown = spriteRenderer->sprite;
-  const std::string frame = shown.substr(shown.find_last_of('/') + 1);
-  spriteRenderer->sprite = "Textures/Characters/Units/Unit_" + data.UnitID + "/" +
-                           (status.IsUpgraded ? "Upgrade/" : "Normal/") + state + "/" + frame;
+  CharacterLife::ShowOwnFrame(*spriteRenderer, "Textures/Characters/Units/Unit_" + data.UnitID +
+                                                   (IsUpgraded() ? "/Upgrade/" : "/Normal/") +
+                                                   StateName(state_));
   spriteRenderer->sortingOrder =
       status.IsActive
           ? kPlacedSortingBase - static_cast<int>(std::trunc(Object().LocalPosition().y))
           : kDraggedSortingOrder;
-}
-
-void UnitController::EmitEvent(const char* event, EventLog::Fields fields) const {
-  fields.insert(fields.begin(), {"id", static_cast<std::int64_t>(Object().InstanceId())});
-  GetEngine().Events().Emit(event, fields);
 }
 
 }  // namespace lanehold

@@ -1,7 +1,5 @@
-// The unit's one-time upgrade in battle: once it has fired enough shots it shows the upgrade
-// cue; a finger held on it for 0.1 s shows the upgrade bar, which fills over about a second
-// while the finger stays and the gold suffices, then charges twice the unit's price and grows
-// its stats.
+#include "battle/units/UnitUpgrade.h"
+
 #include "battle/flow/Battle.h"
 #include "battle/flow/GameplayController.h"
 #include "battle/units/UnitController.h"
@@ -25,101 +23,100 @@ constexpr Color kPriceTooDear{1, 0, 0, 1};
 
 }  // namespace
 
-int UnitController::UpgradePrice() const {
-  return static_cast<int>(static_cast<float>(data.Price) * percentUpgradePrice / 100);
+int UnitUpgrade::Price(const UnitController& unit) {
+  return static_cast<int>(static_cast<float>(unit.data.Price) * percentUpgradePrice / 100);
 }
 
-void UnitController::ShowUpgradePrice() {
-  if (priceUpgrade) priceUpgrade->text = std::to_string(UpgradePrice());
+void UnitUpgrade::ShowPrice(const UnitController& unit) const {
+  if (unit.priceUpgrade) unit.priceUpgrade->text = std::to_string(Price(unit));
 }
 
-void UnitController::UpgradeController() {
-  if (action.Dead || status.IsFreezing) return;
-  status.IsCanUpgrade = status.CurrentShoot >= data.NumberOfShootToUpgrade && !status.IsUpgraded;
-  ShowUpgradeCue();
-  if (status.IsUpgraded) SetShown(shootBar, false);
-  FollowHold();
+void UnitUpgrade::Release() {
+  holdStarted_ = false;
+  held_ = false;
+}
+
+void UnitUpgrade::Tick(UnitController& unit) {
+  if (unit.IsDead() || unit.IsFreezing()) return;
+  if (stage_ == Stage::Collecting && unit.status.CurrentShoot >= unit.data.NumberOfShootToUpgrade)
+    stage_ = Stage::Ready;
+  ShowCue(unit);
+  if (IsUpgraded()) UnitController::SetShown(unit.shootBar, false);
+  FollowHold(unit);
   const GameplayController* gameplay = Battle::Gameplay.Get();
-  isEnoughGoldToUpgarde = gameplay && UpgradePrice() <= gameplay->gold;
-  if (priceUpgrade)
-    priceUpgrade->SetColor(isEnoughGoldToUpgarde ? kPriceAffordable : kPriceTooDear);
+  enoughGold_ = gameplay && Price(unit) <= gameplay->gold;
+  if (unit.priceUpgrade)
+    unit.priceUpgrade->SetColor(enoughGold_ ? kPriceAffordable : kPriceTooDear);
 }
 
 // The upgrade cue replaces the shoot bar, unless the reload cue is showing: that one wins.
-void UnitController::ShowUpgradeCue() {
-  if (!status.IsCanUpgrade || status.IsUpgraded || status.IsUpgrading) {
-    SetShown(upgradeAlert, false);
+void UnitUpgrade::ShowCue(UnitController& unit) const {
+  if (stage_ != Stage::Ready) {
+    UnitController::SetShown(unit.upgradeAlert, false);
     return;
   }
-  const bool reloadShowing = reloadAlert && reloadAlert->ActiveSelf();
-  SetShown(upgradeAlert, !reloadShowing);
-  SetShown(shootBar, reloadShowing);
+  const bool reloadShowing = unit.reloadAlert && unit.reloadAlert->ActiveSelf();
+  UnitController::SetShown(unit.upgradeAlert, !reloadShowing);
+  UnitController::SetShown(unit.shootBar, reloadShowing);
   TutorialController* tutorial = Profile::Tutorial.Get();
   if (!reloadShowing && tutorial && !tutorial->isDoingTutorial) {
-    tutorial->CheckAndStartTutorial(TutorialsIndex::UpgradeUnitInGameplay, TutorialArrowPosition(),
-                                    false, -1);
+    tutorial->CheckAndStartTutorial(TutorialsIndex::UpgradeUnitInGameplay,
+                                    unit.TutorialArrowPosition(), false, -1);
   }
 }
 
 // A finger that stays down 0.1 s starts the bar; a lifted finger empties and hides it. The bar
 // shows at 0.1 s even when the finger was lifted before, until the next tick hides it again.
-void UnitController::FollowHold() {
-  if (!isHoldingTouch) {
-    status.IsUpgrading = false;
-    SetShown(upgradeBar, false);
-    if (upgradeBar) upgradeBar->SetValue(0);
+void UnitUpgrade::FollowHold(UnitController& unit) {
+  if (!held_) {
+    if (stage_ == Stage::Filling) stage_ = Stage::Ready;
+    UnitController::SetShown(unit.upgradeBar, false);
+    if (unit.upgradeBar) unit.upgradeBar->SetValue(0);
     return;
   }
-  if (!status.IsCanUpgrade || status.IsUpgrading || isStartedUpgrade) return;
-  isStartedUpgrade = true;
+  if (stage_ != Stage::Ready || holdStarted_) return;
+  holdStarted_ = true;
   Master::WaitAndDo(
       kHoldBeforeUpgradeBar,
-      [this] {
-        status.IsUpgrading = true;
-        SetShown(upgradeBar, true);
+      [this, &unit] {
+        if (stage_ == Stage::Ready) stage_ = Stage::Filling;
+        UnitController::SetShown(unit.upgradeBar, true);
       },
-      SelfRef());
+      unit.SelfRef());
 }
 
-// Every frame: the bar fills, with its looping sound, while the finger stays and the gold
-// suffices; otherwise it holds still and the sound stops. A frozen or dead unit does not upgrade.
-void UnitController::doUpgrade() {
-  const bool filling = status.IsUpgrading && isHoldingTouch && isEnoughGoldToUpgarde &&
-                       !status.IsFreezing && !action.Dead && upgradeBar;
+// A frozen or dead unit does not upgrade.
+void UnitUpgrade::Fill(UnitController& unit) {
+  const bool filling = stage_ == Stage::Filling && held_ && enoughGold_ && !unit.IsFreezing() &&
+                       !unit.IsDead() && unit.upgradeBar;
   if (!filling) {
-    if (upgradeSound_ && upgradeSound_->IsPlaying()) upgradeSound_->Stop();
+    if (sound_ && sound_->IsPlaying()) sound_->Stop();
     return;
   }
-  if (upgradeSound_ && !upgradeSound_->IsPlaying()) upgradeSound_->Play();
-  upgradeBar->SetValue(upgradeBar->value + GetEngine().GetClock().DeltaTime());
-  if (upgradeBar->value >= 1) FinishUpgrade();
+  if (sound_ && !sound_->IsPlaying()) sound_->Play();
+  unit.upgradeBar->SetValue(unit.upgradeBar->value + unit.GetEngine().GetClock().DeltaTime());
+  if (unit.upgradeBar->value >= 1) Finish(unit);
 }
 
-void UnitController::FinishUpgrade() {
-  status.IsUpgraded = true;
-  status.IsUpgrading = false;
-  status.IsCanUpgrade = false;
-  SetShown(upgradeBar, false);
-  SetShown(upgradeAlert, false);
-  isStartedUpgrade = false;
-  if (upgradeSound_) upgradeSound_->Stop();
+// The unit heals to its new maximum.
+void UnitUpgrade::Finish(UnitController& unit) {
+  stage_ = Stage::Upgraded;
+  UnitController::SetShown(unit.upgradeBar, false);
+  UnitController::SetShown(unit.upgradeAlert, false);
+  holdStarted_ = false;
+  if (sound_) sound_->Stop();
   Master::PlaySound("snd_buy");
   if (GameplayController* gameplay = Battle::Gameplay.Get()) {
-    gameplay->AddGold(-UpgradePrice(), "unit_upgraded");
+    gameplay->AddGold(-Price(unit), "unit_upgraded");
   }
   if (TutorialController* tutorial = Profile::Tutorial.Get()) {
     tutorial->CheckAndFinishTutorial(TutorialsIndex::UpgradeUnitInGameplay);
   }
-  IncreaseStats();
-  EmitEvent("unit_upgraded", {{"unit", data.UnitID}});
-}
-
-// The unit heals to its new maximum.
-void UnitController::IncreaseStats() {
   if (const UnitDataController* table = Tables::UnitData.Get()) {
-    table->GetUnitDataAfterUpgradeInGameplay(data, 1);
+    table->GetUnitDataAfterUpgradeInGameplay(unit.data, 1);
   }
-  status.CurrentHealth = data.Health;
+  unit.status.CurrentHealth = unit.data.Health;
+  unit.EmitEvent("unit_upgraded", {{"unit", unit.data.UnitID}});
 }
 
 }  // namespace lanehold

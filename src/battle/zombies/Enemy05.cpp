@@ -20,7 +20,7 @@ void Enemy05::OnAwake() {
 // The attack animation's end only sends the lobber back to idle: the strike lasts until the
 // rock is put away.
 void Enemy05::Attack() {
-  if (stopAllAction || !status.IsCanAttack) return;
+  if (IsOutOfAction() || !status.IsCanAttack) return;
   BeginStrike();
   PlayAnimation("Attack", [this] { Idle(); });
   Master::WaitAndDo(
@@ -29,7 +29,7 @@ void Enemy05::Attack() {
 
 void Enemy05::Throw() {
   // The target may have gone in the meantime, or the lobber died: then nothing is thrown.
-  if (stopAllAction || !status.IsCanAttack || !weapon || !weaponCollider) {
+  if (IsOutOfAction() || !status.IsCanAttack || !weapon || !weaponCollider) {
     status.IsAttacking = false;
     return;
   }

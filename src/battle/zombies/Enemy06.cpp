@@ -15,7 +15,7 @@ void Enemy06::OnStart() {
 // check from sending it to idle.
 void Enemy06::Attack() {
   SetAnimationSpeed(kStrikeAnimationSpeed);
-  SetActionStatus("Attack");
+  SetActionStatus(State::Attack);
   SetTimeToAttack();
   EmitEvent("enemy_attack");
   PlayAnimation("Attack", [this] { Explode(); });
@@ -24,7 +24,7 @@ void Enemy06::Attack() {
 // A bomber shot dead during its strike does not explode: its attack watch may still fire once
 // the death animation has played.
 void Enemy06::Explode() {
-  if (stopAllAction) return;
+  if (IsOutOfAction()) return;
   ShakeBattleCamera(kShakeSeconds);
   Master::PlaySound("snd_explosion");
   EmitEvent("enemy_explode");
@@ -35,10 +35,9 @@ void Enemy06::Explode() {
 // Like the base's death, except that the blast keeps its visibility until the death animation
 // has played.
 void Enemy06::Dead() {
-  if (stopAllAction) return;
-  stopAllAction = true;
+  if (IsOutOfAction()) return;
+  SetActionStatus(State::Dead);
   if (general) general->SetActive(false);
-  SetActionStatus("Dead");
   LeaveBattle();
   PlayAnimation("Dead", [this] {
     if (weapon) weapon->SetActive(false);

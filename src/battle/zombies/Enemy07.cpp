@@ -20,11 +20,10 @@ void Enemy07::OnAwake() {
 // Like the base's death, except that the shadow and the weapon stay, the freeze picture and
 // the health bar go, and the corpse counts down instead of fading.
 void Enemy07::Dead() {
-  if (stopAllAction) return;
-  stopAllAction = true;
+  if (IsOutOfAction()) return;
+  SetActionStatus(State::Dead);
   RemoveAllEffect();
   if (healthBar) healthBar->Object().SetActive(false);
-  SetActionStatus("Dead");
   LeaveBattle();
   PlayAnimation("Dead", [this] { Countdown(); });
 }

@@ -23,9 +23,9 @@ void Enemy09::OnUpdate() {
 // In place of the reach test and the strikes: it can "attack" once it stands at its spot, and
 // then it jams unless it is frozen.
 void Enemy09::AttackController() {
-  if (stopAllAction) return;
+  if (IsOutOfAction()) return;
   status.IsCanAttack = Object().LocalPosition().x <= kJamX;
-  Jam(status.IsCanAttack && !status.IsFreezing);
+  Jam(status.IsCanAttack && !IsFreezing());
 }
 
 // Written on every check, so with two jammers the last one to check decides.
@@ -53,7 +53,7 @@ void Enemy09::StopSound() {
 }
 
 void Enemy09::Dead() {
-  if (stopAllAction) return;
+  if (IsOutOfAction()) return;
   StopSound();
   EnemyController::Dead();
   if (Battle::Gameplay) Battle::Gameplay->isBlockUnitSelectByEnemy = false;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/coins/EnemyGoldDrop.h"
-#include "battle/effects/FadeAway.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/GameplayController.h"
 #include "battle/flow/LaneController.h"
@@ -36,12 +35,47 @@ constexpr float kFirstSightingDelay = 2.5f;
 constexpr float kWalkSpeedFactor = 0.008f;
 constexpr float kWeaponShowDelay = 0.3f;
 constexpr float kWeaponShowTime = 0.2f;
-constexpr float kDeathFadeSeconds = 1.0f;
+constexpr float kFreezeFillSeconds = 0.6f;
+constexpr float kMaxTimeToAttack = 7;
+constexpr float kMinTimeToAttack = 0.2f;
 constexpr float kWalkAnimationSpeed = 0.8f;
 constexpr float kShakeAmount = 3;
 constexpr float kShakeDecreaseFactor = 1;
 // Quest "01" counts the zombies killed; 0 counts as one kill, and it counts on past the goal.
 const QuestFeed kKillQuest{"01"};
+
+// The picture and folder of a state; none before the first frame and once gone.
+const char* StateName(EnemyController::State state) {
+  switch (state) {
+    case EnemyController::State::Idle:
+      return "Idle";
+    case EnemyController::State::Walk:
+      return "Walk";
+    case EnemyController::State::Attack:
+      return "Attack";
+    case EnemyController::State::Dead:
+      return "Dead";
+    case EnemyController::State::None:
+    case EnemyController::State::Gone:
+      break;
+  }
+  return "";
+}
+
+// The freeze picture fills in from empty.
+void FillFreezePicture(const Ref<TextureWidget>& picture) {
+  if (!picture) return;
+  picture->fillAmount = 0;
+  TweenOptions options;
+  options.duration = kFreezeFillSeconds;
+  options.ease = Ease::Linear;
+  picture->GetEngine().Tweens().Start(
+      picture->Object().SelfRef(),
+      [picture](float t) {
+        if (picture) picture->fillAmount = t;
+      },
+      options);
+}
 
 }  // namespace
 
@@ -53,7 +87,6 @@ void EnemyController::Awake() {
   On("GetFreeze", [this](const Message& message) {
     if (const auto* seconds = message.PayloadAs<float>()) GetFreeze(*seconds);
   });
-  On("OnTouching", [this](const Message&) { OnTouching(); });
   On(Physics::kTriggerEnterMessage, [this](const Message& message) {
     const auto* other = message.PayloadAs<Ref<GameObject>>();
     if (other && *other) CollisionController(**other);
@@ -63,9 +96,7 @@ void EnemyController::Awake() {
 
 void EnemyController::AssignObject() {
   GameObject& self = Object();
-  if (const auto decoration = Master::GetGameObjectInPrefabs("Characters/Enemies/General")) {
-    general = GetEngine().Instantiate(*decoration, &self);
-  }
+  general = CharacterLife::AddOverlay(self, "Characters/Enemies/General");
   animator = self.GetComponentRef<Animator>();
   animations_ = AnimationWatcher(animator, SelfRef());
   spriteRenderer = Master::GetComponentOfChild<SpriteRenderer>(&self, "Sprite");
@@ -74,7 +105,8 @@ void EnemyController::AssignObject() {
     weapon->SetActive(false);
   }
   freezeEffect = Master::GetComponentOfChild<TextureWidget>(&self, "FreezeEffect");
-  freeze_ = EnemyFreeze(freezeEffect, SelfRef());
+  life_ = CharacterLife(SelfRef(), animator, freezeEffect);
+  life_.HideFreezePicture();
   healthBar = Master::GetComponentOfChild<Slider>(&self, "HealthBar");
   critical = Master::GetGameObjectInPrefabs("Critical");
   if (healthBar) {
@@ -87,8 +119,8 @@ void EnemyController::Start() {
   const EnemyDataController* table = Tables::EnemyData.Get();
   if (!table || !table->GetEnemyDataByID(enemyID)) {
     Log::Error("enemy \"" + enemyID + "\" has no row in the enemy table; it leaves the battle");
-    stopAllAction = true;
-    if (Battle::Lane) Battle::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
+    state_ = State::Gone;
+    life_.LeaveLane(status.CurrentLane);
     GetEngine().Destroy(Object().SelfRef());
     return;
   }
@@ -140,20 +172,19 @@ void EnemyController::EndFenceWarning() {
 }
 
 void EnemyController::Update() {
-  const bool frozen = status.IsFreezing;
-  if (action.Walk && !frozen && !status.IsAttacking) {
+  const bool frozen = IsFreezing();
+  if (state_ == State::Walk && !frozen && !status.IsAttacking) {
     const float step = data.MoveSpeed * GetEngine().GetClock().DeltaTime() * kWalkSpeedFactor;
     Object().SetPosition(Object().Position() - Vec2{step, 0});
     WarnNearFence();
   }
   if (frozen) SetAnimationSpeed(0);
-  if (action.Dead) SetAnimationSpeed(1);
+  if (IsDead()) SetAnimationSpeed(1);
   OnUpdate();
 }
 
 void EnemyController::LateUpdate() {
   SpriteController();
-  OnLateUpdate();
 }
 
 void EnemyController::OnDestroy() {
@@ -163,30 +194,22 @@ void EnemyController::OnDestroy() {
 
 void EnemyController::SpriteController() {
   if (!isAutoSetSprite || !spriteRenderer) return;
-  const char* state = action.Idle     ? "Idle"
-                      : action.Walk   ? "Walk"
-                      : action.Attack ? "Attack"
-                      : action.Dead   ? "Dead"
-                                      : "";
-  const std::string& shown = spriteRenderer->sprite;
-  const std::string frame = shown.substr(shown.find_last_of('/') + 1);
-  spriteRenderer->sprite =
-      "Textures/Characters/Enemies/Enemy_" + data.EnemyID + "/" + state + "/" + frame;
+  CharacterLife::ShowOwnFrame(*spriteRenderer, "Textures/Characters/Enemies/Enemy_" + data.EnemyID +
+                                                   "/" + StateName(state_));
   spriteRenderer->sortingOrder = -990 - static_cast<int>(std::trunc(Object().LocalPosition().y));
 }
 
 void EnemyController::WalkController() {
-  if (stopAllAction || status.IsFreezing || status.IsAttacking) return;
-  action.Walk = !status.IsCanAttack;
-  if (action.Walk) {
+  if (IsOutOfAction() || IsFreezing() || status.IsAttacking) return;
+  if (!status.IsCanAttack) {
     Walk();
-  } else if (!action.Attack && !action.Dead) {
+  } else if (state_ != State::Attack) {
     Idle();
   }
 }
 
 void EnemyController::AttackController() {
-  if (stopAllAction || status.IsFreezing) return;
+  if (IsOutOfAction() || IsFreezing()) return;
   CheckIsCanAttack();
   if (!status.IsCanAttack) return;
   if (!isFirstAttack) {
@@ -213,12 +236,12 @@ void EnemyController::CheckIsCanAttack() {
 }
 
 void EnemyController::SetTimeToAttack() {
-  timeToAttack = maxTimeToAttack - data.AttackSpeed * 0.1f;
-  if (timeToAttack <= 0) timeToAttack = minTimeToAttack;
+  timeToAttack = kMaxTimeToAttack - data.AttackSpeed * 0.1f;
+  if (timeToAttack <= 0) timeToAttack = kMinTimeToAttack;
 }
 
 void EnemyController::Attack() {
-  if (stopAllAction || !status.IsCanAttack) return;
+  if (IsOutOfAction() || !status.IsCanAttack) return;
   BeginStrike();
   PlayAnimation("Attack", [this] {
     status.IsAttacking = false;
@@ -230,7 +253,7 @@ void EnemyController::Attack() {
 void EnemyController::BeginStrike() {
   status.IsAttacking = true;
   SetAnimationSpeed(1);
-  SetActionStatus("Attack");
+  SetActionStatus(State::Attack);
   SetTimeToAttack();
   EmitEvent("enemy_attack");
 }
@@ -240,7 +263,7 @@ void EnemyController::ThrowWeaponAfterDelay() {
       kWeaponShowDelay,
       [this] {
         // A zombie killed during its wind-up does not strike.
-        if (!weapon || stopAllAction) return;
+        if (!weapon || IsOutOfAction()) return;
         weapon->SetActive(true);
         Master::WaitAndDo(
             kWeaponShowTime,
@@ -253,21 +276,21 @@ void EnemyController::ThrowWeaponAfterDelay() {
 }
 
 void EnemyController::Idle() {
-  if (stopAllAction) return;
+  if (IsOutOfAction()) return;
   SetAnimationSpeed(1);
-  SetActionStatus("Idle");
+  SetActionStatus(State::Idle);
   PlayAnimation("Idle", nullptr);
 }
 
 void EnemyController::Walk() {
-  if (stopAllAction) return;
+  if (IsOutOfAction()) return;
   SetAnimationSpeed(kWalkAnimationSpeed);
-  SetActionStatus("Walk");
+  SetActionStatus(State::Walk);
   PlayAnimation("Walk", nullptr);
 }
 
 void EnemyController::HealthController() {
-  if (stopAllAction) return;
+  if (IsOutOfAction()) return;
   const bool hasHealth = data.Health > 0;
   if (hasHealth) ShowHealth(status.CurrentHealth / data.Health);
   if (hasHealth ? status.CurrentHealth <= 0 : wasHit_) Dead();
@@ -275,11 +298,7 @@ void EnemyController::HealthController() {
 
 void EnemyController::ShowHealth(float ratio) {
   if (!healthBar) return;
-  if (healthBar->value > ratio) {
-    healthBar->SetValue(healthBar->value - 2 * GetEngine().GetClock().DeltaTime());
-  } else {
-    healthBar->SetValue(ratio);
-  }
+  life_.ShowHealth(*healthBar, ratio, 2);
   healthBar->Object().SetActive(ratio != 1);
 }
 
@@ -299,21 +318,14 @@ void EnemyController::GetHit(float damage, bool isCrit) {
 }
 
 void EnemyController::GetFreeze(float timeFreeze) {
-  Master::PlaySound("snd_freeze", 0.7f);
-  status.IsFreezing = true;
-  EmitEvent("enemy_frozen", {{"seconds", static_cast<double>(timeFreeze)}});
-  freeze_.Freeze(timeFreeze, [this] {
-    status.IsFreezing = false;
-    SetAnimationSpeed(1);
-  });
+  life_.Freeze(timeFreeze, "enemy_frozen", [this] { FillFreezePicture(freezeEffect); });
 }
 
 void EnemyController::Dead() {
-  if (stopAllAction) return;
-  stopAllAction = true;
+  if (IsOutOfAction()) return;
+  SetActionStatus(State::Dead);
   if (general) general->SetActive(false);
   if (weapon) weapon->SetActive(false);
-  SetActionStatus("Dead");
   EndFenceWarning();
   LeaveBattle();
   PlayAnimation("Dead", [this] { FadeAwayAndDestroy(); });
@@ -324,7 +336,7 @@ void EnemyController::LeaveBattle() {
   DropGoldController();
   Master::PlaySound("snd_zombieDead" + std::to_string(GetEngine().GetRandom().Range(1, 4)));
   if (Master::QuestData) Master::QuestData->IncreaseProgressValue(kKillQuest.ID(), 0, true);
-  if (Battle::Lane) Battle::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
+  life_.LeaveLane(status.CurrentLane);
   if (Battle::Gameplay) Battle::Gameplay->CheckLevelComplete();
 }
 
@@ -336,10 +348,9 @@ void EnemyController::ShakeBattleCamera(float seconds) const {
 }
 
 void EnemyController::FadeAwayAndDestroy() {
-  lanehold::FadeAwayAndDestroy(Object(), spriteRenderer, kDeathFadeSeconds);
+  life_.FadeAwayAndDestroy(spriteRenderer);
 }
 
-// Also logs the death, with the number of gold drops it left.
 void EnemyController::DropGoldController() {
   const int coins = RollGoldDrops(data.CoinDrop, GetEngine().GetRandom());
   EmitEvent("enemy_dead", {{"enemy", data.EnemyID},
@@ -349,46 +360,25 @@ void EnemyController::DropGoldController() {
 }
 
 void EnemyController::CollisionController(GameObject& other) {
-  if (other.Name() != "OutOfScreenLeft" || stopAllAction) return;
-  stopAllAction = true;
+  if (other.Name() != "OutOfScreenLeft" || IsOutOfAction()) return;
+  state_ = State::Gone;
   EmitEvent("enemy_escaped",
             {{"enemy", data.EnemyID}, {"lane", static_cast<std::int64_t>(status.CurrentLane)}});
   if (Battle::Gameplay) Battle::Gameplay->CountEscapedZombie();
-  if (Battle::Lane) Battle::Lane->RemoveCharacterAtLane(status.CurrentLane, Object());
+  life_.LeaveLane(status.CurrentLane);
   if (Battle::Gameplay) Battle::Gameplay->CheckLevelComplete();
   GetEngine().DestroyImmediate(Object().SelfRef());
 }
 
-void EnemyController::RemoveAllEffect() {
-  freeze_.HidePicture();
-}
-
-void EnemyController::SetActionStatus(const std::string& actionType) {
-  const Action previous = action;
-  action = {};
-  action.Idle = actionType == "Idle";
-  action.Walk = actionType == "Walk";
-  action.Attack = actionType == "Attack";
-  action.Dead = actionType == "Dead";
-  if (!(action == previous)) EmitEvent("enemy_state", {{"state", actionType}});
-}
-
-void EnemyController::SetAnimationSpeed(float speed) {
-  if (animator) animator->SetSpeed(speed);
+void EnemyController::SetActionStatus(State state) {
+  if (state == state_) return;
+  state_ = state;
+  EmitEvent("enemy_state", {{"state", std::string(StateName(state))}});
 }
 
 void EnemyController::PlayAnimation(const std::string& animationClipName,
                                     std::function<void()> onAnimationComplete) {
   animations_.Play(animationClipName, std::move(onAnimationComplete));
-}
-
-void EnemyController::DetectAnimationOnComplete(std::function<void()> onComplete) {
-  animations_.WatchForCompletion(std::move(onComplete));
-}
-
-void EnemyController::EmitEvent(const char* event, EventLog::Fields fields) const {
-  fields.insert(fields.begin(), {"id", static_cast<std::int64_t>(Object().InstanceId())});
-  GetEngine().Events().Emit(event, fields);
 }
 
 }  // namespace lanehold

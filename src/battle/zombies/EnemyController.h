@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/effects/AnimationWatcher.h"
-#include "battle/zombies/EnemyFreeze.h"
+#include "battle/effects/CharacterLife.h"
 #include "data/EnemyDataController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -30,49 +30,34 @@ struct HitMessage {
 // Every zombie in a battle: walks left along its lane, stops and strikes when a unit stands in
 // reach in front of it, can be frozen, shows a health bar and critical hits, and dies (gold,
 // kill quest, leaving its lane, fading away) or escapes at the left edge. The kinds of zombie
-// derive from it and override a few of the virtual steps. The freeze's picture and timer
-// (EnemyFreeze), the gold drop (EnemyGoldDrop) and the watch over its animations
-// (AnimationWatcher) live in helpers of their own.
+// derive from it and override a few of the virtual steps. What it shares with the units (the
+// freeze, the health bar, leaving its lane, fading away) lives in CharacterLife, the gold drop
+// in EnemyGoldDrop and the watch over its animations in AnimationWatcher.
 class EnemyController : public Component {
  public:
+  // What the zombie does, one thing at a time once its first frame has run; each but Gone has
+  // its animation state and picture folder of that name. Dead and Gone (escaped, or never in
+  // the battle) are for good: every behaviour stops. Being frozen, striking (a strike runs,
+  // which for the rock lobber outlasts its Attack state) and having a unit in reach are facts of
+  // their own beside it.
+  enum class State { None, Idle, Walk, Attack, Dead, Gone };
+
   struct Status {
     float CurrentHealth = 0;
     int CurrentLane = 0;
     bool IsCanAttack = false;
-    bool IsAttacking = false;
-    bool IsFreezing = false;
-    bool IsBurning = false;
-    bool IsElectricShock = false;
-    bool IsEscaped = false;
-  };
-
-  struct Action {
-    bool Idle = false;
-    bool Walk = false;
-    bool Attack = false;
-    bool Dead = false;
-    bool operator==(const Action&) const = default;
+    bool IsAttacking = false;  // a strike is running
   };
 
   std::string enemyID;
-  std::string weaponName = "Weapon";
   EnemyDataController::EnemyData data;
   Status status;
-  Action action;
-  static constexpr float maxTimeToAttack = 7;
-  static constexpr float minTimeToAttack = 0.2f;
-  Ref<GameObject> general;
   Ref<SpriteRenderer> spriteRenderer;
-  Ref<Animator> animator;
   float timeToAttack = 0;
-  bool stopAllAction = false;
   Ref<GameObject> weapon;
   Ref<Slider> healthBar;
-  std::shared_ptr<const Template> critical;
   Ref<TextureWidget> freezeEffect;
-  float timeUpdate = 0.2f;
-  bool isAutoSetSprite = true;
-  bool isWaitForAttack = false;
+  float timeUpdate = 0.2f;  // the walk and attack checks' period
   bool isFirstAttack = false;
 
   // The template fields, for this class and every kind derived from it.
@@ -85,37 +70,36 @@ class EnemyController : public Component {
   }
 
   // Hits from bullets and skills; a critical hit doubles the damage and shows a marker.
-  virtual void GetHit(float damage, bool isCrit);
+  void GetHit(float damage, bool isCrit);
   virtual void GetFreeze(float timeFreeze);
-  void OnTouching() {}
+
+  State GetState() const { return state_; }
+  bool IsDead() const { return state_ == State::Dead; }
+  // Dead or gone: every behaviour has stopped.
+  bool IsOutOfAction() const { return state_ == State::Dead || state_ == State::Gone; }
+  bool IsFreezing() const { return life_.IsFrozen(); }
 
  protected:
+  // The kinds' own steps: after the zombie found its parts, on its first frame, every frame.
   virtual void OnAwake() {}
   virtual void OnStart() {}
   virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
-  virtual void WalkController();
   virtual void AttackController();
-  virtual void SetTimeToAttack();
-  virtual void HealthController();
-  virtual void Idle();
-  virtual void Walk();
   virtual void Attack();
   virtual void Dead();
-  virtual void DropGoldController();
 
-  void AssignObject();
-  void ActionController();
-  void CheckIsCanAttack();
-  void CollisionController(GameObject& other);
-  void RemoveAllEffect();
-  void SetActionStatus(const std::string& actionType);
-  void SpriteController();
+  void SetTimeToAttack();
+  void Idle();
+
+  void RemoveAllEffect() { life_.HideFreezePicture(); }
+  // Logs the change when it is one.
+  void SetActionStatus(State state);
   void PlayAnimation(const std::string& animationClipName,
                      std::function<void()> onAnimationComplete);
-  void DetectAnimationOnComplete(std::function<void()> onComplete);
-  void SetAnimationSpeed(float speed);
-  void EmitEvent(const char* event, EventLog::Fields fields = {}) const;
+  void SetAnimationSpeed(float speed) { life_.SetAnimationSpeed(speed); }
+  void EmitEvent(const char* event, EventLog::Fields fields = {}) const {
+    life_.Emit(event, fields);
+  }
 
   // The first steps of every strike: attacking, at full animation speed, the pause until the
   // next strike set again; logged.
@@ -132,13 +116,26 @@ class EnemyController : public Component {
   void Awake() final;
   void Start() final;
   void Update() final;
-  // Local x in the enemies' root, a little right of the first build position, from which a
-  // zombie counts as near the fence.
-  static constexpr float kFenceWarningX = 60;
   void LateUpdate() final;
   void OnDestroy() override;
 
+  Ref<GameObject> general;
+
  private:
+  // Local x in the enemies' root, a little right of the first build position, from which a
+  // zombie counts as near the fence.
+  static constexpr float kFenceWarningX = 60;
+
+  void AssignObject();
+  void ActionController();
+  void WalkController();
+  void Walk();
+  void HealthController();
+  // Also logs the death, with the number of gold drops it left.
+  void DropGoldController();
+  void CheckIsCanAttack();
+  void CollisionController(GameObject& other);
+  void SpriteController();
   void FirstSighting();
   // The first zombie of the game this near the fence is pointed out: one through it loses the
   // battle.
@@ -147,8 +144,13 @@ class EnemyController : public Component {
   void ThrowWeaponAfterDelay();
   void ShowHealth(float ratio);
 
+  std::string weaponName = "Weapon";
+  bool isAutoSetSprite = true;
+  Ref<Animator> animator;
+  std::shared_ptr<const Template> critical;
+  State state_ = State::None;
   AnimationWatcher animations_;
-  EnemyFreeze freeze_;
+  CharacterLife life_;
   bool wasHit_ = false;        // a row without health dies of its first hit
   bool fenceChecked_ = false;  // passed the warning line once
   bool fenceWarning_ = false;  // the warning points at this zombie
