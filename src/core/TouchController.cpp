@@ -146,6 +146,8 @@ void TouchController::SendMessengerToGameObjectAtMousePosition(const std::string
   const bool blocked = IsBlocked();
   // A copy: a handler may ask for the list again.
   const auto receivers = listGameObjectsAtMousePosition;
+  // The log tells what the finger met, before a handler renames it (a coin once collected).
+  if (GetEngine().Events().IsOpen()) touchedNames_ = NamesOf(receivers);
   for (const auto& receiver : receivers) {
     GameObject* object = receiver.Get();
     if (!object || (blocked && !IsUnblockable(*object))) continue;
@@ -160,7 +162,7 @@ void TouchController::LogTouch(const char* phase) {
   events.Emit("touch", {{"phase", std::string(phase)},
                         {"x", static_cast<double>(screen.x)},
                         {"y", static_cast<double>(screen.y)},
-                        {"objects", NamesOf(listGameObjectsAtMousePosition)},
+                        {"objects", touchedNames_},
                         {"blocked", IsBlocked()}});
 }
 

@@ -108,6 +108,9 @@ class TouchController : public Component {
   void PositionStep();
   bool IsBlocked() const;
   void LogTouch(const char* phase);
+
+  // The names of the objects the last message went to, as they were when it was sent.
+  std::string touchedNames_;
 };
 
 }  // namespace lanehold
