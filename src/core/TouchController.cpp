@@ -22,9 +22,10 @@ bool IsUnblockable(const GameObject& object) {
   return object.CompareTag(TouchController::kUnblockableTag);
 }
 
-// Where the camera of the widget that takes the pointer stands among `cameras`, or -1.
+// Where the camera of the widget that takes the pointer stands among `cameras`, or -1 (also when
+// a collider that takes the pointer first keeps it from the widget).
 int IndexOfPointerWidgetCamera(Engine& engine, const std::vector<Camera*>& cameras, Vec2 screen) {
-  const Camera* camera = PointerDispatch::TopmostTargetAt(engine, screen).camera;
+  const Camera* camera = PointerDispatch::PressTargetAt(engine, screen).camera;
   const auto found = std::find(cameras.begin(), cameras.end(), camera);
   return found == cameras.end() ? -1 : static_cast<int>(std::distance(cameras.begin(), found));
 }
