@@ -10,6 +10,8 @@
 #include "data/LevelDataController.h"
 #include "data/Tables.h"
 #include "platform/scene/Engine.h"
+#include "profile/Profile.h"
+#include "profile/StatsController.h"
 #include "ui/dialogs/LevelCompleteDialog.h"
 
 namespace lanehold {
@@ -26,8 +28,10 @@ constexpr double kUpgradeHoldSeconds = 1.6;
 // Zombies beyond this x (design pixels) are still walking in: no skill is spent on them.
 constexpr float kSkillReachX = 1180;
 // The buttons of the dialogs that ask for an answer before the game goes on: the unlock
-// announcements and rewards (OK), the rating prompt (later), the energy dialog (the free video).
-constexpr const char* kAnswerButtons[] = {"OkButton", "LaterButton", "InviteFriendButton"};
+// announcements and rewards (OK), the rating prompt (later).
+constexpr const char* kAnswerButtons[] = {"OkButton", "LaterButton"};
+// The energy dialog's free video, which fills the energy.
+constexpr const char* kEnergyVideoButton = "InviteFriendButton";
 
 ScriptCommand Gesture(ScriptCommand::Kind kind, Vec2 from, double now) {
   ScriptCommand command;
@@ -152,6 +156,10 @@ std::vector<ScriptCommand> Autoplayer::AnswerDialog(double now) {
   for (const char* name : kAnswerButtons) {
     if (auto tap = TapNamed(name, now); !tap.empty()) return tap;
   }
+  // Only while the energy is empty: once the video has paid, the dialog closes by itself and
+  // goes on, and a second video would be one too many.
+  const StatsController* stats = Profile::Stats.Get();
+  if (stats && stats->Energy() < 1) return TapNamed(kEnergyVideoButton, now);
   return {};
 }
 
