@@ -9,9 +9,11 @@
 #include "battle/flow/GameplayController.h"
 #include "data/LevelDataController.h"
 #include "data/Tables.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "profile/Profile.h"
 #include "profile/StatsController.h"
+#include "ui/dialogs/FillEnergyDialog.h"
 #include "ui/dialogs/LevelCompleteDialog.h"
 
 namespace lanehold {
@@ -23,6 +25,8 @@ constexpr double kDecisionPeriod = 0.1;
 // A touched object is left alone this long, so its reaction can show first.
 constexpr double kRetouchSeconds = 0.6;
 constexpr double kDragSeconds = 0.4;
+// Longer than any way from one battle to the next (the results, their follow-ups, the curtain).
+constexpr double kLostSeconds = 60;
 // Longer than the upgrade bar takes to fill (about a second).
 constexpr double kUpgradeHoldSeconds = 1.6;
 // Zombies beyond this x (design pixels) are still walking in: no skill is spent on them.
@@ -30,8 +34,17 @@ constexpr float kSkillReachX = 1180;
 // The buttons of the dialogs that ask for an answer before the game goes on: the unlock
 // announcements and rewards (OK), the rating prompt (later).
 constexpr const char* kAnswerButtons[] = {"OkButton", "LaterButton"};
-// The energy dialog's free video, which fills the energy.
+// The energy dialog's two ways to fill the energy: gems, which go on to the level asked for,
+// and the free video, after which the game returns to the map.
+constexpr const char* kEnergyGemButton = "UseGemButton";
 constexpr const char* kEnergyVideoButton = "InviteFriendButton";
+// The level dialog's start button on the map.
+constexpr const char* kLevelGoButton = "Button_Go";
+// A map button outside these x (design pixels) is brought in by dragging the map.
+constexpr float kMapLeft = 80;
+constexpr float kMapRight = 1200;
+constexpr Vec2 kMapDragRight{1000, 400};
+constexpr Vec2 kMapDragLeft{400, 400};
 
 ScriptCommand Gesture(ScriptCommand::Kind kind, Vec2 from, double now) {
   ScriptCommand command;
@@ -132,10 +145,37 @@ std::vector<ScriptCommand> Autoplayer::Decide(double now) {
   FollowBattle(now);
   if (auto answer = AnswerDialog(now); !answer.empty()) return answer;
   for (const LevelCompleteDialog* results : ActiveComponents<LevelCompleteDialog>(engine_)) {
+    lastSeenPlaying_ = now;
     return AnswerResults(*results, now);
   }
-  if (const auto view = ReadBattle(engine_)) return PlayBattle(*view, now);
-  return {};
+  if (const auto view = ReadBattle(engine_)) {
+    lastSeenPlaying_ = now;
+    return PlayBattle(*view, now);
+  }
+  if (auto back = BackToBattle(now); !back.empty()) return back;
+  return GiveUpWhenLost(now);
+}
+
+// On the map (where a paid video leaves the battle): the level's button, then its Go.
+std::vector<ScriptCommand> Autoplayer::BackToBattle(double now) {
+  if (auto go = TapNamed(kLevelGoButton, now); !go.empty()) return go;
+  if (!levelAfterResults_) return {};
+  const Ref<GameObject> button = engine_.Find("LevelSelect_" + std::to_string(*levelAfterResults_));
+  const auto point = button ? ScreenPointOf(engine_, *button) : std::nullopt;
+  if (!point || !Fresh(button, now)) return {};
+  Touched(button, now);
+  if (point->x > kMapRight) return Drag(kMapDragRight, kMapDragLeft, now);
+  if (point->x < kMapLeft) return Drag(kMapDragLeft, kMapDragRight, now);
+  return Tap(*point, now);
+}
+
+std::vector<ScriptCommand> Autoplayer::GiveUpWhenLost(double now) {
+  if (now - lastSeenPlaying_ < kLostSeconds) return {};
+  Log::Error("--autoplay: neither a battle nor its results for " +
+             std::to_string(static_cast<int>(kLostSeconds)) + " s on the scene \"" +
+             engine_.SceneName() + "\"; the player does not know its way here and quits");
+  finished_ = true;
+  return Quit(now);
 }
 
 void Autoplayer::FollowBattle(double now) {
@@ -156,19 +196,30 @@ std::vector<ScriptCommand> Autoplayer::AnswerDialog(double now) {
   for (const char* name : kAnswerButtons) {
     if (auto tap = TapNamed(name, now); !tap.empty()) return tap;
   }
-  // Only while the energy is empty: once the video has paid, the dialog closes by itself and
-  // goes on, and a second video would be one too many.
+  return RefillEnergy(now);
+}
+
+// Only while the energy is empty: once it is paid the dialog closes by itself, and a second
+// payment would be one too many.
+std::vector<ScriptCommand> Autoplayer::RefillEnergy(double now) {
   const StatsController* stats = Profile::Stats.Get();
-  if (stats && stats->Energy() < 1) return TapNamed(kEnergyVideoButton, now);
-  return {};
+  const FillEnergyDialog* dialog = FillEnergyDialog::instance.Get();
+  if (!stats || !dialog || stats->Energy() >= 1) return {};
+  return TapNamed(stats->Gem() >= dialog->gemRequire ? kEnergyGemButton : kEnergyVideoButton, now);
 }
 
 std::vector<ScriptCommand> Autoplayer::AnswerResults(const LevelCompleteDialog& results,
                                                      double now) {
   if (!results.isCanClick) return {};
   RecordResult(results, now);
-  if (results.isVictory && CurrentLevel() < LastLevel()) return TapNamed("NextButton", now);
-  if (!results.isVictory && tries_ < kTries) return TapNamed("ReplayButton", now);
+  if (results.isVictory && CurrentLevel() < LastLevel()) {
+    levelAfterResults_ = CurrentLevel() + 1;
+    return TapNamed("NextButton", now);
+  }
+  if (!results.isVictory && tries_ < kTries) {
+    levelAfterResults_ = CurrentLevel();
+    return TapNamed("ReplayButton", now);
+  }
   finished_ = true;
   return Quit(now);
 }

@@ -47,7 +47,11 @@ class Autoplayer {
  private:
   std::vector<ScriptCommand> Decide(double now);
   void FollowBattle(double now);
+  std::vector<ScriptCommand> BackToBattle(double now);
+  // Quits when it has seen no battle and no results for a long while: a screen it does not know.
+  std::vector<ScriptCommand> GiveUpWhenLost(double now);
   std::vector<ScriptCommand> AnswerDialog(double now);
+  std::vector<ScriptCommand> RefillEnergy(double now);
   std::vector<ScriptCommand> AnswerResults(const LevelCompleteDialog& results, double now);
   void RecordResult(const LevelCompleteDialog& results, double now);
   std::vector<ScriptCommand> PlayBattle(const BattleView& view, double now);
@@ -68,9 +72,11 @@ class Autoplayer {
   AutoplayOptions options_;
   std::optional<ScriptPlayer> gestures_;
   double nextDecision_ = 0;
+  double lastSeenPlaying_ = 0;
   std::vector<std::pair<Ref<GameObject>, double>> touched_;
   Ref<GameObject> battle_;  // the battle being played, to see a new one start
   double battleStart_ = 0;
+  std::optional<int> levelAfterResults_;  // where the results' button was to lead
   int playedLevel_ = 0;
   int tries_ = 0;  // of playedLevel_
   bool resultRecorded_ = false;
