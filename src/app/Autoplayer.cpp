@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/BattleView.h"
+#include "app/Gestures.h"
 #include "app/SceneQuery.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/GameplayController.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr double kDecisionPeriod = 0.1;
 // A touched object is left alone this long, so its reaction can show first.
 constexpr double kRetouchSeconds = 0.6;
-constexpr double kDragSeconds = 0.4;
 // Longer than any way from one battle to the next (the results, their follow-ups, the curtain).
 constexpr double kLostSeconds = 60;
 // Longer than the upgrade bar takes to fill (about a second).
@@ -45,38 +45,6 @@ constexpr float kMapLeft = 80;
 constexpr float kMapRight = 1200;
 constexpr Vec2 kMapDragRight{1000, 400};
 constexpr Vec2 kMapDragLeft{400, 400};
-
-ScriptCommand Gesture(ScriptCommand::Kind kind, Vec2 from, double now) {
-  ScriptCommand command;
-  command.kind = kind;
-  command.time = now;
-  command.from.point = from;
-  return command;
-}
-
-std::vector<ScriptCommand> Tap(Vec2 point, double now) {
-  return {Gesture(ScriptCommand::Kind::Tap, point, now)};
-}
-
-std::vector<ScriptCommand> Drag(Vec2 from, Vec2 to, double now) {
-  ScriptCommand command = Gesture(ScriptCommand::Kind::Drag, from, now);
-  command.to.point = to;
-  command.seconds = kDragSeconds;
-  return {command};
-}
-
-std::vector<ScriptCommand> Hold(Vec2 point, double seconds, double now) {
-  ScriptCommand command = Gesture(ScriptCommand::Kind::Hold, point, now);
-  command.seconds = seconds;
-  return {command};
-}
-
-std::vector<ScriptCommand> Quit(double now) {
-  ScriptCommand command;
-  command.kind = ScriptCommand::Kind::Quit;
-  command.time = now;
-  return {command};
-}
 
 int CurrentLevel() {
   return Tables::LevelData ? Tables::LevelData->currentLevel : 0;
@@ -152,6 +120,7 @@ std::vector<ScriptCommand> Autoplayer::Decide(double now) {
     lastSeenPlaying_ = now;
     return PlayBattle(*view, now);
   }
+  if (spendingStars_) return SpendStars(now);
   if (auto back = BackToBattle(now); !back.empty()) return back;
   return GiveUpWhenLost(now);
 }
@@ -214,7 +183,9 @@ std::vector<ScriptCommand> Autoplayer::AnswerResults(const LevelCompleteDialog& 
   RecordResult(results, now);
   if (results.isVictory && CurrentLevel() < LastLevel()) {
     levelAfterResults_ = CurrentLevel() + 1;
-    return TapNamed("NextButton", now);
+    // The good player goes by the map, to spend its stars on the way.
+    spendingStars_ = Good();
+    return TapNamed(Good() ? "MenuButton" : "NextButton", now);
   }
   if (!results.isVictory && tries_ < kTries) {
     levelAfterResults_ = CurrentLevel();
@@ -306,7 +277,7 @@ std::vector<ScriptCommand> Autoplayer::PlaceUnit(const BattleView& view, double 
 }
 
 std::vector<ScriptCommand> Autoplayer::TapNamed(const std::string& name, double now) {
-  const Ref<GameObject> object = engine_.Find(name);
+  const Ref<GameObject> object = RefOf(FindScriptObject(engine_, name));
   if (!object || !Fresh(object, now)) return {};
   const auto point = ScreenPointOf(engine_, *object);
   if (!point) return {};

@@ -48,6 +48,9 @@ class Autoplayer {
   std::vector<ScriptCommand> Decide(double now);
   void FollowBattle(double now);
   std::vector<ScriptCommand> BackToBattle(double now);
+  // The good player between battles: the units panel's upgrades the stars pay for.
+  std::vector<ScriptCommand> SpendStars(double now);
+  std::vector<ScriptCommand> BuyUpgrade(double now);
   // Quits when it has seen no battle and no results for a long while: a screen it does not know.
   std::vector<ScriptCommand> GiveUpWhenLost(double now);
   std::vector<ScriptCommand> AnswerDialog(double now);
@@ -60,7 +63,8 @@ class Autoplayer {
   std::vector<ScriptCommand> CastSkill(const BattleView& view, double now);
   std::vector<ScriptCommand> Upgrade(const BattleView& view, double now);
   std::vector<ScriptCommand> PlaceUnit(const BattleView& view, double now);
-  // Taps the object named `name` when it shows and was not touched a moment ago.
+  // Taps the object at `name` ("NAME/CHILD/…", as a script names it) when it shows and was not
+  // touched a moment ago.
   std::vector<ScriptCommand> TapNamed(const std::string& name, double now);
   // Whether `object` may be touched again: a touch takes a moment to show its effect.
   bool Fresh(const Ref<GameObject>& object, double now) const;
@@ -77,6 +81,9 @@ class Autoplayer {
   Ref<GameObject> battle_;  // the battle being played, to see a new one start
   double battleStart_ = 0;
   std::optional<int> levelAfterResults_;  // where the results' button was to lead
+  bool spendingStars_ = false;
+  std::optional<double> unitsPanelSince_;  // when the units panel was first seen open
+  std::vector<std::string> unitsShown_;    // the units panel's buttons shown in this visit
   int playedLevel_ = 0;
   int tries_ = 0;  // of playedLevel_
   bool resultRecorded_ = false;

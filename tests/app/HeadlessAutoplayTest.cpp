@@ -42,8 +42,10 @@ TEST(HeadlessAutoplayTest, TheGoodPlayerWinsTheFirstThreeLevelsAndReportsEach) {
                              result.Field("stars") + "  time ";
     EXPECT_NE(run.program.output.find(line), std::string::npos) << run.program.output;
   }
-  // What sets the good player apart, each done through a touch of its own.
-  for (const char* done : {"coin_collected", "unit_upgraded", "skill_cast", "unit_reloaded"}) {
+  // What sets the good player apart, each done through a touch of its own: coins, upgrades in
+  // place, skills, and stars spent in the units panel between battles.
+  for (const char* done :
+       {"coin_collected", "unit_upgraded", "skill_cast", "unit_reloaded", "upgrade_bought"}) {
     EXPECT_FALSE(test::EventsNamed(run.events, done).empty()) << done;
   }
 }
@@ -54,7 +56,7 @@ TEST(HeadlessAutoplayTest, TheNovicePlacesAndReloadsButLeavesCoinsSkillsAndUpgra
   ASSERT_TRUE(test::FindEvent(run.events, "level_result")) << run.program.output;
   EXPECT_FALSE(test::EventsNamed(run.events, "unit_placed").empty());
   EXPECT_FALSE(test::EventsNamed(run.events, "unit_reloaded").empty());
-  for (const char* left : {"coin_collected", "unit_upgraded", "skill_cast"}) {
+  for (const char* left : {"coin_collected", "unit_upgraded", "skill_cast", "upgrade_bought"}) {
     EXPECT_TRUE(test::EventsNamed(run.events, left).empty()) << left;
   }
   EXPECT_NE(run.program.output.find("level 1  novice  "), std::string::npos) << run.program.output;
