@@ -112,20 +112,20 @@ std::vector<ScriptCommand> Autoplayer::Decide(double now) {
   if (finished_) return {};
   FollowBattle(now);
   if (auto answer = AnswerDialog(now); !answer.empty()) return answer;
-  for (const LevelCompleteDialog* results : ActiveComponents<LevelCompleteDialog>(engine_)) {
+  if (const auto results = ActiveComponents<LevelCompleteDialog>(engine_); !results.empty()) {
     lastSeenPlaying_ = now;
-    return AnswerResults(*results, now);
+    return AnswerResults(*results.front(), now);
   }
   if (const auto view = ReadBattle(engine_)) {
     lastSeenPlaying_ = now;
     return PlayBattle(*view, now);
   }
-  if (spendingStars_) return SpendStars(now);
-  if (auto back = BackToBattle(now); !back.empty()) return back;
+  if (auto away = spendingStars_ ? SpendStars(now) : BackToBattle(now); !away.empty()) return away;
   return GiveUpWhenLost(now);
 }
 
-// On the map (where a paid video leaves the battle): the level's button, then its Go.
+// On the map (where the good player goes to spend its stars, and where the energy's video
+// leaves the game): the level's button, dragging the map until it shows, then its Go.
 std::vector<ScriptCommand> Autoplayer::BackToBattle(double now) {
   if (auto go = TapNamed(kLevelGoButton, now); !go.empty()) return go;
   if (!levelAfterResults_) return {};
