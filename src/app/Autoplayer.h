@@ -20,8 +20,9 @@ struct BattleView;
 // pointer only: each time its last gesture has ended it reads the screen (the battle, the
 // results, a dialog asking for an answer) and chooses the next tap, drag or hold, which a
 // ScriptPlayer then plays frame by frame. A won level goes on to the next through the results'
-// Next button, a lost one is replayed through Replay, at most kTries times; after the last level
-// of its range, or the last try, it quits.
+// Next button (the good player by the map instead, spending its stars in the units panel on the
+// way), a lost one is replayed through Replay, at most kTries times; after the last level of its
+// range, or the last try, it quits.
 class Autoplayer {
  public:
   // Tries of a level before the run gives up. A replay draws on from the game's one random
