@@ -263,6 +263,15 @@ TEST_F(SkillTest, ACardDoesNothingBeforeTheBattleRunsWhileCoolingDownOrWhenLocke
   EXPECT_EQ(Fields("skill_cast", "skill"), (std::vector<std::string>{"02"}));
   EXPECT_EQ(quests_->uses, (std::vector<std::string>{"04"}));
   EXPECT_EQ(Sounds("snd_click"), 1);
+  // Each refused press is logged once with its reason.
+  EXPECT_EQ(Fields("card_refused", "skill"), (std::vector<std::string>{"02", "02", "03"}));
+  EXPECT_EQ(Fields("card_refused", "reason"),
+            (std::vector<std::string>{"before_start", "cooling", "locked"}));
+
+  Master::isGameStart = false;  // the battle is over: nothing to refuse for
+  Master::isLevelComplete = true;
+  Cast(0, field);
+  EXPECT_EQ(Events("card_refused").size(), 3u);
 }
 
 TEST_F(SkillTest, AChargeLetGoOutsideAPositionIsTakenBackAndTheCardStaysReady) {
@@ -298,8 +307,7 @@ TEST_F(SkillTest, AChargeOnAPositionHoldsItThenHurtsOnlyTheFirstZombieWithTheDam
   EXPECT_EQ(quests_->uses, (std::vector<std::string>{"03"}));
   const auto cast = Events("skill_cast");
   ASSERT_EQ(cast.size(), 1u);
-  EXPECT_NEAR(cast[0].Number("x"),
-              Battle::Gameplay->gameplayRoot->InverseTransformPoint(position.Position()).x, 0.01);
+  EXPECT_NEAR(cast[0].Number("x"), ScreenOf(position).x, 0.01);
 
   // Two zombies step onto it together: one blast, for the first of them.
   Tables::SkillData->skill_01_data.Damage = 55;
@@ -321,6 +329,41 @@ TEST_F(SkillTest, AChargeOnAPositionHoldsItThenHurtsOnlyTheFirstZombieWithTheDam
   EXPECT_EQ(Skills().ChildCount(), 0);
   EXPECT_FALSE(Battle::Lane->UnitAtPosition(position));
 }
+
+// A cast logs where it acts in design pixels: a freeze or an air strike where it is let go, a
+// charge at the middle of the build position it is laid on wherever the finger is on it, the
+// battlefield's pixels still while the camera shakes.
+struct CastPointCase : test::Named {
+  int card;
+  Vec2 drop;     // the design pixel let go at
+  Vec2 logged;   // the design pixel logged
+  Vec2 shake{};  // the battle camera's shake at the release, in pixels
+};
+
+class CastPointTest : public SkillTest, public testing::WithParamInterface<CastPointCase> {};
+
+TEST_P(CastPointTest, ACastLogsWhereItActsInDesignPixels) {
+  const auto& c = GetParam();
+  StartBattle(4);
+  Carry(c.card, c.drop);
+  Battle::Gameplay->myCamera->shakeOffset = c.shake * kPixel;
+  Release(c.drop);
+  Battle::Gameplay->myCamera->shakeOffset = {};
+  const auto cast = Events("skill_cast");
+  ASSERT_EQ(cast.size(), 1u);
+  EXPECT_NEAR(cast[0].Number("x"), c.logged.x, 0.01);
+  EXPECT_NEAR(cast[0].Number("y"), c.logged.y, 0.01);
+}
+
+// The third build position of the middle lane has its middle at 160 - 70 + 2 × 68 = 226 px from
+// the left edge and 480 - 10 = 470 px from the top.
+INSTANTIATE_TEST_SUITE_P(
+    Skills, CastPointTest,
+    testing::Values(CastPointCase{{"Freeze"}, 1, {158, 520}, {158, 520}},
+                    CastPointCase{{"AirStrike"}, 2, {500, 300}, {500, 300}},
+                    CastPointCase{{"ChargeOffTheMiddle"}, 0, {236, 478}, {226, 470}},
+                    CastPointCase{{"ChargeWhileShaking"}, 0, {226, 470}, {226, 470}, {3, -2}}),
+    test::CaseName());
 
 TEST_F(SkillTest, AChargeInALaneIsNotSetOffByZombiesOfTheLanesBesideIt) {
   StartBattle();

@@ -118,12 +118,14 @@ TEST_F(UnitSelectTest, ALockedCardShowsTheLockWithoutPriceAndIgnoresPresses) {
   EXPECT_EQ(CardStates("02"), (std::vector<std::string>{"locked"}));
 }
 
-// A press on a card that cannot give a unit now says why, once, by the hint of its reason.
+// A press on a card that cannot give a unit now says why, once, by the hint of its reason, and
+// logs the reason for scripts.
 struct CardPressCase : test::Named {
   int card;
   int gold;
   void (*prepare)(UnitSelect& card);
-  const char* hint;  // nullptr: the press takes a unit (or is ignored) without a hint
+  const char* reason;  // nullptr: the press takes a unit (or is ignored) and logs no refusal
+  const char* hint;    // nullptr: no hint
   const char* price = "";
 };
 
@@ -137,6 +139,14 @@ TEST_P(CardPressTest, APressThatCannotTakeAUnitSaysWhy) {
   c.prepare(card);
   NextCheck();
   test::PressAt(engine_.Get(), ScreenOf(card.Object()));
+  const auto refused = Events("card_refused");
+  if (c.reason) {
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].Field("unit"), card.unitData.UnitID);
+    EXPECT_EQ(refused[0].Field("reason"), c.reason);
+  } else {
+    EXPECT_TRUE(refused.empty()) << refused[0].Field("reason");
+  }
   const auto hints = Events("hint");
   if (!c.hint) {
     EXPECT_TRUE(hints.empty()) << hints[0].Field("id");
@@ -165,15 +175,17 @@ void AfterTheEnd(UnitSelect&) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, CardPressTest,
-    testing::Values(CardPressCase{{"Ready"}, 0, 120, Nothing, nullptr},
-                    CardPressCase{{"Locked"}, 2, 120, Nothing, "card_locked"},
-                    CardPressCase{{"OneGoldShort"}, 0, 49, Nothing, "card_not_enough_gold", "50"},
-                    CardPressCase{{"Cooling"}, 0, 120, Cooling, "card_cooling"},
-                    // Jammed wins over too dear: the cover is what the player sees.
-                    CardPressCase{{"Jammed"}, 0, 10, Jammed, "card_blocked"},
-                    // The level's title banner is still showing: the battle has not started.
-                    CardPressCase{{"BeforeTheStart"}, 0, 120, BeforeTheStart, "card_before_start"},
-                    CardPressCase{{"AfterTheEnd"}, 0, 120, AfterTheEnd, nullptr}),
+    testing::Values(
+        CardPressCase{{"Ready"}, 0, 120, Nothing, nullptr, nullptr},
+        CardPressCase{{"Locked"}, 2, 120, Nothing, "locked", "card_locked"},
+        CardPressCase{{"OneGoldShort"}, 0, 49, Nothing, "grey", "card_not_enough_gold", "50"},
+        CardPressCase{{"Cooling"}, 0, 120, Cooling, "cooling", "card_cooling"},
+        // Jammed wins over too dear: the cover is what the player sees.
+        CardPressCase{{"Jammed"}, 0, 10, Jammed, "jammed", "card_blocked"},
+        // The level's title banner is still showing: the battle has not started.
+        CardPressCase{
+            {"BeforeTheStart"}, 0, 120, BeforeTheStart, "before_start", "card_before_start"},
+        CardPressCase{{"AfterTheEnd"}, 0, 120, AfterTheEnd, nullptr, nullptr}),
     test::CaseName());
 
 TEST_F(UnitSelectTest, TheUnlockedUnitsFollowTheLastCompletedLevel) {
@@ -284,6 +296,27 @@ TEST_F(UnitSelectTest, ADropAnywhereButAFreePositionCancelsAndChargesNothing) {
   EXPECT_FALSE(Card(0).isCountingdown);
   EXPECT_FALSE(Battle::Lane->positionOfLane.at(2)->Child(1)->ActiveSelf());
   EXPECT_TRUE(Events("unit_placed").empty());
+  const auto refused = Events("drop_refused");
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].Field("unit"), "T");
+}
+
+TEST_F(UnitSelectTest, ADropOnATakenPositionIsRefusedAsOffEveryFreeOne) {
+  StartWithCards();
+  SetGold(120);
+  NextCheck();
+  const Vec2 taken = ScreenOfPosition(2, 1);
+  DragTo(Card(0), taken);
+  Drop(taken);
+  ASSERT_EQ(UnitCount(), 1);
+  NextCheck();
+  DragTo(Card(1), taken);
+  Drop(taken);
+  EXPECT_EQ(UnitCount(), 1);
+  EXPECT_EQ(Gold(), 70);
+  const auto refused = Events("drop_refused");
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].Field("unit"), "01");
 }
 
 TEST_F(UnitSelectTest, ADropTheGoldNoLongerPaysForCancelsThoughTheCardLookedAffordable) {

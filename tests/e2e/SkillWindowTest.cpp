@@ -161,7 +161,7 @@ TEST_F(SkillWindowTest, AChargeLaidAheadOfASprinterBlowsUpUnderIt) {
   ASSERT_TRUE(spawned && hit);
   EXPECT_EQ(hit->Field("id"), spawned->Field("id"));
   EXPECT_EQ(test::EventsNamed(events, "skill_hit").size(), 1u);
-  EXPECT_TRUE(FindEvent(events, "skill_cast", "x", "338"));  // the lane's seventh position
+  EXPECT_TRUE(FindEvent(events, "skill_cast", "x", "498"));  // the lane's seventh position
 
   // The fireball over the charge's position.
   const int fire = KeepBest(run, "charge", 25,

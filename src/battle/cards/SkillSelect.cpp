@@ -73,11 +73,25 @@ void SkillSelect::AddEvent() {
 }
 
 void SkillSelect::OnTouchIn() {
-  if (!isCanSelect || isCountingdown || isLock || !Master::isGameStart || !pf_skill) return;
+  if (!isCanSelect || isCountingdown || isLock || !Master::isGameStart || !pf_skill) {
+    LogRefusal();
+    return;
+  }
   isSelected = true;
   Master::PlaySound("snd_click");
   if (skillData.SkillID == kChargeSkill && Battle::Lane) Battle::Lane->ShowUnitPositionsAvailable();
   CreateSkill();
+}
+
+void SkillSelect::LogRefusal() const {
+  const char* reason = isLock                    ? "locked"
+                       : Master::isLevelComplete ? nullptr
+                       : !Master::isGameStart    ? "before_start"
+                       : isCountingdown          ? "cooling"
+                                                 : nullptr;
+  if (!reason) return;
+  GetEngine().Events().Emit("card_refused",
+                            {{"skill", skillData.SkillID}, {"reason", std::string(reason)}});
 }
 
 void SkillSelect::CreateSkill() {

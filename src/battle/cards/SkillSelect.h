@@ -48,6 +48,9 @@ class SkillSelect : public Component {
   // The touch router's actions: every frame the finger is down, and any finger-up.
   void OnTouching();
   void OnTouchUp();
+  // Logs why a press cast nothing: locked, before the battle or cooling. Nothing once the
+  // battle is over, nor for a card whose skill has no template (reported when the card starts).
+  void LogRefusal() const;
   void CreateSkill();
   SkillController* SkillBehaviour() const;
   void FinishCountdown();

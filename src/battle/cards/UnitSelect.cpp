@@ -189,22 +189,25 @@ void UnitSelect::OnTouchIn() {
   CreateUnit();
 }
 
-void UnitSelect::SayWhyNot() {
+std::optional<UnitSelect::Refusal> UnitSelect::WhyNot() const {
   const GameplayController* gameplay = Battle::Gameplay.Get();
+  if (isLock) return Refusal{"locked", "card_locked"};
+  if (Master::isLevelComplete) return std::nullopt;  // the battle is over: nothing to place for
+  if (!Master::isGameStart) return Refusal{"before_start", "card_before_start"};
+  if (gameplay && gameplay->isBlockUnitSelectByEnemy) return Refusal{"jammed", "card_blocked"};
+  if (isCountingdown) return Refusal{"cooling", "card_cooling"};
+  return Refusal{"grey", "card_not_enough_gold"};
+}
+
+void UnitSelect::SayWhyNot() {
+  const std::optional<Refusal> refusal = WhyNot();
+  if (!refusal) return;
   Engine& engine = GetEngine();
-  if (isLock) {
-    HintToast::Show(engine, "card_locked");
-  } else if (Master::isLevelComplete) {
-    return;  // the battle is over: nothing to place for
-  } else if (!Master::isGameStart) {
-    HintToast::Show(engine, "card_before_start");
-  } else if (gameplay && gameplay->isBlockUnitSelectByEnemy) {
-    HintToast::Show(engine, "card_blocked");
-  } else if (isCountingdown) {
-    HintToast::Show(engine, "card_cooling");
-  } else {
-    HintToast::Show(engine, "card_not_enough_gold", {{"price", std::to_string(unitData.Price)}});
-  }
+  HintToast::Values values;
+  if (refusal->reason == "grey") values.emplace_back("price", std::to_string(unitData.Price));
+  HintToast::Show(engine, refusal->hint, values);
+  engine.Events().Emit("card_refused",
+                       {{"unit", unitData.UnitID}, {"reason", std::string(refusal->reason)}});
 }
 
 void UnitSelect::GuideTutorialPress() {
@@ -249,6 +252,8 @@ void UnitSelect::OnTouchUp() {
   if (!isSelected) return;
   if (!PlaceOnPosition()) {
     if (unit) GetEngine().Destroy(unit);
+    if (!PositionUnderFinger())
+      GetEngine().Events().Emit("drop_refused", {{"unit", unitData.UnitID}});
     if (TutorialRunsBuildUnit()) Profile::Tutorial->GoToPreviousStep(2);
   }
   isSelected = false;

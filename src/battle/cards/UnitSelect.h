@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/UnitDataController.h"
@@ -78,8 +80,14 @@ class UnitSelect : public Component {
   void GuideTutorialDrag();
   // The first placement of the tutorial finishes it and starts the battle.
   void FinishTutorialPlacement();
-  // A press that cannot take a unit says why: locked, before the battle, jammed, cooling or
-  // too dear.
+  // Why a press cannot take a unit: the reason logged for scripts and the hint the player sees.
+  struct Refusal {
+    std::string_view reason;
+    std::string_view hint;
+  };
+  // Locked, before the battle, jammed, cooling or too dear; none once the battle is over.
+  std::optional<Refusal> WhyNot() const;
+  // A press that cannot take a unit shows why and logs it.
   void SayWhyNot();
   // Logs the card's state when it changed: locked, blocked, cooling, grey or ready.
   void LogState();

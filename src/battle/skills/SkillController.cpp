@@ -1,5 +1,7 @@
 #include "battle/skills/SkillController.h"
 
+#include <cmath>
+
 #include "battle/flow/Battle.h"
 #include "battle/flow/GameplayController.h"
 #include "battle/zombies/EnemyController.h"
@@ -9,6 +11,7 @@
 #include "core/TouchController.h"
 #include "data/Tables.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +23,18 @@ namespace {
 constexpr float kShakeSeconds = 0.3f;
 constexpr float kShakeAmount = 3;
 constexpr float kShakeDecreaseFactor = 1;
+
+// A world point in the battlefield's design pixels (origin top left, y down), as the battle
+// camera shows it; the world point itself when there is no battle camera.
+Vec2 DesignPixelsOf(Vec2 world) {
+  const GameplayController* gameplay = Battle::Gameplay.Get();
+  const Camera* camera = gameplay ? gameplay->myCamera.Get() : nullptr;
+  if (!camera) return world;
+  // Taken with the camera at rest: a shake does not move the battlefield. To a hundredth of a
+  // pixel, so that a point on the pixel grid logs as a whole number.
+  const Vec2 screen = camera->WorldToScreen(world + camera->shakeOffset);
+  return {std::round(screen.x * 100) / 100, std::round(screen.y * 100) / 100};
+}
 
 }  // namespace
 
@@ -96,15 +111,12 @@ void SkillController::LogHit(const GameObject& zombie, float damage) const {
 }
 
 void SkillController::LogCast(Vec2 world) const {
-  const GameplayController* gameplay = Battle::Gameplay.Get();
-  const Vec2 local = gameplay && gameplay->gameplayRoot
-                         ? gameplay->gameplayRoot->InverseTransformPoint(world)
-                         : world;
+  const Vec2 at = DesignPixelsOf(world);
   GetEngine().Events().Emit("skill_cast",
                             {{"id", static_cast<std::int64_t>(SkillObject().InstanceId())},
                              {"skill", skillID},
-                             {"x", static_cast<double>(local.x)},
-                             {"y", static_cast<double>(local.y)}});
+                             {"x", static_cast<double>(at.x)},
+                             {"y", static_cast<double>(at.y)}});
 }
 
 void SkillController::ShakeCameras() {
