@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace lanehold {
 
@@ -58,6 +60,43 @@ CLI::Validator LocalDateTime() {
       "\"DATE TIME\"");
 }
 
+// The level range of --levels: "A-B" with 1 <= A <= B, or a single level "A".
+std::optional<std::pair<int, int>> ParseLevelRange(const std::string& text) {
+  const auto number = [](std::string_view digits) -> std::optional<int> {
+    int value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || error != std::errc{} || stop != end || value < 1) return std::nullopt;
+    return value;
+  };
+  const std::size_t dash = text.find('-');
+  const std::string_view all(text);
+  const auto first = number(all.substr(0, dash));
+  const auto last = dash == std::string::npos ? first : number(all.substr(dash + 1));
+  if (!first || !last || *last < *first) return std::nullopt;
+  return std::pair{*first, *last};
+}
+
+CLI::Validator LevelRange() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (ParseLevelRange(text)) return {};
+        return "expected levels as \"A-B\" (or one level \"A\"), whole numbers from 1 with A "
+               "at most B, " +
+               Found(text);
+      },
+      "A-B");
+}
+
+CLI::Validator AutoplaySetting() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (text == "novice" || text == "good") return {};
+        return "expected a setting \"novice\" or \"good\", " + Found(text);
+      },
+      "SETTING");
+}
+
 // Refuses an empty value, which would otherwise read as the option left out.
 CLI::Validator NotEmpty(const std::string& what) {
   return CLI::Validator(
@@ -76,6 +115,8 @@ struct PathOptions {
   std::string script;
   std::string eventLog;
   std::string wallClock;
+  std::string autoplay;
+  std::string levels;
 };
 
 void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
@@ -117,10 +158,35 @@ void AddOptions(CLI::App& app, CommandLine& options, PathOptions& paths) {
   app.add_flag("--ads", options.simulatedAds,
                "Tests: run the simulated ad network (interstitials, videos with a skip button)");
   app.add_flag("--verbose", options.verbose, "Print information lines (renderer, start-up time)");
+  app.add_option("--autoplay", paths.autoplay,
+                 "A built-in player plays the campaign and prints a line per level: \"novice\" "
+                 "(places and reloads units) or \"good\" (also coins, upgrades, skills)")
+      ->check(AutoplaySetting());
+  app.add_option("--levels", paths.levels,
+                 "With --autoplay: the levels to play, \"A-B\" (default: all of them)")
+      ->check(LevelRange());
+}
+
+std::optional<AutoplayOptions> AutoplayFrom(const PathOptions& paths) {
+  if (paths.autoplay.empty()) return std::nullopt;
+  AutoplayOptions autoplay;
+  autoplay.setting = paths.autoplay == "novice" ? AutoplayOptions::Setting::Novice
+                                                : AutoplayOptions::Setting::Good;
+  if (const auto range = ParseLevelRange(paths.levels)) {
+    autoplay.firstLevel = range->first;
+    autoplay.lastLevel = range->second;
+  }
+  return autoplay;
 }
 
 // Combinations that cannot work, whatever their values.
-std::string ConflictIn(const CommandLine& options) {
+std::string ConflictIn(const CommandLine& options, const PathOptions& paths) {
+  if (!paths.levels.empty() && !options.autoplay) {
+    return "lanehold: --levels needs --autoplay";
+  }
+  if (options.autoplay && (options.script || options.level)) {
+    return "lanehold: --autoplay plays on its own; it takes --levels, not --script or --level";
+  }
   if (options.headless && options.screenshot) {
     return "lanehold: --screenshot needs the window; a --headless run draws no pixels";
   }
@@ -152,7 +218,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!paths.script.empty()) options.script = paths.script;
   if (!paths.eventLog.empty()) options.eventLog = paths.eventLog;
   if (!paths.wallClock.empty()) options.wallClock = ParseLocalDateTime(paths.wallClock);
-  if (const std::string conflict = ConflictIn(options); !conflict.empty()) {
+  options.autoplay = AutoplayFrom(paths);
+  if (const std::string conflict = ConflictIn(options, paths); !conflict.empty()) {
     return {std::nullopt, 2, conflict};
   }
   return {options, 0, {}};

@@ -10,6 +10,14 @@
 
 namespace lanehold {
 
+// The built-in player (`--autoplay`): how well it plays and which levels of the campaign.
+struct AutoplayOptions {
+  enum class Setting { Novice, Good };
+  Setting setting = Setting::Good;
+  int firstLevel = 1;
+  std::optional<int> lastLevel;  // the campaign's last level when left out
+};
+
 struct CommandLine {
   bool headless = false;
   std::string scene = "FirstMenu";
@@ -29,6 +37,7 @@ struct CommandLine {
   bool fixedStep = false;
   bool simulatedAds = false;  // the simulated ad network instead of our own reward card
   bool verbose = false;       // info lines of the log on stderr
+  std::optional<AutoplayOptions> autoplay;
 };
 
 // The outcome of reading the arguments: the options, or the exit status and what to print.

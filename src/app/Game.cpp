@@ -66,7 +66,28 @@ Game::Game(const CommandLine& options) : engine_(std::make_unique<Engine>(Settin
   // After the tables, which the script's dialog lines are checked against.
   if (options.script) LoadScript(*options.script);
   if (options.level) ApplyLevel(*options.level);
-  engine_->LoadScene(options.scene);
+  if (options.autoplay) {
+    StartAutoplay(*options.autoplay);
+  } else {
+    engine_->LoadScene(options.scene);
+  }
+}
+
+// The built-in player starts in the battle of the range's first level.
+void Game::StartAutoplay(const AutoplayOptions& autoplay) {
+  const LevelDataController* levels = Tables::LevelData.Get();
+  if (levels && autoplay.lastLevel && *autoplay.lastLevel > levels->totalLevel) {
+    throw DataError("--levels", 0,
+                    "expected levels from 1 to " + std::to_string(levels->totalLevel) + ", found " +
+                        std::to_string(*autoplay.lastLevel));
+  }
+  ApplyLevel(autoplay.firstLevel);
+  autoplayer_.emplace(*engine_, autoplay);
+  engine_->LoadScene("Play");
+}
+
+std::string Game::AutoplayReport() const {
+  return autoplayer_ ? autoplayer_->ReportText() : std::string();
 }
 
 Game::~Game() = default;
@@ -93,8 +114,9 @@ void Game::LoadScript(const std::filesystem::path& file) {
 }
 
 Input::Sample Game::FrameInput(const Input::Sample& device) {
-  if (!script_) return device;
-  Input::Sample sample = script_->Step(engine_->GetClock().RealTime());
+  const double now = engine_->GetClock().RealTime();
+  if (!script_ && !autoplayer_) return device;
+  Input::Sample sample = script_ ? script_->Step(now) : autoplayer_->Step(now);
   sample.backPressed = sample.backPressed || device.backPressed;
   return sample;
 }

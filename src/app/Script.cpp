@@ -238,6 +238,10 @@ GameObject* FindScriptObject(Engine& engine, const std::string& path) {
 
 std::optional<Vec2> ScreenPointOf(Engine& engine, const GameObject& object) {
   if (!object.ActiveInHierarchy()) return std::nullopt;
+  return CameraPointOf(engine, object);
+}
+
+std::optional<Vec2> CameraPointOf(Engine& engine, const GameObject& object) {
   const Camera* best = nullptr;
   std::vector<const Camera*> cameras;
   const auto collect = [&](const auto& self, const GameObject& node) -> void {

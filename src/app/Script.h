@@ -54,6 +54,9 @@ std::vector<ScriptCommand> ReadScriptFile(const std::filesystem::path& file);
 // The centre of an object as its camera shows it (its picture, or its collider once it has one),
 // in design pixels; nothing when it is hidden or not drawn by any camera.
 std::optional<Vec2> ScreenPointOf(Engine& engine, const GameObject& object);
+// Where the camera that draws `object` would show it, also while it is hidden (the build
+// positions show only while a unit is carried).
+std::optional<Vec2> CameraPointOf(Engine& engine, const GameObject& object);
 // The first active object of the path: "NAME/STEP/…", a step a name or "*", optionally "[k]".
 GameObject* FindScriptObject(Engine& engine, const std::string& path);
 

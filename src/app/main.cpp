@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     // A run that ended normally (a quit, a stop signal, the time limit) keeps every value set,
     // the leave time among them; after tampering the saves stay as they were.
     Engine& engine = game.GetEngine();
+    std::fputs(game.AutoplayReport().c_str(), stdout);
     engine.App().NotifyQuit();
     engine.Prefs().Save();
     return FinalStatus(engine, std::max(status, engine.ExitStatus()));
