@@ -178,7 +178,7 @@ GameObject* ChildByStep(const GameObject& parent, const std::string& text) {
   if (!step) return nullptr;
   int matches = 0;
   for (const auto& child : parent.Children()) {
-    if (child->IsDestroyed() || (step->name != "*" && child->Name() != step->name)) continue;
+    if (child->IsDestroyed() || (step->name != "*" && !child->AnswersTo(step->name))) continue;
     if (step->index ? matches == *step->index : child->ActiveInHierarchy()) return child.get();
     ++matches;
   }

@@ -22,9 +22,10 @@ bool IsUnblockable(const GameObject& object) {
   return object.CompareTag(TouchController::kUnblockableTag);
 }
 
-// Where the camera of the widget that takes the pointer stands among `cameras`, or -1.
+// Where the camera of the widget that takes the pointer stands among `cameras`, or -1 (also when
+// a collider that takes the pointer first keeps it from the widget).
 int IndexOfPointerWidgetCamera(Engine& engine, const std::vector<Camera*>& cameras, Vec2 screen) {
-  const Camera* camera = PointerDispatch::TopmostTargetAt(engine, screen).camera;
+  const Camera* camera = PointerDispatch::PressTargetAt(engine, screen).camera;
   const auto found = std::find(cameras.begin(), cameras.end(), camera);
   return found == cameras.end() ? -1 : static_cast<int>(std::distance(cameras.begin(), found));
 }
@@ -146,6 +147,8 @@ void TouchController::SendMessengerToGameObjectAtMousePosition(const std::string
   const bool blocked = IsBlocked();
   // A copy: a handler may ask for the list again.
   const auto receivers = listGameObjectsAtMousePosition;
+  // The log tells what the finger met, before a handler renames it (a coin once collected).
+  if (GetEngine().Events().IsOpen()) touchedNames_ = NamesOf(receivers);
   for (const auto& receiver : receivers) {
     GameObject* object = receiver.Get();
     if (!object || (blocked && !IsUnblockable(*object))) continue;
@@ -160,7 +163,7 @@ void TouchController::LogTouch(const char* phase) {
   events.Emit("touch", {{"phase", std::string(phase)},
                         {"x", static_cast<double>(screen.x)},
                         {"y", static_cast<double>(screen.y)},
-                        {"objects", NamesOf(listGameObjectsAtMousePosition)},
+                        {"objects", touchedNames_},
                         {"blocked", IsBlocked()}});
 }
 

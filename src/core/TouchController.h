@@ -61,9 +61,10 @@ class TouchAction {
 // layers it draws at the pointer's point in its world. Only a widget that takes the pointer (a
 // HUD button, a scroll view, a dialog's touch blocker) hides what lies behind it: the colliders
 // of the cameras behind the widget's camera are left out, except objects tagged
-// "CanNotBeBlockTouch". Colliders hide nothing, so a card dropped on a coin that lies over a
-// build position still finds the position, while a tap on a HUD button never reaches the zombie
-// behind it and a dialog silences the battle.
+// "CanNotBeBlockTouch". A collider that takes the pointer first keeps the pointer from the
+// widget (see PointerDispatch::PressTargetAt), which then hides nothing. Colliders hide nothing, so
+// a card dropped on a coin that lies over a build position still finds the position, while a tap on
+// a HUD button never reaches the zombie behind it and a dialog silences the battle.
 //
 // A touch blocker is an active object under the pointer whose name contains "BlockTouch"; while
 // one is listed only objects tagged "CanNotBeBlockTouch" hear the messages. Registered actions
@@ -108,6 +109,9 @@ class TouchController : public Component {
   void PositionStep();
   bool IsBlocked() const;
   void LogTouch(const char* phase);
+
+  // The names of the objects the last message went to, as they were when it was sent.
+  std::string touchedNames_;
 };
 
 }  // namespace lanehold

@@ -125,6 +125,19 @@ TEST_F(ScriptPlayerTest, FindsObjectsByPathAndSkipsHiddenOnesUnlessIndexed) {
   EXPECT_FALSE(ScreenPointOf(engine, *engine.Find("Grid")->Child(0)));
 }
 
+// An alias is a second name: a path finds the object by it, first or in a step, and still by
+// its name; no other object answers to it.
+TEST_F(ScriptPlayerTest, FindsAnObjectByItsAliasAsByItsName) {
+  auto& engine = engine_.Get();
+  GameObject* third = engine.Find("Grid")->Child(2);
+  third->SetAlias("Card_Third");
+  EXPECT_EQ(FindScriptObject(engine, "Card_Third"), third);
+  EXPECT_EQ(FindScriptObject(engine, "Grid/Card_Third"), third);
+  EXPECT_EQ(FindScriptObject(engine, "Grid/Card[2]"), third);
+  EXPECT_EQ(FindScriptObject(engine, "Grid/Card_Third[1]"), nullptr);
+  EXPECT_EQ(third->Name(), "Card");
+}
+
 TEST_F(ScriptPlayerTest, TapPressesThenReleasesOnTheNextFrameAtTheObject) {
   ScriptPlayer player(ParseScript("at 0.1 tap @Grid/*[1]", "s"), engine_.Get());
   EXPECT_FALSE(player.Step(0.05).pressed);

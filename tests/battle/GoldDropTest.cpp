@@ -25,6 +25,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
+#include "support/ScriptedRun.h"
 #include "support/TestSupport.h"
 #include "ui/screens/Screens.h"
 #include "ui/screens/UIControllerGameplay.h"
@@ -251,6 +252,31 @@ TEST_F(GoldDropTest, ACoinTappedTwicePaysOnce) {
   Tap(coin);
   Seconds(1.5);
   EXPECT_EQ(Gold(), 100 + StatsController::GoldPerCoin);
+}
+
+// A script finds coins by their name: a tapped coin flying to the counter no longer answers to
+// it, while the touch log still names the coin the finger went down on.
+TEST_F(GoldDropTest, OnlyCoinsThatCanStillBeTappedAnswerToTheirName) {
+  StartBattle();
+  GoldDrop& first = Drop({-20, 0});
+  GoldDrop& second = Drop({20, 0});
+  Seconds(1);  // lying on the ground, one each side of where the zombie fell
+  ASSERT_EQ(engine_->Find("GoldDrop").Get(), &first.Object());
+
+  Tap(first);
+  ASSERT_TRUE(first.IsCollecting());
+  EXPECT_EQ(engine_->Find("GoldDrop").Get(), &second.Object());
+  Tap(second);
+  EXPECT_FALSE(engine_->Find("GoldDrop"));
+
+  std::vector<std::string> pressed;
+  for (const auto& touch :
+       test::EventsNamed(test::ReadEventLog(logs_.Path() / "events.jsonl"), "touch")) {
+    if (touch.Field("phase") == "in") pressed.push_back(touch.Field("objects"));
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"GoldDrop", "GoldDrop"}));
+  Seconds(0.8);
+  EXPECT_EQ(Gold(), 100 + 2 * StatsController::GoldPerCoin);
 }
 
 TEST_F(GoldDropTest, ACoinCollectedAfterTheBattleEndedStillPays) {

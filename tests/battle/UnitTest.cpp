@@ -3,6 +3,7 @@
 // and the pictures it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/Widget.h"
 #include "support/TableText.h"
 
 namespace lanehold {
@@ -117,6 +119,45 @@ TEST_F(UnitTest, AnEmptyMagazineStopsTheShotsUntilATapReloadsIt) {
   EXPECT_EQ(unit.status.CurrentShoot, 3);
   EXPECT_FALSE(unit.IsUpgrading());
 }
+
+// Where on the reload cue a finger lands: a corner (inset by a pixel) or its centre.
+struct CueSpotCase : test::Named {
+  float across;  // 0 the cue's left edge, 1 its right
+  float up;      // 0 its bottom edge, 1 its top
+};
+
+class ReloadCueTest : public test::UnitTestScene,
+                      public testing::WithParamInterface<CueSpotCase> {};
+
+// The cue floats by the unit's head, partly beside its body; a tap anywhere on it is a tap on
+// the unit.
+TEST_P(ReloadCueTest, ATapOnTheCueReloadsTheUnit) {
+  Start({{.id = "T", .attackSpeed = 55, .magazine = 1}});
+  UnitController& unit = Place("T");
+  ZombieBefore(unit);
+  Seconds(1);
+  ASSERT_TRUE(Shown(unit.reloadAlert));
+  const auto corners = unit.reloadAlert->GetComponent<Widget>()->WorldCorners();
+  const Vec2 low{std::min(corners[0].x, corners[2].x) + kPixel,
+                 std::min(corners[0].y, corners[2].y) + kPixel};
+  const Vec2 high{std::max(corners[0].x, corners[2].x) - kPixel,
+                  std::max(corners[0].y, corners[2].y) - kPixel};
+  const Vec2 spot{low.x + (high.x - low.x) * GetParam().across,
+                  low.y + (high.y - low.y) * GetParam().up};
+  const Vec2 screen = Battle::Gameplay->myCamera->WorldToScreen(spot);
+  test::TapAt(engine_.Get(), screen);
+  test::IdleFrame(engine_.Get(), screen);
+  EXPECT_TRUE(unit.GetState() == UnitController::State::Reload);
+  EXPECT_EQ(Sounds("snd_unitReload"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReloadCueTest,
+                         testing::Values(CueSpotCase{"Centre", 0.5f, 0.5f},
+                                         CueSpotCase{"BottomLeft", 0, 0},
+                                         CueSpotCase{"TopLeft", 0, 1},
+                                         CueSpotCase{"BottomRight", 1, 0},
+                                         CueSpotCase{"TopRight", 1, 1}),
+                         test::CaseName());
 
 TEST_F(UnitTest, AUnitThatNeverReloadsKeepsShootingAndATapStartsAHold) {
   Start({{.id = "T", .attackSpeed = 70, .magazine = -1}});

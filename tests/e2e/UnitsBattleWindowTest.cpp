@@ -56,8 +56,8 @@ ScreenPoint TouchedAt(const std::vector<test::LoggedEvent>& events, const std::s
 }
 
 // A unit's badges sit behind its head, inside its own lane: their bubble 32 px wide, its middle
-// 20 px left of and 28 px above the unit's.
-constexpr int kCueBack = 20;
+// 16 px left of and 28 px above the unit's.
+constexpr int kCueBack = 16;
 constexpr int kCueRise = 28;
 constexpr int kCueSize = 32;
 

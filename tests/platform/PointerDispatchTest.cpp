@@ -235,15 +235,18 @@ struct ColliderUnderButtonCase : test::Named {
   bool takesPointerFirst;
   bool behindTheButtonsCamera;
   std::vector<std::string> clicks;
+  bool buttonsCameraYieldsToField = false;
 };
 
 class ColliderUnderButtonTest : public PointerDispatchTest,
                                 public ::testing::WithParamInterface<ColliderUnderButtonCase> {};
 
 // A game object with a collider (a coin) lies where a button of a camera shows.
-TEST_P(ColliderUnderButtonTest, OnlyAColliderThatTakesThePointerFirstOnTheSameCameraKeepsIt) {
+TEST_P(ColliderUnderButtonTest,
+       OnlyAColliderThatTakesThePointerFirstOnTheSameOrAYieldingCameraKeepsIt) {
   const ColliderUnderButtonCase& c = GetParam();
   UiTestScene dialogs(engine_.Get(), "Dialog", 10);
+  dialogs.GetCamera().yieldsToField = c.buttonsCameraYieldsToField;
   UiTestScene& buttonScene = c.behindTheButtonsCamera ? dialogs : ui_;
   Button& play = AddButton(buttonScene, "Play", {0, 0});
   auto& coin = ui_.AddObject("Coin", {30, 0}).AddComponent<CircleCollider>();
@@ -265,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ColliderUnderButtonTest,
     ::testing::Values(ColliderUnderButtonCase{"takesItFirst", true, false, {}},
                       ColliderUnderButtonCase{"ordinaryCollider", false, false, {"Play"}},
-                      ColliderUnderButtonCase{"onACameraBehind", true, true, {"Play"}}),
+                      ColliderUnderButtonCase{"onACameraBehind", true, true, {"Play"}},
+                      ColliderUnderButtonCase{"behindACameraThatYields", true, true, {}, true},
+                      ColliderUnderButtonCase{
+                          "ordinaryBehindACameraThatYields", false, true, {"Play"}, true}),
     test::CaseName());
 
 TEST_F(PointerDispatchTest, ButtonsThatAreHiddenOrClippedAwayAreNotHit) {

@@ -52,16 +52,6 @@ Ref<GameObject> Part(GameObject& card, std::string_view name) {
   return found ? found->SelfRef() : Ref<GameObject>();
 }
 
-int ChildIndex(const GameObject& child) {
-  const GameObject* parent = child.Parent();
-  if (!parent) return 0;
-  const auto& siblings = parent->Children();
-  for (std::size_t i = 0; i < siblings.size(); ++i) {
-    if (siblings[i].get() == &child) return static_cast<int>(i);
-  }
-  return 0;
-}
-
 bool TutorialRunsBuildUnit() {
   const TutorialController* tutorial = Profile::Tutorial.Get();
   return tutorial && tutorial->IsRunning(TutorialsIndex::BuildUnitInGameplay);
@@ -290,6 +280,7 @@ void UnitSelect::Place(GameObject& position) {
   unit->SetLayerOfTree(GameCameras::kBattleLayer);
   Battle::Lane->SetUnitAtPosition(position, *unit);
   Battle::Lane->SetCharacterAtLane(*unit, lane);
+  unit->SetAlias(LaneController::UnitAliasAt(position));
   if (auto* controller = unit->GetComponent<UnitController>()) {
     controller->status.CurrentLane = lane;
     controller->SetActive(true);
@@ -315,11 +306,12 @@ void UnitSelect::FinishTutorialPlacement() {
 }
 
 void UnitSelect::LogPlacement(const GameObject& position, int lane) const {
-  GetEngine().Events().Emit("unit_placed",
-                            {{"id", static_cast<std::int64_t>(unit->InstanceId())},
-                             {"unit", unitData.UnitID},
-                             {"lane", static_cast<std::int64_t>(lane)},
-                             {"position", static_cast<std::int64_t>(ChildIndex(position))}});
+  GetEngine().Events().Emit(
+      "unit_placed",
+      {{"id", static_cast<std::int64_t>(unit->InstanceId())},
+       {"unit", unitData.UnitID},
+       {"lane", static_cast<std::int64_t>(lane)},
+       {"position", static_cast<std::int64_t>(LaneController::PlaceOfPosition(position))}});
 }
 
 void UnitSelect::StartCountdown() {

@@ -95,6 +95,7 @@ void GoldDrop::RemoveBody() {
 void GoldDrop::OnTouchIn() {
   if (collecting_) return;
   collecting_ = true;
+  Object().SetName(kCollectedName);
   if (TutorialController* tutorial = Profile::Tutorial.Get())
     tutorial->CheckAndFinishTutorial(TutorialsIndex::TapGoldDrop);
   MoveToHud();  // the counter is on the HUD, above the battlefield

@@ -27,6 +27,9 @@ class GoldDrop : public Component {
   static constexpr int kLowestUpwardPush = 60;
   static constexpr int kHighestUpwardPush = 69;
   static constexpr float kFlightToCounterSeconds = 0.7f;
+  // A coin's name once it is tapped: "GoldDrop" names only coins that can still be collected,
+  // so a script's "@GoldDrop" never picks one already flying to the counter.
+  static constexpr const char* kCollectedName = "GoldDrop_Collected";
 
   Ref<RigidBody> rgBody2d;
   float firstY = 0;

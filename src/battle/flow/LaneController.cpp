@@ -181,4 +181,18 @@ int LaneController::LaneOfPosition(const GameObject& position) {
   return number.value_or(0);
 }
 
+int LaneController::PlaceOfPosition(const GameObject& position) {
+  const GameObject* lane = position.Parent();
+  if (!lane) return 0;
+  const auto& places = lane->Children();
+  const auto found = std::find_if(places.begin(), places.end(),
+                                  [&](const auto& place) { return place.get() == &position; });
+  return found == places.end() ? 0 : static_cast<int>(found - places.begin());
+}
+
+std::string LaneController::UnitAliasAt(const GameObject& position) {
+  return "Unit_L" + std::to_string(LaneOfPosition(position)) + "_P" +
+         std::to_string(PlaceOfPosition(position));
+}
+
 }  // namespace lanehold

@@ -44,6 +44,11 @@ class LaneController : public Component {
 
   // The lane number a build position belongs to, read back from its lane's name "Lane_N".
   static int LaneOfPosition(const GameObject& position);
+  // A build position's place in its lane, from 0.
+  static int PlaceOfPosition(const GameObject& position);
+  // The alias of the unit standing on a build position, "Unit_L" + lane + "_P" + place: a
+  // script reaches the unit on "@Lane_2/*[3]" as "@Unit_L2_P3".
+  static std::string UnitAliasAt(const GameObject& position);
 
  protected:
   void Awake() override;

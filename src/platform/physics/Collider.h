@@ -43,8 +43,9 @@ class Collider : public Component {
   // says what it meets in contacts. Set it before the collider's first physics step (a
   // template does); a later change reports the contacts it begins a step later.
   std::string category = "Default";
-  // A press on this collider is the game's even where a widget of the same camera lies over
-  // it: the widget is not pressed (a coin lying on the field under a HUD button).
+  // A press on this collider is the game's even where a widget of the same camera, or of a
+  // camera in front that yields to the field (Camera::yieldsToField), lies over it: the widget
+  // is not pressed (a coin or a unit on the field under a HUD button).
   bool takesPointerFirst = false;
 
   // The shape for the object's current scale.

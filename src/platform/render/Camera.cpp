@@ -16,7 +16,8 @@ void Camera::DescribeFields(FieldList<Camera>& fields) {
       .Add("depth", &Camera::depth)
       .Add("layers", &Camera::layers)
       .Add("shakeOffset", &Camera::shakeOffset)
-      .Add("background", &Camera::background);
+      .Add("background", &Camera::background)
+      .Add("yieldsToField", &Camera::yieldsToField);
 }
 
 void Camera::Awake() {

@@ -24,6 +24,10 @@ class Camera : public Component {
   Vec2 shakeOffset;
   // What the screen shows behind everything when this is the deepest camera.
   Color background = Color::Black();
+  // Its widgets lie over a field drawn by the cameras behind it (a battle's HUD over the
+  // battlefield): a collider there that takes the pointer first keeps a press from them, as a
+  // collider of this camera does (see Collider::takesPointerFirst).
+  bool yieldsToField = false;
 
   static void DescribeFields(FieldList<Camera>& fields);
 

@@ -143,7 +143,7 @@ GameObject* FindActive(const std::vector<std::shared_ptr<GameObject>>& objects,
                        std::string_view name) {
   for (const auto& object : objects) {
     if (object->IsDestroyed() || !object->ActiveSelf()) continue;
-    if (object->Name() == name) return object.get();
+    if (object->AnswersTo(name)) return object.get();
     if (GameObject* found = FindActive(object->Children(), name)) return found;
   }
   return nullptr;

@@ -106,7 +106,7 @@ class Engine {
   void MarkPersistent(GameObject& object);
 
   const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
-  // The first active object of the name in the scene, depth first, or none.
+  // The first active object of the name (or alias) in the scene, depth first, or none.
   Ref<GameObject> Find(std::string_view name) const;
 
   // Scenes: the load happens at the end of the current frame.

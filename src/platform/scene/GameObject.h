@@ -30,6 +30,14 @@ class GameObject : public Lifetime, public std::enable_shared_from_this<GameObje
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // A second name lookups by name also answer to (Engine::Find, a script's object paths) while
+  // the name stays as templates, tags and logs know it: a placed unit by its lane and place.
+  const std::string& Alias() const { return alias_; }
+  void SetAlias(std::string alias) { alias_ = std::move(alias); }
+  // Whether the object goes by the name, as its name or its alias.
+  bool AnswersTo(std::string_view name) const {
+    return name_ == name || (!alias_.empty() && alias_ == name);
+  }
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -117,6 +125,7 @@ class GameObject : public Lifetime, public std::enable_shared_from_this<GameObje
   Engine* engine_;  // the engine outlives every object it creates
   std::uint64_t instanceId_;
   std::string name_;
+  std::string alias_;
   std::string tag_ = "Untagged";
   std::string layer_ = "Default";
   bool activeSelf_ = true;

@@ -38,6 +38,17 @@ bool ColliderTakesPointerFirst(Engine& engine, const Camera& camera, Vec2 screen
   return false;
 }
 
+// Whether such a collider keeps a press from the widgets `front` draws: one of its own, or of a
+// camera behind it when `front` yields to the field.
+bool FieldTakesPress(Engine& engine, const Camera& front, Vec2 screen) {
+  if (!front.yieldsToField) return ColliderTakesPointerFirst(engine, front, screen);
+  for (const Camera* camera : CamerasByDepth(engine)) {
+    if (ColliderTakesPointerFirst(engine, *camera, screen)) return true;
+    if (camera == &front) break;
+  }
+  return false;
+}
+
 Button* WorkingButton(GameObject& object) {
   Button* button = object.GetComponent<Button>();
   return button && button->IsEnabled() ? button : nullptr;
@@ -57,6 +68,12 @@ PointerDispatch::Hit PointerDispatch::TopmostTargetAt(Engine& engine, Vec2 scree
   return {};
 }
 
+PointerDispatch::Hit PointerDispatch::PressTargetAt(Engine& engine, Vec2 screen) {
+  const Hit hit = TopmostTargetAt(engine, screen);
+  if (!hit.widget || FieldTakesPress(engine, *hit.camera, screen)) return {};
+  return hit;
+}
+
 void PointerDispatch::Update(Engine& engine) {
   const Input& input = engine.GetInput();
   const Vec2 screen = input.PointerPosition();
@@ -67,8 +84,8 @@ void PointerDispatch::Update(Engine& engine) {
 
 void PointerDispatch::Press(Engine& engine, Vec2 screen) {
   Finish(false);  // a press never released (the window lost focus) ends without a click
-  const Hit hit = TopmostTargetAt(engine, screen);
-  if (!hit.widget || ColliderTakesPointerFirst(engine, *hit.camera, screen)) return;
+  const Hit hit = PressTargetAt(engine, screen);
+  if (!hit.widget) return;
   GameObject& object = hit.widget->Object();
   pressedWidget_ = hit.widget->RefAs<Widget>();
   camera_ = hit.camera->RefAs<Camera>();

@@ -15,9 +15,10 @@ class Widget;
 // raycast-target widget under the pointer (highest camera depth first, then panel depth, then
 // widget depth) and plays the press to it: a Button there is pressed, and released on the
 // pointer's release, over itself (a click) or not; a raycast target without a Button swallows
-// the touch. A collider of the widget's camera that takes the pointer first (see Collider)
-// keeps the press from the widget. A press inside a ScrollView drags it; once the drag passes
-// kDragThreshold the pressed button lets go without a click.
+// the touch. A collider that takes the pointer first (see Collider), of the widget's camera or,
+// when that camera yields to the field, of a camera behind it, keeps the press from the widget. A
+// press inside a ScrollView drags it; once the drag passes kDragThreshold the pressed button lets
+// go without a click.
 class PointerDispatch {
  public:
   // Screen pixels the pointer may travel before a press becomes a scroll drag.
@@ -34,6 +35,9 @@ class PointerDispatch {
   // The widget that takes the pointer at a screen point (design pixels), and the camera it is
   // seen through; none over no raycast target.
   static Hit TopmostTargetAt(Engine& engine, Vec2 screen);
+  // The widget a press at the screen point goes to: the topmost target, unless a collider that
+  // takes the pointer first keeps the press from it; none over no raycast target.
+  static Hit PressTargetAt(Engine& engine, Vec2 screen);
 
   // The raycast target pressed and still held, or none.
   const Ref<Widget>& PressedWidget() const { return pressedWidget_; }
