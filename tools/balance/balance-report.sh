@@ -6,9 +6,8 @@
 #                                   [--svgpreview BIN] [--jobs N] [--work DIR]
 #
 # Each (setting, seed) plays the range on one profile of its own, from its first level on, as a
-# player does. The autoplayer quits after a level's third defeat; the run then goes on in a new
-# process on the same profile from the next level, so the later levels are still measured with
-# the stars and upgrades that profile has earned. Writes DIR/balance.md and DIR/balance.png.
+# player does (see play_campaign for a level lost three times). Writes DIR/balance.md and
+# DIR/balance.png; the game defaults to the release build, else the debug one.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -69,35 +68,66 @@ mkdir -p "$out" || die "cannot make the output folder '$out'"
 if [[ -z $work ]]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+elif [[ -e $work && -n $(ls -A "$work") ]]; then
+  die "--work '$work' is not empty (its profiles would carry over)"
 fi
 mkdir -p "$work"
 
-# Plays levels first..last at one setting and seed on one profile; a level lost three times ends
-# the autoplayer's run, and a new run on the same profile goes on from the next level.
+# The level of the last result in an event log, 0 when it has none.
+last_result() {
+  awk '/"event": "level_result"/ { if (match($0, /"level": *[0-9]+/)) n = substr($0, RSTART + 9, RLENGTH - 9) + 0 }
+       END { print n + 0 }' "$1"
+}
+
+# Runs the autoplayer once; ends it when the campaign's ending starts to show, which the player
+# watches without end. Prints nothing; fails when the game fails on its own.
+run_autoplayer() {
+  local log=$1
+  shift
+  "$@" --event-log "$log" &
+  local pid=$! ended=0
+  while kill -0 "$pid" 2>/dev/null; do
+    if [[ -f $log ]] && tail -c 200000 "$log" | grep -q '"event": "ending_slide"'; then
+      kill "$pid" 2>/dev/null && ended=1
+      break
+    fi
+    sleep 1
+  done
+  wait "$pid" || ((ended))
+}
+
+# Plays levels first..last at one setting and seed on one profile. A level lost three times ends
+# the autoplayer's run (so does a screen it does not know, which is noted); a new run on the same
+# profile then goes on from the level after the last result, so the later levels are still played
+# with the stars and upgrades the profile has.
 play_campaign() {
   local setting=$1 seed=$2
   local dir="$work/$setting-$seed"
-  local from=$first part=0
+  local from=$first part=0 clock reached
   mkdir -p "$dir/profile"
+  : >"$dir/notes"
   while ((from <= last)); do
     part=$((part + 1))
     # Each run starts a day after the one before on the game's clock, as a player coming back
     # the next day: the energy has refilled, so the first level's tries never meet the energy
-    # dialog, whose way back through the map finds a level the profile has not unlocked locked.
-    local clock
+    # dialog, whose way back through the map would find a level this profile has not unlocked.
     clock=$(date -u -d "@$((clock_start + part * 86400))" '+%Y-%m-%d %H:%M:%S')
-    if ! "$game" --headless --autoplay "$setting" --levels "$from-$last" --seed "$seed" --wall-clock "$clock" \
-      --data-dir "$dir/profile" --event-log "$dir/log.$part" >"$dir/out.$part" 2>"$dir/err.$part"; then
+    if ! run_autoplayer "$dir/log.$part" "$game" --headless --autoplay "$setting" \
+      --levels "$from-$last" --seed "$seed" --wall-clock "$clock" --data-dir "$dir/profile" \
+      >"$dir/out.$part" 2>"$dir/err.$part"; then
       echo "balance-report: $setting seed $seed from level $from failed:" >&2
       cat "$dir/err.$part" >&2
       return 1
     fi
-    local reached
-    reached=$(awk '$1 == "level" { n = $2 } END { print n + 0 }' "$dir/out.$part")
+    reached=$(last_result "$dir/log.$part")
     if ((reached < from)); then
-      echo "balance-report: $setting seed $seed played no level from $from" >&2
-      cat "$dir/out.$part" "$dir/err.$part" >&2
+      echo "balance-report: $setting seed $seed played no level from $from:" >&2
+      cat "$dir/err.$part" >&2
       return 1
+    fi
+    if grep -q '^error:' "$dir/err.$part"; then
+      echo "$setting seed $seed, after level $reached: $(grep -m1 '^error:' "$dir/err.$part")" \
+        >>"$dir/notes"
     fi
     from=$((reached + 1))
   done
@@ -153,8 +183,9 @@ awk -v first="$first" -v last="$last" -f "$root/tools/balance/chart.awk" "$work/
   echo
   echo "The built-in autoplayer plays levels $first-$last at each setting with seeds 1 to $seeds," \
     "one profile per setting and seed, each level after the ones before it, as a player does."
-  echo "A level lost three times ends the autoplayer's run; the run then goes on from the next" \
-    "level on the same profile, with the stars and upgrades it has."
+  echo "A level lost three times ends the autoplayer's run; a new run then goes on from the next" \
+    "level on the same profile, with the stars and upgrades it has, a day later on the game's" \
+    "clock (the energy full again). A run that wins the last level is ended when the ending starts."
   echo
   echo "Per level and setting: **win** is the share of tries won (each try one battle), **clear**" \
     "the seeds that won the level within three tries, **stars** the mean stars of the level's" \
@@ -165,6 +196,10 @@ awk -v first="$first" -v last="$last" -f "$root/tools/balance/chart.awk" "$work/
     "level (mean over the seeds); the upgrades bought with them are not subtracted."
   echo
   echo "![Win rate per level](balance.png)"
+  echo
+  echo "The chart: win rate (0 at the bottom, a line every 25 %) per level (a tick a level, a long" \
+    "one every fifth), novice orange (the left swatch), good blue (the right one, drawn wider" \
+    "so that it shows where the two agree)."
   echo
   echo "| Level | Setting | Win | Clear | Stars | Units lost | Time (s) | Gold earned | Gold spent | Stars so far | Gems so far |"
   echo "|------:|---------|----:|------:|------:|-----------:|---------:|------------:|-----------:|-------------:|------------:|"
@@ -180,6 +215,13 @@ awk -v first="$first" -v last="$last" -f "$root/tools/balance/chart.awk" "$work/
       "$work/summary.txt")
     echo "- $setting: ${won:-none}"
   done
+  notes=$(cat "$work"/*/notes)
+  if [[ -n $notes ]]; then
+    echo
+    echo "Runs the autoplayer ended early (the campaign went on from the next level):"
+    echo
+    sed 's/^/- /' <<<"$notes"
+  fi
 } >"$out/balance.md"
 
 echo "balance-report: wrote $out/balance.md and $out/balance.png in $elapsed s"
