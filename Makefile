@@ -3,7 +3,7 @@ PRESET ?= debug
 WERROR ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test bench deps build format
+.PHONY: play test bench balance deps build format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +23,13 @@ test:
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
 	./build/release/lanehold_bench
+
+# The balance report (docs/balance.md and its chart): every level at both autoplayer settings.
+# Both the game and the chart's SVG rasteriser come from the release build.
+balance: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target lanehold lanehold_svgpreview
+	bash tools/balance/balance-report.sh
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
