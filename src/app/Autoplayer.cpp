@@ -16,6 +16,7 @@
 #include "profile/StatsController.h"
 #include "ui/dialogs/FillEnergyDialog.h"
 #include "ui/dialogs/LevelCompleteDialog.h"
+#include "ui/screens/EndingController.h"
 
 namespace lanehold {
 
@@ -116,6 +117,7 @@ std::vector<ScriptCommand> Autoplayer::Decide(double now) {
     lastSeenPlaying_ = now;
     return AnswerResults(*results.front(), now);
   }
+  if (!ActiveComponents<EndingController>(engine_).empty()) return FinishAtTheEnding(now);
   if (const auto view = ReadBattle(engine_)) {
     lastSeenPlaying_ = now;
     return PlayBattle(*view, now);
@@ -190,6 +192,19 @@ std::vector<ScriptCommand> Autoplayer::AnswerResults(const LevelCompleteDialog& 
   if (!results.isVictory && tries_ < kTries) {
     levelAfterResults_ = CurrentLevel();
     return TapNamed("ReplayButton", now);
+  }
+  finished_ = true;
+  return Quit(now);
+}
+
+// The campaign's last win shows the ending in place of the results: the win is reported with
+// the stars the level table recorded, and the run is over.
+std::vector<ScriptCommand> Autoplayer::FinishAtTheEnding(double now) {
+  const LevelDataController* levels = Tables::LevelData.Get();
+  const int level = CurrentLevel();
+  if (!std::exchange(resultRecorded_, true)) {
+    reports_.push_back(LevelReport{level, true, levels ? levels->GetStarAtLevel(level) : 0,
+                                   now - battleStart_, tries_});
   }
   finished_ = true;
   return Quit(now);

@@ -54,6 +54,8 @@ class Autoplayer {
   std::vector<ScriptCommand> BuyUpgrade(double now);
   // Quits when it has seen no battle and no results for a long while: a screen it does not know.
   std::vector<ScriptCommand> GiveUpWhenLost(double now);
+  // The campaign's last win: the ending shows instead of the results, and the run is over.
+  std::vector<ScriptCommand> FinishAtTheEnding(double now);
   std::vector<ScriptCommand> AnswerDialog(double now);
   std::vector<ScriptCommand> RefillEnergy(double now);
   std::vector<ScriptCommand> AnswerResults(const LevelCompleteDialog& results, double now);

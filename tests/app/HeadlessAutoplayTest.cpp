@@ -3,6 +3,8 @@
 // quits after the last and prints one line a level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,14 +19,19 @@ struct AutoplayRun {
   std::vector<test::LoggedEvent> events;
 };
 
-AutoplayRun Autoplay(const std::string& setting, const std::string& levels) {
+AutoplayRun Autoplay(const std::string& setting, const std::string& levels,
+                     const std::vector<std::string>& extra = {}) {
   const test::ScratchDir data;
   const test::ScratchDir scratch;
   const auto log = scratch.Path() / "events.jsonl";
+  std::vector<std::string> arguments{"--headless",  "--autoplay", setting,
+                                     "--levels",    levels,       "--seed",
+                                     "1",           "--data-dir", data.Path().string(),
+                                     "--event-log", log.string(), "--max-seconds",
+                                     "3000"};
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
   AutoplayRun run;
-  run.program = test::RunGame({"--headless", "--autoplay", setting, "--levels", levels, "--seed",
-                               "1", "--data-dir", data.Path().string(), "--event-log", log.string(),
-                               "--max-seconds", "3000"});
+  run.program = test::RunGame(arguments);
   run.events = test::ReadEventLog(log);
   return run;
 }
@@ -48,6 +55,29 @@ TEST(HeadlessAutoplayTest, TheGoodPlayerWinsTheFirstThreeLevelsAndReportsEach) {
        {"coin_collected", "unit_upgraded", "skill_cast", "unit_reloaded", "upgrade_bought"}) {
     EXPECT_FALSE(test::EventsNamed(run.events, done).empty()) << done;
   }
+}
+
+// A campaign of one level: its win is the campaign's last, which the ending follows in place of
+// the results. The player reports the win and quits instead of waiting on the ending.
+TEST(HeadlessAutoplayTest, TheCampaignsLastWinIsReportedAndTheRunEndsAtTheEnding) {
+  const std::string table = test::ReadFile(test::ShippedResources() / "Data/Levels/LevelData.xml");
+  const std::string levelEnd = "</Level>";
+  const auto firstLevelEnd = table.find(levelEnd);
+  ASSERT_NE(firstLevelEnd, std::string::npos);
+  const test::ScratchDir overlay;
+  std::filesystem::create_directories(overlay.Path() / "Data/Levels");
+  std::ofstream(overlay.Path() / "Data/Levels/LevelData.xml")
+      << table.substr(0, firstLevelEnd + levelEnd.size())
+      << "\n  </Levels>\n</LevelDataCollection>\n";
+  const auto run = Autoplay("good", "1-1", {"--resources", overlay.Path().string()});
+  ASSERT_EQ(run.program.exitStatus, 0) << run.program.output;
+  ASSERT_TRUE(test::FindEvent(run.events, "level_result", "victory", "true")) << run.program.output;
+  EXPECT_NE(run.program.output.find("level 1  good  victory  stars "), std::string::npos)
+      << run.program.output;
+  // It quit at the ending's first frames, long before the 60 s a lost player waits.
+  const auto last = run.events.back();
+  const auto result = test::FindEvent(run.events, "level_result");
+  EXPECT_LT(std::stod(last.Field("t")) - std::stod(result->Field("t")), 10.0);
 }
 
 TEST(HeadlessAutoplayTest, TheNovicePlacesAndReloadsButLeavesCoinsSkillsAndUpgrades) {

@@ -79,21 +79,12 @@ last_result() {
        END { print n + 0 }' "$1"
 }
 
-# Runs the autoplayer once; ends it when the campaign's ending starts to show, which the player
-# watches without end. Prints nothing; fails when the game fails on its own.
+# Runs the autoplayer once (it quits after its range, a level's third loss or at the ending).
+# Prints nothing; fails when the game fails.
 run_autoplayer() {
   local log=$1
   shift
-  "$@" --event-log "$log" &
-  local pid=$! ended=0
-  while kill -0 "$pid" 2>/dev/null; do
-    if [[ -f $log ]] && tail -c 200000 "$log" | grep -q '"event": "ending_slide"'; then
-      kill "$pid" 2>/dev/null && ended=1
-      break
-    fi
-    sleep 1
-  done
-  wait "$pid" || ((ended))
+  "$@" --event-log "$log"
 }
 
 # Plays levels first..last at one setting and seed on one profile. A level lost three times ends
@@ -185,7 +176,7 @@ awk -v first="$first" -v last="$last" -f "$root/tools/balance/chart.awk" "$work/
     "one profile per setting and seed, each level after the ones before it, as a player does."
   echo "A level lost three times ends the autoplayer's run; a new run then goes on from the next" \
     "level on the same profile, with the stars and upgrades it has, a day later on the game's" \
-    "clock (the energy full again). A run that wins the last level is ended when the ending starts."
+    "clock (the energy full again). A run that wins the last level ends there, as the ending starts."
   echo
   echo "Per level and setting: **win** is the share of tries won (each try one battle), **clear**" \
     "the seeds that won the level within three tries, **stars** the mean stars of the level's" \
